@@ -1,0 +1,30 @@
+# Shared by scripts/run and scripts/test: install what the build needs, then configure and build.
+# Usage: source it, then call tiru_build BUILD_DIR [cmake options...]
+
+TIRU_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TIRU_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev libgl-dev clang libclang-rt-14-dev xdg-utils shared-mime-info"
+
+tiru_install_packages() {
+  local missing=()
+  for p in $TIRU_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "Tiru needs these Debian packages. Run:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+}
+
+tiru_build() {
+  local dir=$1; shift
+  tiru_install_packages
+  cmake -S "$TIRU_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}
