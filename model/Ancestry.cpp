@@ -1,0 +1,145 @@
+#include "model/Ancestry.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/FamTree.h"
+
+std::int32_t AncestryDepth = 0;
+
+namespace {
+constexpr int DepthLimit = 100;
+constexpr int YoungestParent = 15;     // youngest age at marriage and at a child's birth
+constexpr int OldestParent = 100;      // oldest age at marriage and at a child's birth
+constexpr int PartnerAgeGap = 25;      // largest age difference between partners
+constexpr int OldestFather = 60;
+constexpr int OldestMother = 45;
+constexpr int NarrowRange = 10;        // a range this narrow is not refined by the parents
+constexpr int OpenRange = 9999;
+
+struct DepthGuard {
+    DepthGuard() { ++AncestryDepth; }
+    ~DepthGuard() { --AncestryDepth; }
+};
+
+bool Cancelled(const std::atomic<bool>* Cancel) { return Cancel && Cancel->load(std::memory_order_relaxed); }
+
+int FirstYear(const TEvents& Events, TEventKind Kind) {
+    const TEvent* e = Events.FindFirst(Kind);
+    return e ? e->date.Dates[0].Year : 0;
+}
+
+struct YearRange {
+    int Lo = -OpenRange, Hi = OpenRange;
+    void AtMost(int y) { Hi = std::min(Hi, y); }
+    void AtLeast(int y) { Lo = std::max(Lo, y); }
+};
+} // namespace
+
+// Walk stamps: every call takes a new stamp, and a person whose stamp equals
+// it has been visited in this call. This keeps each walk linear in the number
+// of ancestors even where the data holds cycles or pedigree collapse.
+class TAncestryWalk {
+public:
+    explicit TAncestryWalk(const std::atomic<bool>* Cancel) : Stamp(++LastStamp), Cancel(Cancel) {}
+
+    bool HasAncestor(const TIndividual& Start, const TIndividual* Target) {
+        DepthGuard guard;
+        // Breadth first, one generation per step: the generation at distance d
+        // is compared while the depth counter would be below the limit there.
+        std::vector<const TIndividual*> generation{&Start}, parents;
+        Start.WalkStamp = Stamp;
+        for (int depth = AncestryDepth; depth < DepthLimit && !generation.empty(); ++depth) {
+            for (const TIndividual* person : generation)
+                for (const TFamily* f : person->FAMC) {
+                    if (!f)
+                        continue;
+                    for (const TIndividual* parent : {f->Husband, f->Wife}) {
+                        if (!parent)
+                            continue;
+                        if (parent == Target)
+                            return true;
+                        if (parent->WalkStamp != Stamp) {
+                            parent->WalkStamp = Stamp;
+                            parents.push_back(parent);
+                        }
+                    }
+                }
+            if (Cancelled(Cancel))
+                return false;
+            generation.swap(parents);
+            parents.clear();
+        }
+        return false;
+    }
+
+    int EstimateBirthYear(const TIndividual& Person) {
+        if (AncestryDepth > DepthLimit || Cancelled(Cancel))
+            return 0;
+        if (Person.WalkStamp == Stamp) // a person met again: its estimate, or unknown inside a cycle
+            return Person.WalkInProgress ? 0 : Person.WalkEstimate;
+        DepthGuard guard;
+        Person.WalkStamp = Stamp;
+        Person.WalkInProgress = true;
+        Person.WalkEstimate = Estimate(Person);
+        Person.WalkInProgress = false;
+        return Person.WalkEstimate;
+    }
+
+private:
+    int Estimate(const TIndividual& Person) {
+        if (int y = FirstYear(Person.Events, EventKind::Birth))
+            return y;
+        if (int y = FirstYear(Person.Events, EventKind::Christening))
+            return y;
+        YearRange r;
+        for (int i = 0; i < Person.FAMS.Count(); ++i) {
+            const TFamily* f = Person.FAMS.GetItem(i);
+            if (!f)
+                continue;
+            if (int m = FirstYear(f->events, EventKind::Marriage)) {
+                r.AtMost(m - YoungestParent);
+                r.AtLeast(m - OldestParent);
+            }
+            if (const TIndividual* partner = Person.GetPartner(i))
+                if (int p = FirstYear(partner->Events, EventKind::Birth)) {
+                    r.AtMost(p + PartnerAgeGap);
+                    r.AtLeast(p - PartnerAgeGap);
+                }
+            for (int k = 0; k < f->Children.count(); ++k)
+                if (const TIndividual* child = f->Children.GetIndi(k))
+                    if (int c = FirstYear(child->Events, EventKind::Birth)) {
+                        r.AtMost(c - YoungestParent);
+                        r.AtLeast(c - OldestParent);
+                    }
+        }
+        if (r.Lo < r.Hi && r.Hi - r.Lo > NarrowRange)
+            for (const TFamily* f : Person.FAMC) {
+                if (!f)
+                    continue;
+                if (f->Husband)
+                    if (int y = EstimateBirthYear(*f->Husband)) {
+                        r.AtLeast(y + YoungestParent);
+                        r.AtMost(y + OldestFather);
+                    }
+                if (f->Wife)
+                    if (int y = EstimateBirthYear(*f->Wife)) {
+                        r.AtLeast(y + YoungestParent);
+                        r.AtMost(y + OldestMother);
+                    }
+            }
+        return (r.Lo + r.Hi) / 2;
+    }
+
+    static inline std::uint32_t LastStamp = 0;
+    std::uint32_t Stamp;
+    const std::atomic<bool>* Cancel;
+};
+
+bool TIndividual::HasAncestor(const TIndividual* Target, const std::atomic<bool>* Cancel) const {
+    return TAncestryWalk(Cancel).HasAncestor(*this, Target);
+}
+
+int TIndividual::EstimateBirthYear(const std::atomic<bool>* Cancel) const {
+    return TAncestryWalk(Cancel).EstimateBirthYear(*this);
+}

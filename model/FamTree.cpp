@@ -1,0 +1,36 @@
+#include "model/FamTree.h"
+
+TFamTree* FamTree = nullptr;
+
+void SetModified() {
+    if (FamTree && !FamTree->Modified)
+        FamTree->Modified = true;
+}
+
+void SetFamTree(std::unique_ptr<TFamTree> NewTree) {
+    delete FamTree;
+    FamTree = NewTree.release();
+}
+
+namespace {
+template <class List>
+void FreeAll(List& Records) {
+    for (auto* record : Records)
+        delete record;
+    Records.Clear();
+}
+} // namespace
+
+TFamTree::~TFamTree() {
+    // While the tree is dismantled no tree is open, so the records' destructors
+    // neither leave lists that are going away nor mark any tree modified.
+    TFamTree* open = FamTree;
+    FamTree = nullptr;
+    FreeAll(INDIviduals);
+    FreeAll(FAMilies);
+    FreeAll(NOTEs);
+    FreeAll(Multimedias);
+    FreeAll(SOURces);
+    FreeAll(SUBMitters);
+    FamTree = open == this ? nullptr : open;
+}

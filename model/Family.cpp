@@ -1,0 +1,84 @@
+#include "model/Family.h"
+
+#include <charconv>
+
+#include "model/FamTree.h"
+#include "model/Resolve.h"
+#include "texts/LanguageTexts.h"
+
+void TChildren::Add(TIndividual* Indi, TRelationCode FRel, TRelationCode MRel) {
+    flist.push_back(TChildrecord{Indi, MRel, FRel});
+}
+
+int TChildren::IndexOf(const TIndividual* Indi) const {
+    for (std::size_t i = 0; i < flist.size(); ++i)
+        if (flist[i].indi == Indi)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TChildren::Remove(const TIndividual* Indi) {
+    int i = IndexOf(Indi);
+    if (i >= 0)
+        Delete(i);
+}
+
+void TChildren::Delete(int Index) {
+    At(Index);
+    flist.erase(flist.begin() + Index);
+}
+
+const TChildrecord& TChildren::At(int Index) const {
+    if (Index < 0 || Index >= count())
+        throw EListError();
+    return flist[Index];
+}
+
+TChildrecord& TChildren::At(int Index) {
+    return const_cast<TChildrecord&>(static_cast<const TChildren&>(*this).At(Index));
+}
+
+TFamily::TFamily(std::string XRef) : TRecord(std::move(XRef)) {
+    if (FamTree)
+        FamTree->FAMilies.Add(this);
+}
+
+TFamily::~TFamily() {
+    FreeOwnedEvents(events);
+    FreeOwnedCitations(sourcecits);
+    if (FamTree)
+        FamTree->FAMilies.Remove(this);
+}
+
+namespace {
+std::string SpouseName(const TIndividual* Spouse) {
+    return Spouse ? Spouse->GetShortGivenNames() + " " + Spouse->Surname : GetText(8100);
+}
+
+// The reader stores one-digit relation texts; anything else is an unknown relation.
+TRelationCode RelationAt(const TStringList& Relations, std::size_t k) {
+    int value = 0;
+    if (k < Relations.size()) {
+        const std::string& s = Relations[k];
+        std::from_chars(s.data(), s.data() + s.size(), value);
+    }
+    return static_cast<TRelationCode>(value);
+}
+} // namespace
+
+std::string TFamily::Names() const { return SpouseName(Husband) + " & " + SpouseName(Wife); }
+
+void TFamily::XREF() {
+    Wife = FamTree->INDIviduals.GetXRefID(IDWife);
+    Husband = FamTree->INDIviduals.GetXRefID(IDHusband);
+    for (std::size_t k = 0; k < IDChildren.size(); ++k)
+        if (TIndividual* child = FamTree->INDIviduals.GetXRefID(IDChildren[k]))
+            Children.Add(child, RelationAt(GEDChildrenFREL, k), RelationAt(GEDChildrenMREL, k));
+    ResolveCounted(IDnotes, FamTree->NOTEs, notes);
+    ResolveCounted(IDMultimedias, FamTree->Multimedias, multimedias);
+    for (TEvent* e : events)
+        e->XREF();
+    if ((MarriageStatus == MarriageStatus::Unknown && events.FindFirst(EventKind::Marriage)) ||
+        events.FindFirst(EventKind::Divorce))
+        MarriageStatus = MarriageStatus::Married;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Records.h"
+
+class TIndividual;
+
+struct TChildrecord {
+    TIndividual* indi = nullptr;
+    TRelationCode MRel = Relation::Unknown; // relation to the mother
+    TRelationCode FRel = Relation::Unknown; // relation to the father
+};
+
+// The children of one family in their order; it owns its child records, not the persons.
+class TChildren {
+public:
+    void Add(TIndividual* Indi, TRelationCode FRel, TRelationCode MRel);
+    int IndexOf(const TIndividual* Indi) const;
+    void Remove(const TIndividual* Indi);
+    void Delete(int Index);
+    TIndividual* GetIndi(int Index) const { return At(Index).indi; }
+    TRelationCode GetFRel(int Index) const { return At(Index).FRel; }
+    TRelationCode GetMRel(int Index) const { return At(Index).MRel; }
+    void SetFRel(int Index, TRelationCode Rel) { At(Index).FRel = Rel; }
+    void SetMRel(int Index, TRelationCode Rel) { At(Index).MRel = Rel; }
+    int count() const { return static_cast<int>(flist.size()); }
+
+private:
+    const TChildrecord& At(int Index) const;
+    TChildrecord& At(int Index);
+    std::vector<TChildrecord> flist;
+};
+
+// A couple and its children.
+class TFamily : public TRecord {
+public:
+    explicit TFamily(std::string XRef);
+    ~TFamily() override;
+
+    TEvents events; // owned
+    TNotes notes;
+    TMultimedias multimedias;
+    TSourceCits sourcecits; // owned
+    TMarriageStatus MarriageStatus = MarriageStatus::Unknown;
+    TChildren Children;
+    TIndividual* Husband = nullptr;
+    TIndividual* Wife = nullptr;
+    // Parallel lists filled while a file is read: father relation, mother
+    // relation (decimal text) and identifier of each child.
+    TStringList GEDChildrenFREL, GEDChildrenMREL, IDChildren;
+    std::string IDHusband, IDWife;
+    TStringList IDnotes, IDMultimedias;
+
+    std::string Names() const;
+    void XREF();
+};

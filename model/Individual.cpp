@@ -1,0 +1,210 @@
+#include "model/Individual.h"
+
+#include "model/FamTree.h"
+#include "model/IndiRep.h"
+#include "model/Resolve.h"
+
+namespace {
+std::string Trim(std::string_view S) {
+    auto first = S.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    auto last = S.find_last_not_of(' ');
+    return std::string(S.substr(first, last - first + 1));
+}
+
+// Length of the UTF-8 sequence that begins with Lead (1 for a stray byte).
+std::size_t Utf8Length(unsigned char Lead) {
+    if (Lead >= 0xF0)
+        return 4;
+    if (Lead >= 0xE0)
+        return 3;
+    if (Lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+void StoreIfChanged(std::string& Field, std::string Value) {
+    if (Field != Value) {
+        Field = std::move(Value);
+        SetModified();
+    }
+}
+} // namespace
+
+std::string RemoveUnderscores(const std::string& S) {
+    std::string r;
+    r.reserve(S.size());
+    for (char c : S)
+        if (c != '_')
+            r += c;
+    return r;
+}
+
+TIndividual::TIndividual(std::string XRef) : TRecord(std::move(XRef)) {
+    if (FamTree)
+        FamTree->INDIviduals.Add(this);
+    SetSexStr("-");
+}
+
+TIndividual::~TIndividual() {
+    FreeOwnedEvents(Events);
+    FreeOwnedCitations(SourceCits);
+    if (FamTree)
+        FamTree->INDIviduals.Remove(this);
+}
+
+void TIndividual::SetGEDName(const std::string& S) {
+    auto p = S.find('/');
+    if (p == std::string::npos) {
+        StoreIfChanged(Surname, {});
+        StoreIfChanged(GivenNames, Trim(S));
+        return;
+    }
+    std::string_view rest = std::string_view(S).substr(p + 1);
+    auto q = rest.find('/');
+    std::string before = S.substr(0, p);
+    if (q == std::string_view::npos) {
+        StoreIfChanged(Surname, {});
+        StoreIfChanged(GivenNames, Trim(before + std::string(rest)));
+        return;
+    }
+    StoreIfChanged(Surname, std::string(rest.substr(0, q)));
+    StoreIfChanged(GivenNames, Trim(before + std::string(rest.substr(q + 1))));
+}
+
+std::string TIndividual::GetShortGivenNames() const {
+    std::string plain = RemoveUnderscores(GivenNames);
+    if (plain.find(' ') == std::string::npos)
+        return plain;
+    std::string r;
+    std::string_view rest = GivenNames;
+    if (GivenNames.find('_') == std::string::npos) {
+        auto blank = rest.find(' ');
+        r = std::string(rest.substr(0, blank + 1)); // the first name stays whole
+        rest.remove_prefix(blank + 1);
+    }
+    while (!rest.empty()) {
+        char c = rest.front();
+        if (c == ' ') {
+            rest.remove_prefix(1);
+        } else if (c == '_') {
+            rest.remove_prefix(1);
+            auto close = rest.find('_');
+            if (close == std::string_view::npos) {
+                r += ' ';
+            } else {
+                r += std::string(rest.substr(0, close)) + ' ';
+                rest.remove_prefix(close + 1);
+            }
+        } else {
+            std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(c)), rest.size());
+            r += std::string(rest.substr(0, n)) + ". ";
+            auto blank = rest.find(' ');
+            rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+        }
+    }
+    while (!r.empty() && r.back() == ' ')
+        r.pop_back();
+    return r;
+}
+
+void TIndividual::SetSexStr(const std::string& S) {
+    TSexCode code = S.empty() ? Sex::Unknown : S[0] == 'F' ? Sex::Female : S[0] == 'M' ? Sex::Male : Sex::Unknown;
+    if (Sex != code) {
+        Sex = code;
+        SetModified();
+    }
+}
+
+std::string TIndividual::GetDescriptionWithPlaces() const {
+    std::string bp = Trim(GetBirthDateStr() + " " + Events.GetFirstLocation(EventKind::Birth));
+    std::string dp = Trim(GetDeathDateStr() + " " + Events.GetFirstLocation(EventKind::Death));
+    std::string p = bp.empty() && dp.empty() ? std::string() : " ( " + bp + " - " + dp + " )";
+    return Surname + ", " + RemoveUnderscores(GivenNames) + " " + p;
+}
+
+std::string TIndividual::GetNameWithDates() const {
+    std::string b = GetBirthDateStr();
+    std::string d = GetDeathDateStr();
+    std::string s = GetSortName();
+    if (!b.empty() || !d.empty())
+        s += " (" + b + "-" + d + ")";
+    return s;
+}
+
+std::string TIndividual::GetSortName() const { return Surname + ", " + RemoveUnderscores(GivenNames); }
+
+std::string TIndividual::GetFullName() const { return GivenNames + " " + Surname; }
+
+std::string TIndividual::GetSexStr() const {
+    return Sex == Sex::Female ? "F" : Sex == Sex::Male ? "M" : "-";
+}
+
+std::string TIndividual::GetNumberStr() const { return std::to_string(Number); }
+
+std::string TIndividual::GetBirthDateStr() const { return Events.GetFirstDateStr(EventKind::Birth); }
+
+std::string TIndividual::GetDeathDateStr() const { return Events.GetFirstDateStr(EventKind::Death); }
+
+TIndividual* TIndividual::GetFather() const {
+    return !FAMC.Empty() && FAMC.GetItem(0) ? FAMC.GetItem(0)->Husband : nullptr;
+}
+
+TIndividual* TIndividual::GetMother() const {
+    return !FAMC.Empty() && FAMC.GetItem(0) ? FAMC.GetItem(0)->Wife : nullptr;
+}
+
+TIndividual* TIndividual::GetPartner(int i) const {
+    if (i < 0 || i >= FAMS.Count() || !FAMS.GetItem(i))
+        return nullptr;
+    const TFamily* f = FAMS.GetItem(i);
+    return f->Husband == this ? f->Wife : f->Husband;
+}
+
+namespace {
+// The child record index of Indi in its i-th child-of family, or -1.
+int ChildIndex(const TIndividual& Indi, int i, TFamily*& Family) {
+    Family = i >= 0 && i < Indi.FAMC.Count() ? Indi.FAMC.GetItem(i) : nullptr;
+    return Family ? Family->Children.IndexOf(&Indi) : -1;
+}
+} // namespace
+
+// A person missing from the child list of its own child-of family has
+// unknown relations there, and setting them changes nothing.
+std::uint8_t TIndividual::GetFRel(int i) const {
+    TFamily* f;
+    int k = ChildIndex(*this, i, f);
+    return k < 0 ? Relation::Unknown : f->Children.GetFRel(k);
+}
+
+std::uint8_t TIndividual::GetMRel(int i) const {
+    TFamily* f;
+    int k = ChildIndex(*this, i, f);
+    return k < 0 ? Relation::Unknown : f->Children.GetMRel(k);
+}
+
+void TIndividual::SetFRel(int i, std::uint8_t Rel) {
+    TFamily* f;
+    int k = ChildIndex(*this, i, f);
+    if (k >= 0)
+        f->Children.SetFRel(k, Rel);
+}
+
+void TIndividual::SetMRel(int i, std::uint8_t Rel) {
+    TFamily* f;
+    int k = ChildIndex(*this, i, f);
+    if (k >= 0)
+        f->Children.SetMRel(k, Rel);
+}
+
+TIndiRep* TIndividual::NewRep() { return new TIndiRep(this); }
+
+void TIndividual::XREF() {
+    Resolve(IDFamc, FamTree->FAMilies, FAMC);
+    Resolve(IDFams, FamTree->FAMilies, FAMS);
+    ResolveCounted(IDnotes, FamTree->NOTEs, Notes);
+    ResolveCounted(IDMultimedias, FamTree->Multimedias, Multimedias);
+    for (TEvent* e : Events)
+        e->XREF();
+}

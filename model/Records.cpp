@@ -1,0 +1,112 @@
+#include "model/Records.h"
+
+#include "model/FamTree.h"
+#include "model/Resolve.h"
+#include "texts/LanguageTexts.h"
+
+namespace {
+std::string Trim(const std::string& S) {
+    auto first = S.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    auto last = S.find_last_not_of(' ');
+    return S.substr(first, last - first + 1);
+}
+} // namespace
+
+TRecord::TRecord(std::string XRef) : XRef(std::move(XRef)) { SetModified(); }
+
+TRecord::TRecord(Unmarked) {}
+
+TRecord::~TRecord() { SetModified(); }
+
+void FreeOwnedEvents(TEvents& Events) {
+    for (TEvent* e : Events)
+        delete e;
+    Events.Clear();
+}
+
+void FreeOwnedCitations(TSourceCits& Citations) {
+    for (TSourceCit* c : Citations)
+        delete c;
+    Citations.Clear();
+}
+
+TEvent::TEvent() = default;
+
+TEvent::~TEvent() { FreeOwnedCitations(SourceCits); }
+
+std::string TEvent::GetDescription() const {
+    std::string s = date.GetStr();
+    if (!s.empty())
+        s += ": ";
+    if (EventKind != EventKind::Other)
+        s += GetText(EventNameTextBase + EventKind) + " " + Description;
+    else
+        s += Description;
+    s = Trim(s);
+    if (!Place.Name.empty())
+        s += " " + GetText(5049) + " " + Place.Name;
+    return s;
+}
+
+bool TEvent::Empty() const {
+    return date.GetStr().empty() && Place.Name.empty() && Description.empty() && notes.Empty() &&
+           multimedias.Empty() && Cause.empty();
+}
+
+void TEvent::XREF() {
+    ResolveCounted(IDnotes, FamTree->NOTEs, notes);
+    ResolveCounted(IDmultimedias, FamTree->Multimedias, multimedias);
+}
+
+TNote::TNote(std::string XRef) : TRecord(std::move(XRef)) {
+    if (FamTree)
+        FamTree->NOTEs.Add(this);
+}
+
+TNote::~TNote() {
+    if (FamTree)
+        FamTree->NOTEs.Remove(this);
+}
+
+TMultimedia::TMultimedia(std::string XRef) : TRecord(std::move(XRef)) {
+    if (FamTree)
+        FamTree->Multimedias.Add(this);
+}
+
+TMultimedia::~TMultimedia() {
+    if (FamTree)
+        FamTree->Multimedias.Remove(this);
+}
+
+TSource::TSource() {
+    if (FamTree)
+        FamTree->SOURces.Add(this);
+}
+
+TSource::~TSource() {
+    FreeOwnedEvents(DataEvents);
+    if (FamTree)
+        FamTree->SOURces.Remove(this);
+}
+
+std::string TSource::name() const {
+    if (!Abbreviation.empty())
+        return Abbreviation;
+    if (!Title.empty())
+        return Title.front();
+    return GetText(8110);
+}
+
+TSourceCit::TSourceCit() : TRecord(Unmarked{}) {}
+
+TSubmitter::TSubmitter(std::string XRef) : TRecord(std::move(XRef)) {
+    if (FamTree)
+        FamTree->SUBMitters.Add(this);
+}
+
+TSubmitter::~TSubmitter() {
+    if (FamTree)
+        FamTree->SUBMitters.Remove(this);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Age.h"
+#include "model/Date.h"
+#include "model/Lists.h"
+#include "model/TimeStamp.h"
+
+// Base of every record. Records join the lists of the tree that is open when
+// they are created and leave them when they are freed; both mark the tree modified.
+class TRecord {
+public:
+    virtual ~TRecord();
+    TRecord(const TRecord&) = delete;
+    TRecord& operator=(const TRecord&) = delete;
+
+    std::string XRef; // GEDCOM identifier with its at signs; "NEW" for records made in the windows
+    TTimeStamp Creation;
+    TTimeStamp Modification;
+
+protected:
+    explicit TRecord(std::string XRef = {});
+    struct Unmarked {};
+    explicit TRecord(Unmarked); // a citation is made without marking the tree modified
+};
+
+struct TPlace {
+    std::string Name;
+};
+
+// An event or attribute of a person, family or source. It is not listed in the
+// tree; the owner whose list holds it frees it.
+class TEvent : public TRecord {
+public:
+    TEvent();
+    ~TEvent() override;
+
+    TEventKind EventKind = 0;
+    TDate date;
+    TPlace Place;
+    std::string Description; // for an attribute its value
+    TAge Age, HusbAge, WifeAge;
+    std::string Agency;
+    std::string Cause;
+    TSourceCits SourceCits; // owned
+    TMultimedias multimedias;
+    TNotes notes;
+    TStringList IDnotes, IDmultimedias; // identifiers from a file, until resolved
+
+    std::string GetDescription() const;
+    bool Empty() const;
+    void XREF();
+};
+
+// A note that several owners may link; RefCount counts the links.
+class TNote : public TRecord {
+public:
+    explicit TNote(std::string XRef);
+    ~TNote() override;
+
+    std::int32_t RefCount = 0;
+    TStringList Text;
+    TSources Sources;
+};
+
+// A picture or sound file that several owners may link.
+class TMultimedia : public TRecord {
+public:
+    explicit TMultimedia(std::string XRef);
+    ~TMultimedia() override;
+
+    std::string Form; // file type in capitals: "BMP", "JPEG", "WAV"
+    std::string Title;
+    std::string FileName;
+    TNotes notes;
+    TSources sources;
+    std::int32_t RefCount = 0;
+};
+
+class TSource : public TRecord {
+public:
+    TSource();
+    ~TSource() override;
+
+    TEvents DataEvents; // owned
+    TNotes DateNotes;
+    TStringList Author, Title;
+    std::string Abbreviation;
+    TStringList PublicationFacts, Text;
+    std::string Repository;
+    TMultimedias Multimedias;
+    TNotes Notes;
+    TStringList IDMultimedias, IDNotes;
+
+    std::string name() const;
+};
+
+// The citation of a source by a person, family or event; freed by its owner.
+class TSourceCit : public TRecord {
+public:
+    TSourceCit();
+    ~TSourceCit() override = default;
+
+    TSource* source = nullptr;
+    std::int32_t Page = 0;
+    TDate created;
+    TStringList Text;
+    std::int32_t Quality = 0;
+    TMultimedias Multimedias;
+    TNotes Notes;
+    TStringList IDMultimedias, IDNotes;
+};
+
+class TSubmitter : public TRecord {
+public:
+    explicit TSubmitter(std::string XRef);
+    ~TSubmitter() override;
+
+    std::string Name;
+    TStringList Address;
+    TStringList Phone;
+    TNotes Notes;
+    TStringList IDNotes;
+};
+
+// Frees the events or citations of a list that owns them.
+void FreeOwnedEvents(TEvents& Events);
+void FreeOwnedCitations(TSourceCits& Citations);

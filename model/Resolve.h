@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/RecordList.h"
+
+// Moves the records named by Ids from the tree's indexed list From into Into,
+// raising each one's RefCount; identifiers that are not found are skipped.
+// Empties Ids.
+template <class T>
+void ResolveCounted(TStringList& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into) {
+    for (const auto& id : Ids)
+        if (T* record = From.GetXRefID(id)) {
+            ++record->RefCount;
+            Into.Add(record);
+        }
+    Ids.clear();
+}
+
+// The same without reference counts.
+template <class T>
+void Resolve(TStringList& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into) {
+    for (const auto& id : Ids)
+        if (T* record = From.GetXRefID(id))
+            Into.Add(record);
+    Ids.clear();
+}
