@@ -1,0 +1,22 @@
+#pragma once
+
+#include "texts/LanguageTexts.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The built-in texts of one part of the program in both languages, each part in
+// a source file of its own (CoreTexts.cpp, ...). The two languages need not hold
+// the same ids, but within one table no id may occur twice. A new group is
+// declared here and listed in BuiltinTextGroups (BuiltinTexts.cpp).
+struct TBuiltinTextGroup {
+    std::span<const TTextEntry> German;
+    std::span<const TTextEntry> English;
+};
+
+extern const TBuiltinTextGroup CoreTexts;
+extern const TBuiltinTextGroup WindowTexts;
+
+// The stored text of Id in the built-in table of Lang, nullopt when it lacks it.
+std::optional<std::string_view> FindBuiltinText(TLanguageId Lang, TTextId Id);
