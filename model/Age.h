@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-class TDate;
-
-// The age of a person at an event.
+// The age of a person at an event. Numbers read from text keep their low 16 bits.
 class TAge {
 public:
     std::uint8_t Qualifier = 0; // 0 none, 1 older than (">"), 2 younger than ("<")
@@ -13,6 +11,10 @@ public:
     std::uint16_t Months = 0;
     std::uint16_t Days = 0;
 
+    // The GEDCOM age value: '> 25Y 3M'; without a qualifier it begins with a
+    // blank (' 25Y'); empty when nothing is given.
     std::string GetGEDstr() const;
+    // Reads a GEDCOM age value; what does not fit ('25', 'CHILD') stores
+    // nothing. Marks the tree modified when a number changes.
     void SetGEDstr(const std::string& S);
 };

@@ -1,0 +1,92 @@
+#include "model/Age.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "model/ConvertError.h"
+#include "model/Modified.h"
+
+namespace {
+
+bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
+
+// The bytes of the UTF-8 character that begins with Lead.
+std::size_t CharLength(unsigned char Lead) {
+    if (Lead >= 0xF0)
+        return 4;
+    if (Lead >= 0xE0)
+        return 3;
+    if (Lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+std::string TAge::GetGEDstr() const {
+    std::string R = Qualifier == 1 ? ">" : Qualifier == 2 ? "<" : "";
+    auto Append = [&R](std::uint16_t Part, char Label) {
+        if (Part != 0)
+            R += ' ' + std::to_string(Part) + Label;
+    };
+    Append(Years, 'Y');
+    Append(Months, 'M');
+    Append(Days, 'D');
+    return R;
+}
+
+void TAge::SetGEDstr(const std::string& Text) {
+    const std::array Before{Years, Months, Days};
+    Qualifier = 0;
+    Years = Months = Days = 0;
+
+    std::string_view S = Text;
+    S.remove_prefix(std::min(S.find_first_not_of(' '), S.size()));
+    S.remove_suffix(S.size() - (S.find_last_not_of(' ') + 1));
+    if (!S.empty() && (S.front() == '>' || S.front() == '<')) {
+        Qualifier = S.front() == '>' ? 1 : 2;
+        S.remove_prefix(1);
+    }
+
+    // Each part is a number and the character after it as its label.
+    for (int Part = 0; Part < 3 && !S.empty(); ++Part) {
+        std::size_t Start = S.find_first_not_of(' ');
+        if (Start == std::string_view::npos)
+            break;
+        std::size_t End = Start;
+        if (S[End] == '+' || S[End] == '-')
+            ++End;
+        const std::size_t DigitsStart = End;
+        while (End < S.size() && IsDigit(S[End]))
+            ++End;
+        if (End == S.size())
+            break;
+        if (End > DigitsStart) {
+            const auto Number =
+                static_cast<std::uint16_t>(ParseIntOrZero(std::string(S.substr(Start, End - Start))));
+            switch (S[End]) {
+            case 'Y':
+            case 'y':
+                Years = Number;
+                break;
+            case 'M':
+            case 'm':
+                Months = Number;
+                break;
+            case 'D':
+            case 'd':
+                Days = Number;
+                break;
+            default:
+                break;
+            }
+        }
+        S.remove_prefix(std::min(End + CharLength(static_cast<unsigned char>(S[End])), S.size()));
+    }
+
+    if (std::array{Years, Months, Days} != Before)
+        SetModified();
+}

@@ -1,0 +1,336 @@
+#include "model/Date.h"
+
+#include <string_view>
+#include <vector>
+
+#include "model/ConvertError.h"
+#include "model/Modified.h"
+#include "texts/LanguageTexts.h"
+
+const std::array<const char*, 13> MonthNames = {"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+
+std::string Trim(std::string_view S) {
+    while (!S.empty() && S.front() == ' ')
+        S.remove_prefix(1);
+    while (!S.empty() && S.back() == ' ')
+        S.remove_suffix(1);
+    return std::string(S);
+}
+
+// Only a to z: the words compared here are ASCII apart from the German
+// umlaut, which is matched in both cases by listing both spellings.
+std::string UpperAZ(std::string S) {
+    for (char& C : S)
+        if (C >= 'a' && C <= 'z')
+            C = static_cast<char>(C - 'a' + 'A');
+    return S;
+}
+
+bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
+
+bool StartsWithDigit(std::string_view S) {
+    return !S.empty() && IsDigit(S[0]);
+}
+
+std::uint16_t Low16(int Value) {
+    return static_cast<std::uint16_t>(Value);
+}
+
+// A display text's first word may be a word at all only when its blank comes
+// before any dot: in 'ca. 1900' the 'ca.' is a date, not a word.
+bool HasLeadingWord(const std::string& S) {
+    auto Blank = S.find(' ');
+    auto Dot = S.find('.');
+    return Blank != npos && (Dot == npos || Blank < Dot);
+}
+
+struct TKindWord {
+    std::string Word; // in capitals (a to z)
+    TDateType Kind;
+};
+
+// The words before a date in both built-in languages, with the correct
+// English spelling of "estimated" and the German one typed in capitals.
+// "from .. to" shares its first word with "from", which therefore wins.
+const std::vector<TKindWord>& DisplayKindWords() {
+    static const std::vector<TKindWord> Words = [] {
+        std::vector<TKindWord> List;
+        for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
+            for (TDateType Kind = DateKind::Before; Kind <= DateKind::To; ++Kind)
+                List.push_back({UpperAZ(GetBuiltinText(Language, DateWordBaseIds[Kind] + 1)), Kind});
+        List.push_back({"ESTIMATED", DateKind::Estimated});
+        List.push_back({"GESCHÄTZT", DateKind::Estimated});
+        return List;
+    }();
+    return Words;
+}
+
+TDateType DisplayKindOfWord(const std::string& Word) {
+    for (const auto& Entry : DisplayKindWords())
+        if (Entry.Word == Word)
+            return Entry.Kind;
+    return DateKind::Exact;
+}
+
+// The word between the dates of "from .. to" in either built-in language.
+bool IsDisplayToWord(const std::string& Word) {
+    for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
+        if (Word == UpperAZ(GetBuiltinText(Language, DateWordBaseIds[DateKind::FromTo] + 2)))
+            return true;
+    return false;
+}
+
+std::string DotText(const TDateTriple& Triple) {
+    std::string R;
+    if (Triple.Day != 0)
+        R += std::to_string(Triple.Day) + '.';
+    if (Triple.Month != 0)
+        R += std::to_string(Triple.Month) + '.';
+    if (Triple.Year != 0)
+        R += std::to_string(Triple.Year);
+    return R;
+}
+
+const std::array<const char*, DateKind::Count> GEDKindPrefixes = {"",     "BEF ", "AFT ",  "BET ", "ABT ",
+                                                                  "EST ", "CAL ", "FROM ", "TO ",  "FROM "};
+
+// The GEDCOM kind words, and the German ones some programs write.
+TDateType GEDKindOfWord(const std::string& Word) {
+    static const std::array<TKindWord, 12> Words = {{{"ABT", DateKind::About},
+                                                     {"BEF", DateKind::Before},
+                                                     {"AFT", DateKind::After},
+                                                     {"FROM", DateKind::From},
+                                                     {"TO", DateKind::To},
+                                                     {"EST", DateKind::Estimated},
+                                                     {"CAL", DateKind::Calculated},
+                                                     {"BET", DateKind::Between},
+                                                     {"INT", DateKind::Exact},
+                                                     {"UM", DateKind::About},
+                                                     {"NACH", DateKind::After},
+                                                     {"VOR", DateKind::Before}}};
+    for (const auto& Entry : Words)
+        if (Entry.Word == Word)
+            return Entry.Kind;
+    return DateKind::Exact;
+}
+
+// A calendar escape such as '@#DJULIAN@' or '@#DFRENCH R@' may open any
+// GEDCOM date; the numbers after it are kept as they are written.
+std::string DropCalendarEscape(const std::string& S) {
+    if (S.rfind("@#", 0) != 0)
+        return S;
+    auto End = S.find('@', 2);
+    return End == npos ? S : Trim(std::string_view(S).substr(End + 1));
+}
+
+// GEDCOM writes the second year of a dual year with its last two digits
+// ('1699/00'): that is the first following year ending in them.
+int DualSecondYear(int FirstYear, const std::string& Text) {
+    int Written = ParseIntOrZero(Text);
+    bool TwoDigits = Text.size() == 2 && IsDigit(Text[0]) && IsDigit(Text[1]);
+    if (!TwoDigits || FirstYear < 100)
+        return Written;
+    int Year = FirstYear - FirstYear % 100 + Written;
+    return Year > FirstYear ? Year : Year + 100;
+}
+
+} // namespace
+
+std::string TDate::GetStr() const {
+    std::string R;
+    auto Append = [&R](const std::string& Part) {
+        if (!Part.empty())
+            R += Part + ' ';
+    };
+    const bool Known = DateType < DateKind::Count;
+    const TTextId Base = Known ? DateWordBaseIds[DateType] : 0;
+    if (Known)
+        Append(GetText(Base + 1));
+    Append(DotText(Dates[0]));
+    if (Known && DateTypeHasSecondDate[DateType])
+        Append(GetText(Base + 2));
+    Append(DotText(Dates[1]));
+    if (Known)
+        Append(GetText(Base + 3));
+    while (!R.empty() && R.back() == ' ')
+        R.pop_back();
+    return R;
+}
+
+void TDate::SetStr(const std::string& Text) {
+    const auto Before = Dates;
+    DateType = DateKind::Exact;
+    Dates = {};
+    std::string S = Trim(Text);
+
+    if (HasLeadingWord(S) && !StartsWithDigit(S)) {
+        auto Blank = S.find(' ');
+        DateType = DisplayKindOfWord(UpperAZ(S.substr(0, Blank)));
+        S.erase(0, Blank + 1);
+    }
+
+    // The first date ends at the next blank, even a second one right after
+    // the word: 'vor  1900' has an empty date.
+    auto Blank = S.find(' ');
+    std::string First = S.substr(0, Blank);
+    S = Blank == npos ? std::string() : S.substr(Blank + 1);
+    ParseDotDate(First, Dates[0].Day, Dates[0].Month, Dates[0].Year);
+
+    if (DateType == DateKind::Exact || DateType == DateKind::Between || DateType == DateKind::From) {
+        if (HasLeadingWord(S)) {
+            Blank = S.find(' ');
+            if (IsDisplayToWord(UpperAZ(S.substr(0, Blank))) && DateType != DateKind::Between)
+                DateType = DateKind::FromTo;
+            S = S.substr(Blank + 1);
+        }
+        ParseDotDate(S, Dates[1].Day, Dates[1].Month, Dates[1].Year);
+    }
+
+    if (Dates != Before)
+        SetModified();
+}
+
+std::string TDate::GetGEDstr() const {
+    const TDateType Kind = DateType < DateKind::Count ? DateType : DateKind::Exact;
+    std::string R = GEDKindPrefixes[Kind];
+    R += FormatGEDDateParts(Dates[0].Day, Dates[0].Month, Dates[0].Year);
+    if (Kind == DateKind::Between || Kind == DateKind::FromTo) {
+        R += Kind == DateKind::Between ? " AND " : " TO ";
+        R += FormatGEDDateParts(Dates[1].Day, Dates[1].Month, Dates[1].Year);
+    }
+    return R;
+}
+
+void TDate::SetGEDstr(const std::string& Text) {
+    const auto Before = Dates;
+    DateType = DateKind::Exact;
+    std::string S = DropCalendarEscape(Trim(Text));
+
+    auto Blank = S.find(' ');
+    if (Blank != npos && !StartsWithDigit(S)) {
+        std::string Word = UpperAZ(S.substr(0, Blank));
+        if (MonthFromGEDName(Word) == 0) {
+            DateType = GEDKindOfWord(Word);
+            S = Trim(std::string_view(S).substr(Blank + 1));
+        }
+    }
+
+    std::string Second;
+    bool HasSecond = false;
+    if (auto To = S.find(" TO "); To != npos) {
+        Second = Trim(std::string_view(S).substr(To + 4));
+        S = Trim(std::string_view(S).substr(0, To));
+        DateType = DateKind::FromTo;
+        HasSecond = true;
+    } else if (auto And = S.find(" AND "); And != npos) {
+        Second = Trim(std::string_view(S).substr(And + 5));
+        S = Trim(std::string_view(S).substr(0, And));
+        HasSecond = true;
+    }
+
+    std::uint16_t Year2 = 0;
+    ParseGEDDateParts(S, Dates[0].Day, Dates[0].Month, Dates[0].Year, Year2);
+    if (Year2 > 0 && DateType == DateKind::Exact) {
+        DateType = DateKind::Between;
+        Dates[1] = {Dates[0].Day, Dates[0].Month, Year2};
+    }
+    if (HasSecond) {
+        std::uint16_t DroppedYear2 = 0;
+        ParseGEDDateParts(Second, Dates[1].Day, Dates[1].Month, Dates[1].Year, DroppedYear2);
+    }
+
+    if (Dates != Before)
+        SetModified();
+}
+
+void ParseDotDate(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year) {
+    Day = Month = Year = 0;
+    std::string S = Trim(Text);
+    auto Dot = S.find('.');
+    if (Dot == npos) {
+        Year = Low16(ParseIntOrZero(S));
+        return;
+    }
+    Month = Low16(ParseIntOrZero(Trim(std::string_view(S).substr(0, Dot))));
+    S = Trim(std::string_view(S).substr(Dot + 1));
+    Dot = S.find('.');
+    if (Dot == npos) {
+        Year = Low16(ParseIntOrZero(S));
+        return;
+    }
+    Day = Month;
+    Month = Low16(ParseIntOrZero(Trim(std::string_view(S).substr(0, Dot))));
+    Year = Low16(ParseIntOrZero(Trim(std::string_view(S).substr(Dot + 1))));
+}
+
+int MonthFromGEDName(const std::string& S) {
+    const std::string Name = UpperAZ(S);
+    for (int Month = 1; Month <= 12; ++Month)
+        if (Name == MonthNames[Month])
+            return Month;
+    return 0;
+}
+
+void ParseGEDDateParts(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
+                       std::uint16_t& Year2) {
+    std::string DayText, MonthText, YearText;
+    // A lone word or the last of two is a year when it begins with a digit;
+    // any earlier word beginning with a digit is the day.
+    auto TakeLast = [&](std::string Word) {
+        (StartsWithDigit(Word) ? YearText : MonthText) = std::move(Word);
+    };
+    auto TakeEarlier = [&](std::string Word) {
+        (StartsWithDigit(Word) ? DayText : MonthText) = std::move(Word);
+    };
+
+    std::string S = DropCalendarEscape(Trim(Text));
+    auto Blank = S.find(' ');
+    if (Blank == npos) {
+        TakeLast(S);
+    } else {
+        TakeEarlier(S.substr(0, Blank));
+        S = Trim(std::string_view(S).substr(Blank + 1));
+        Blank = S.find(' ');
+        if (Blank == npos) {
+            TakeLast(S);
+        } else {
+            TakeEarlier(S.substr(0, Blank));
+            YearText = Trim(std::string_view(S).substr(Blank + 1));
+        }
+    }
+
+    if (!YearText.empty()) {
+        auto Slash = YearText.find('/');
+        if (Slash != npos && YearText.find(' ') == npos) {
+            int First = ParseIntOrZero(YearText.substr(0, Slash));
+            Year = Low16(First);
+            Year2 = Low16(DualSecondYear(First, YearText.substr(Slash + 1)));
+        } else {
+            Year = Low16(ParseIntOrZero(YearText));
+        }
+    }
+    if (!MonthText.empty())
+        Month = Low16(MonthFromGEDName(MonthText));
+    if (!DayText.empty())
+        Day = Low16(ParseIntStrict(DayText));
+}
+
+std::string FormatGEDDateParts(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year) {
+    std::string R;
+    if (Day != 0)
+        R += std::to_string(Day) + ' ';
+    // A month number outside the calendar, which only typing can store, is
+    // written as no month.
+    if (Month >= 1 && Month <= 12)
+        R += std::string(MonthNames[Month]) + ' ';
+    if (Year != 0)
+        R += std::to_string(Year);
+    return R;
+}

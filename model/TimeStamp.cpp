@@ -1,0 +1,66 @@
+#include "model/TimeStamp.h"
+
+#include <array>
+#include <ctime>
+
+#include "model/ConvertError.h"
+#include "model/Date.h"
+#include "model/Modified.h"
+
+namespace {
+
+std::uint16_t StrictPart(const std::string& S) {
+    return static_cast<std::uint16_t>(ParseIntStrict(S));
+}
+
+} // namespace
+
+void TTimeStamp::SetGEDdate(const std::string& S) {
+    std::uint16_t DroppedYear2 = 0;
+    ParseGEDDateParts(S, Day, Month, Year, DroppedYear2);
+}
+
+void TTimeStamp::SetGEDtime(const std::string& Text) {
+    const std::array Before{Hour, Minute, Second};
+    Hour = NoTime;
+    if (auto Colon = Text.find(':'); Colon != std::string::npos) {
+        Hour = StrictPart(Text.substr(0, Colon));
+        std::string S = Text.substr(Colon + 1);
+        Minute = 0;
+        Second = 0;
+        if (auto Colon2 = S.find(':'); Colon2 != std::string::npos) {
+            Minute = StrictPart(S.substr(0, Colon2));
+            S = S.substr(Colon2 + 1);
+            // The fraction of a second is dropped.
+            if (auto Dot = S.find('.'); Dot != std::string::npos)
+                Second = StrictPart(S.substr(0, Dot));
+            else if (!S.empty())
+                Second = StrictPart(S);
+        } else if (!S.empty()) {
+            Minute = StrictPart(S);
+        }
+    }
+    if (std::array{Hour, Minute, Second} != Before)
+        SetModified();
+}
+
+std::string TTimeStamp::GetGEDdate() const {
+    return FormatGEDDateParts(Day, Month, Year);
+}
+
+std::string TTimeStamp::GetGEDtime() const {
+    if (Hour == NoTime)
+        return {};
+    return std::to_string(Hour) + ':' + std::to_string(Minute) + ':' + std::to_string(Second);
+}
+
+void TTimeStamp::NOW() {
+    const std::time_t Now = std::time(nullptr);
+    const std::tm Local = *std::localtime(&Now);
+    Year = static_cast<std::uint16_t>(Local.tm_year + 1900);
+    Month = static_cast<std::uint16_t>(Local.tm_mon + 1);
+    Day = static_cast<std::uint16_t>(Local.tm_mday);
+    Hour = static_cast<std::uint16_t>(Local.tm_hour);
+    Minute = static_cast<std::uint16_t>(Local.tm_min);
+    Second = static_cast<std::uint16_t>(Local.tm_sec);
+}
