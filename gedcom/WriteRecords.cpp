@@ -1,0 +1,100 @@
+#include "gedcom/WriteRecords.h"
+
+#include "gedcom/GedcomWriter.h"
+#include "model/Family.h"
+#include "model/Individual.h"
+#include "model/Records.h"
+
+namespace {
+
+// An event of no kind, or of a kind the table lacks, is kept as an "other
+// event": the placeholder tag of kind 0 would not read back at all.
+std::string_view EventTag(TEventKind Kind) {
+    return Kind == 0 || Kind >= EventKindCount ? EventTags[EventKind::Other] : EventTags[Kind];
+}
+
+template <class List>
+void WriteLinks(std::string& Out, int Level, std::string_view Tag, const List& Records) {
+    for (const auto* Record : Records)
+        WriteTagLine(Out, Level, Tag, Record->XRef);
+}
+
+void WriteSpouseAge(std::string& Out, int Level, std::string_view Spouse, const TAge& Age) {
+    std::string Text = Age.GetGEDstr();
+    if (Text.empty())
+        return;
+    WriteTagLine(Out, Level, Spouse, {});
+    WriteTagLine(Out, Level + 1, "AGE ", Text);
+}
+
+// The relation of a child to a parent, written only when it is not natural.
+void WriteRelation(std::string& Out, std::string_view Tag, TRelationCode Relation) {
+    if (Relation != Relation::Natural)
+        WriteTagLine(Out, 2, Tag, std::to_string(Relation & 127));
+}
+
+} // namespace
+
+void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
+    WriteTagLine(Out, Level, EventTag(Event.EventKind), {});
+    auto WriteGiven = [&Out, Level](std::string_view Tag, const std::string& Value) {
+        if (!Value.empty())
+            WriteTagLine(Out, Level + 1, Tag, Value);
+    };
+    // An attribute's value is its description, which the reader takes from "TYPE" as well.
+    WriteGiven("TYPE ", Event.Description);
+    WriteGiven("DATE ", Event.date.GetGEDstr());
+    WriteGiven("PLAC ", Event.Place.Name);
+    WriteGiven("CAUS ", Event.Cause);
+    WriteGiven("AGE ", Event.Age.GetGEDstr());
+    WriteGiven("AGNC ", Event.Agency);
+    WriteSpouseAge(Out, Level + 1, "HUSB", Event.HusbAge);
+    WriteSpouseAge(Out, Level + 1, "WIFE", Event.WifeAge);
+    WriteLinks(Out, Level + 1, "OBJE ", Event.multimedias);
+    WriteLinks(Out, Level + 1, "NOTE ", Event.notes);
+}
+
+void WriteIndividual(std::string& Out, const TIndividual& Indi) {
+    WriteGedcomLine(Out, 0, Indi.XRef + " INDI");
+    WriteTagLine(Out, 1, "NAME ", Indi.GivenNames + " /" + Indi.Surname + "/");
+    if (std::string Sex = Indi.GetSexStr(); Sex != "-")
+        WriteTagLine(Out, 1, "SEX ", Sex);
+    WriteLinks(Out, 1, "FAMC ", Indi.FAMC);
+    WriteLinks(Out, 1, "FAMS ", Indi.FAMS);
+    WriteLinks(Out, 1, "NOTE ", Indi.Notes);
+    WriteLinks(Out, 1, "OBJE ", Indi.Multimedias);
+    for (const TEvent* Event : Indi.Events)
+        WriteEvent(Out, 1, *Event);
+}
+
+void WriteFamily(std::string& Out, const TFamily& Family) {
+    WriteGedcomLine(Out, 0, Family.XRef + " FAM");
+    if (Family.Husband)
+        WriteTagLine(Out, 1, "HUSB ", Family.Husband->XRef);
+    if (Family.Wife)
+        WriteTagLine(Out, 1, "WIFE ", Family.Wife->XRef);
+    if (Family.MarriageStatus != MarriageStatus::Unknown)
+        WriteTagLine(Out, 1, "_MSTAT ", std::to_string(Family.MarriageStatus));
+    for (int i = 0; i < Family.Children.count(); ++i) {
+        WriteTagLine(Out, 1, "CHIL ", Family.Children.GetIndi(i)->XRef);
+        WriteRelation(Out, "_FREL ", Family.Children.GetFRel(i));
+        WriteRelation(Out, "_MREL ", Family.Children.GetMRel(i));
+    }
+    for (const TEvent* Event : Family.events)
+        WriteEvent(Out, 1, *Event);
+    WriteLinks(Out, 1, "NOTE ", Family.notes);
+    WriteLinks(Out, 1, "OBJE ", Family.multimedias);
+}
+
+void WriteNote(std::string& Out, const TNote& Note) {
+    WriteGedcomLine(Out, 0, Note.XRef + " NOTE");
+    for (const std::string& Line : Note.Text)
+        WriteTagLine(Out, 1, "CONT ", Line);
+}
+
+void WriteMultimedia(std::string& Out, const TMultimedia& Object) {
+    WriteGedcomLine(Out, 0, Object.XRef + " OBJE");
+    WriteTagLine(Out, 1, "FORM ", Object.Form);
+    WriteTagLine(Out, 1, "TITL ", Object.Title);
+    WriteTagLine(Out, 1, "FILE ", Object.FileName);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TFamily;
+class TIndividual;
+class TMultimedia;
+class TNote;
+
+// The writer's own building blocks, shared by its two source files.
+
+// Appends Tag and Value as one line, continued as WriteGedcomLine describes;
+// Tag carries its trailing blank when a value follows.
+void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value);
+
+void WriteIndividual(std::string& Out, const TIndividual& Indi);
+void WriteFamily(std::string& Out, const TFamily& Family);
+void WriteNote(std::string& Out, const TNote& Note);
+void WriteMultimedia(std::string& Out, const TMultimedia& Object);

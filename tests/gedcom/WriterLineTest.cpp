@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gedcom/AnsiEncoding.h"
+#include "gedcom/GedcomWriter.h"
+#include "texts/Windows1252.h"
+
+namespace {
+
+std::string Line(int Level, const std::string& Text) {
+    std::string Out;
+    WriteGedcomLine(Out, Level, Text);
+    return Out;
+}
+
+} // namespace
+
+TEST(WriterLine, IsLevelBlankTextAndCrLf) {
+    EXPECT_EQ(Line(0, "HEAD"), "0 HEAD\r\n");
+    EXPECT_EQ(Line(3, "AGE  25Y"), "3 AGE  25Y\r\n");
+    EXPECT_EQ(Line(1, "FORM "), "1 FORM \r\n");
+    EXPECT_EQ(Line(12, "X y"), "12 X y\r\n");
+}
+
+TEST(WriterLine, KeepsUpTo253CharactersOnOneLine) {
+    const std::string Full = "CONT " + std::string(253 - 7, 'x');
+    EXPECT_EQ(Line(1, Full), "1 " + Full + "\r\n");
+}
+
+TEST(WriterLine, GoesOnInConcLinesInsteadOfCutting) {
+    const std::string Text(300, 'x');
+    const std::string Out = Line(1, "CONT " + Text);
+    // A continued "CONT" line is continued beside it, as notes are.
+    EXPECT_EQ(Out, "1 CONT " + Text.substr(0, 246) + "\r\n1 CONC " + Text.substr(246) + "\r\n");
+    EXPECT_EQ(Out.find("\r\n"), 253u);
+
+    const std::string Place(600, 'p');
+    EXPECT_EQ(Line(2, "PLAC " + Place), "2 PLAC " + Place.substr(0, 246) + "\r\n3 CONC " + Place.substr(246, 246) +
+                                            "\r\n3 CONC " + Place.substr(492) + "\r\n");
+}
+
+TEST(WriterLine, CutsBetweenTwoNonBlanksWherePossible) {
+    // The cut at 246 characters would fall after a blank: it moves back into the word before.
+    const std::string Text = std::string(240, 'a') + " bcde fghij";
+    EXPECT_EQ(Line(1, "CONT " + Text), "1 CONT " + std::string(240, 'a') + " bcd\r\n1 CONC e fghij\r\n");
+    const std::string Blanks(300, ' ');
+    EXPECT_EQ(Line(1, "CONT " + Blanks), "1 CONT " + Blanks.substr(0, 246) + "\r\n1 CONC " + Blanks.substr(246) + "\r\n");
+}
+
+TEST(WriterLine, CountsCharactersNotBytesAndNeverSplitsOne) {
+    std::string Umlauts;
+    for (int i = 0; i < 250; ++i)
+        Umlauts += "ä";
+    std::string Out = Line(1, "CONT " + Umlauts);
+    EXPECT_EQ(Out, "1 CONT " + Umlauts.substr(0, 2 * 246) + "\r\n1 CONC " + Umlauts.substr(2 * 246) + "\r\n");
+}
+
+TEST(WriterLine, ALineBreakInTheTextStartsAContLine) {
+    EXPECT_EQ(Line(2, "PLAC Kiel\nHolstein"), "2 PLAC Kiel\r\n3 CONT Holstein\r\n");
+    EXPECT_EQ(Line(1, "CONT a\r\nb\rc"), "1 CONT a\r\n1 CONT b\r\n1 CONT c\r\n");
+}
+
+TEST(AnsiEncoding, TellsWhetherEveryCharacterHasAByte) {
+    const struct {
+        const char* Text;
+        bool Fits;
+    } Cases[] = {
+        {"plain", true},          {"Müller", true},         {"€ – ‚ Ÿ", true},     {"\xC2\x81\xC2\x9D", true},
+        {"\xC2\x80", false},      {"Łukasz", false},        {"日本", false},        {"\xF0\x9F\x98\x80", false},
+        {"\xFC", false},          {"\xC3", false},          {"\xC0\xBC", false}, // stray, cut, overlong
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(FitsWindows1252(Case.Text), Case.Fits) << Case.Text;
+}
+
+TEST(AnsiEncoding, EncodesEveryByteBackFromWhatTheReaderDecodes) {
+    std::string AllBytes;
+    for (int B = 1; B < 256; ++B)
+        AllBytes += static_cast<char>(B);
+    std::string Text = Windows1252ToUtf8(AllBytes);
+    ASSERT_TRUE(FitsWindows1252(Text));
+    EncodeWindows1252(Text);
+    EXPECT_EQ(Text, AllBytes);
+}
