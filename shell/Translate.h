@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QEvent>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// The language messages: a window gets LanguageChangingEvent before its texts
+// are applied and LanguageChangedEvent after, both delivered synchronously.
+inline const QEvent::Type LanguageChangingEvent = static_cast<QEvent::Type>(QEvent::User + 1000);
+inline const QEvent::Type LanguageChangedEvent = static_cast<QEvent::Type>(QEvent::User + 2000);
+
+// A component's text number, the dynamic property "tag"; 0 when none is set.
+int TagOf(const QObject* Component);
+void SetTag(QObject* Component, int Tag);
+
+// The text of a number as a QString.
+QString Text(int Id);
+
+// Applies the texts of the tables to one component by its tag; nothing for a tag of 0 or less.
+void TranslateComponent(QObject* Component);
+// Every component of the window, in creation order, then the window itself.
+void TranslateComponents(QWidget* Form);
+// Sends LanguageChangingEvent, applies the texts, sends LanguageChangedEvent.
+void TranslateForm(QWidget* Form);
+
+// Chooses the start language from the stored settings or the user's locale.
+// Gives the message of a language file that could not be used, else empty.
+QString ChooseStartLanguage();

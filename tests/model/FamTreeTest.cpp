@@ -1,0 +1,159 @@
+#include "TreeFixture.h"
+
+#include "model/IndiRep.h"
+
+TEST_F(TreeTest, RecordsRegisterInTheOpenTreeAndMarkItModified) {
+    auto* i = new TIndividual("@I1@");
+    EXPECT_TRUE(FamTree->Modified);
+    FamTree->Modified = false;
+    auto* f = new TFamily("@F1@");
+    auto* n = new TNote("@N1@");
+    auto* m = new TMultimedia("@M1@");
+    auto* s = new TSource;
+    auto* u = new TSubmitter("@U1@");
+    EXPECT_TRUE(FamTree->Modified);
+    EXPECT_EQ(FamTree->INDIviduals.IndexOf(i), 0);
+    EXPECT_EQ(FamTree->FAMilies.IndexOf(f), 0);
+    EXPECT_EQ(FamTree->NOTEs.IndexOf(n), 0);
+    EXPECT_EQ(FamTree->Multimedias.IndexOf(m), 0);
+    EXPECT_EQ(FamTree->SOURces.IndexOf(s), 0);
+    EXPECT_EQ(FamTree->SUBMitters.IndexOf(u), 0);
+}
+
+TEST_F(TreeTest, EventsAndCitationsRegisterNowhereAndACitationLeavesModifiedAlone) {
+    auto* c = new TSourceCit;
+    EXPECT_FALSE(FamTree->Modified);
+    auto* e = new TEvent;
+    EXPECT_TRUE(FamTree->Modified);
+    FamTree->Modified = false;
+    delete c; // freeing any record marks the tree, a citation too
+    EXPECT_TRUE(FamTree->Modified);
+    delete e;
+}
+
+TEST_F(TreeTest, NewRecordsHaveTheirDefaults) {
+    auto* i = new TIndividual("NEW");
+    EXPECT_EQ(i->Sex, Sex::Unknown);
+    EXPECT_EQ(i->GetSexStr(), "-");
+    EXPECT_EQ(i->Number, 0);
+    EXPECT_TRUE(i->GivenNames.empty() && i->Surname.empty() && i->Events.Empty() && i->FAMC.Empty());
+    auto* f = new TFamily("NEW");
+    EXPECT_EQ(f->MarriageStatus, MarriageStatus::Unknown);
+    EXPECT_EQ(f->Husband, nullptr);
+    EXPECT_EQ(f->Wife, nullptr);
+}
+
+TEST_F(TreeTest, FreeingAPersonLeavesTheListButNotTheFamiliesThatNameIt) {
+    auto* husband = new TIndividual("@I1@");
+    auto* f = Marry(husband, nullptr);
+    FamTree->Modified = false;
+    delete husband;
+    EXPECT_TRUE(FamTree->Modified);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    EXPECT_EQ(f->Husband, husband); // the caller unlinks first
+    f->Husband = nullptr;
+}
+
+TEST_F(TreeTest, FreeingAFamilyFreesItsChildRecordsNotTheChildren) {
+    auto* child = new TIndividual("@I1@");
+    auto* f = new TFamily("@F1@");
+    AddChild(f, child);
+    delete f;
+    child->FAMC.Clear();
+    EXPECT_EQ(FamTree->INDIviduals.GetItem(0), child);
+    EXPECT_EQ(FamTree->FAMilies.Count(), 0);
+}
+
+TEST(FamTree, RecordMadeWithoutAnOpenTreeIsCompleteAndUnlisted) {
+    ASSERT_EQ(FamTree, nullptr);
+    TIndividual i("@I1@");
+    TNote n("@N1@");
+    EXPECT_EQ(i.Sex, Sex::Unknown);
+    EXPECT_EQ(n.XRef, "@N1@");
+}
+
+TEST(FamTree, ReleasingTheTreeFreesEveryRecordItStillHolds) {
+    // The leak checker of the sanitizer build watches this one.
+    SetFamTree(std::make_unique<TFamTree>());
+    auto* i = new TIndividual("@I1@");
+    auto* f = new TFamily("@F1@");
+    f->Husband = i;
+    i->FAMS.Add(f);
+    auto* e = new TEvent;
+    e->SourceCits.Add(new TSourceCit);
+    i->Events.Add(e);
+    new TNote("@N1@");
+    new TMultimedia("@M1@");
+    new TSource;
+    new TSubmitter("@U1@");
+    SetFamTree(std::make_unique<TFamTree>()); // a new tree replaces it: the old one goes first
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    EXPECT_FALSE(FamTree->Modified);
+    SetFamTree(nullptr);
+}
+
+TEST_F(TreeTest, ListIndexOutOfRangeRaisesTheListError) {
+    EXPECT_THROW(FamTree->INDIviduals.GetItem(0), EListError);
+    TChildren children;
+    EXPECT_THROW(children.GetIndi(-1), EListError);
+}
+
+TEST_F(TreeTest, IdentifierIndexIsASnapshotThatKeepsTheLaterDuplicate) {
+    auto* first = new TIndividual("@I1@");
+    auto* second = new TIndividual("@I1@");
+    new TIndividual("");
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), nullptr); // no index yet
+    FamTree->INDIviduals.Hash();
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), second);
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID(""), nullptr);
+    auto* late = new TIndividual("@I2@");
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), nullptr);
+    FamTree->INDIviduals.Hash();
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), late);
+    (void)first;
+}
+
+TEST_F(TreeTest, SubmitterLookupIsExactAndCaseSensitive) {
+    auto* u = new TSubmitter("@U1@");
+    EXPECT_EQ(FamTree->SUBMitters.GetXRefID("@U1@"), u);
+    EXPECT_EQ(FamTree->SUBMitters.GetXRefID("@u1@"), nullptr);
+}
+
+TEST_F(TreeTest, ChildRemovalAndLookup) {
+    auto* a = new TIndividual("@I1@");
+    auto* b = new TIndividual("@I2@");
+    TChildren children;
+    children.Add(a, Relation::Natural, Relation::Adoptive);
+    EXPECT_EQ(children.IndexOf(b), -1);
+    children.Remove(b);
+    EXPECT_EQ(children.count(), 1);
+    EXPECT_EQ(children.GetFRel(0), Relation::Natural);
+    EXPECT_EQ(children.GetMRel(0), Relation::Adoptive);
+    children.Remove(a);
+    EXPECT_EQ(children.count(), 0);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 2);
+}
+
+TEST_F(TreeTest, ChartBoxesListThemselvesInTheirPerson) {
+    auto* i = new TIndividual("@I1@");
+    TIndiRep* first = i->NewRep();
+    TIndiRep* second = i->NewRep();
+    EXPECT_EQ(first->x, -1.0);
+    EXPECT_EQ(first->h, -1.0);
+    ASSERT_EQ(i->Reps.size(), 2u);
+    EXPECT_EQ(i->Reps.back(), second);
+    delete first;
+    ASSERT_EQ(i->Reps.size(), 1u);
+    EXPECT_EQ(i->Reps.front(), second);
+    delete second;
+    TIndiRep heading(nullptr);
+    EXPECT_EQ(heading.indi, nullptr);
+}
+
+TEST_F(TreeTest, SourceNameFallsBackToTitleThenNoTitleText) {
+    auto* s = new TSource;
+    s->Title = {"Kirchenbuch Berlin", "Band 2"};
+    EXPECT_EQ(s->name(), "Kirchenbuch Berlin");
+    s->Abbreviation = "KB";
+    EXPECT_EQ(s->name(), "KB");
+}
