@@ -1,0 +1,156 @@
+#include "gedcom/GedcomReader.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "gedcom/LevelStack.h"
+#include "gedcom/RecordReaders.h"
+#include "gedcom/TextEncoding.h"
+#include "model/FamTree.h"
+
+namespace {
+
+// The whole file, read at once; nothing when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::string& FileName) {
+    std::error_code error;
+    if (std::filesystem::is_directory(FileName, error))
+        return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(FileName.c_str(), "rb"), &std::fclose);
+    if (!f)
+        return std::nullopt;
+    std::string bytes;
+    auto size = std::filesystem::file_size(FileName, error);
+    if (!error)
+        bytes.reserve(static_cast<std::size_t>(size));
+    char block[65536];
+    while (std::size_t n = std::fread(block, 1, sizeof block, f.get()))
+        bytes.append(block, n);
+    if (std::ferror(f.get()))
+        return std::nullopt;
+    return bytes;
+}
+
+void StartLoad() {
+    ImportReport.Clear();
+    if (ProgressSink) {
+        ProgressSink->Position(0);
+        ProgressSink->Show();
+    }
+    SetFamTree(std::make_unique<TFamTree>());
+}
+
+void SetProgress(int Percent) {
+    if (ProgressSink)
+        ProgressSink->Position(Percent);
+}
+
+void ReadRecords(TGedcomLoad& Load) {
+    TGedcomLineReader& file = Load.File;
+    TLevelStack paths;
+    bool trailer = false;
+    while (!file.AtEnd() && !trailer) {
+        TGedcomLine line = file.ReadGedcomLine();
+        paths.Enter(line);
+        if (line.Level != 0) {
+            Load.Report(Severity::Error, "indentation Fault", paths.Path(0), line.Value);
+            continue;
+        }
+        switch (line.Code) {
+        case Tag::HEAD:
+            ReadHeader(Load);
+            break;
+        case Tag::SUBM:
+            ReadSubmitter(Load);
+            break;
+        case Tag::INDI:
+            ReadIndividual(Load);
+            break;
+        case Tag::FAM:
+            ReadFamily(Load);
+            break;
+        case Tag::NOTE:
+            ReadNote(Load);
+            break;
+        case Tag::OBJE:
+            ReadMultimedia(Load);
+            break;
+        case Tag::SOUR:
+        case Tag::SUBN:
+            file.SkipGedcomBlock(); // sources and submissions are not read
+            break;
+        case Tag::TRLR:
+            file.SkipGedcomBlock();
+            trailer = true;
+            break;
+        default:
+            Load.Report(Severity::Error, "unknown 0-Record:", line.Tag, line.Value);
+            file.SkipGedcomBlock();
+        }
+    }
+}
+
+// Turns the identifiers the records kept as text into links, through
+// indexes built once for the whole tree.
+void ResolveIdentifiers(TFamTree& Tree) {
+    Tree.FAMilies.Hash();
+    Tree.INDIviduals.Hash();
+    Tree.NOTEs.Hash();
+    Tree.Multimedias.Hash();
+    SetProgress(90);
+    for (TIndividual* person : Tree.INDIviduals)
+        person->XREF();
+    SetProgress(95);
+    for (TFamily* family : Tree.FAMilies)
+        family->XREF();
+    SetProgress(100);
+    Tree.FileSubmitter = Tree.SUBMitters.GetXRefID(Tree.SubmitterID);
+    Tree.INDIviduals.ReleaseIndex();
+    Tree.FAMilies.ReleaseIndex();
+    Tree.NOTEs.ReleaseIndex(); // the objects' index stays: the media windows look objects up by it
+}
+
+void LoadBytes(std::string Bytes) {
+    TGedcomEncoding encoding = DetectEncoding(Bytes);
+    const std::string text = DecodeGedcomText(std::move(Bytes), encoding);
+    bool utf16 = encoding == TGedcomEncoding::Utf16BE || encoding == TGedcomEncoding::Utf16LE;
+    TGedcomLineReader file(text, utf16, ImportReport, ProgressSink);
+    TGedcomLoad load{file};
+    ReadRecords(load);
+
+    const bool skipped = file.SkippedLines() > 0;
+    if (skipped) {
+        load.Report(Severity::Information, "------------------", {}, {});
+        load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
+        load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
+        load.Report(Severity::Information, "updating pointers", {}, {});
+    }
+    ResolveIdentifiers(*FamTree);
+    if (skipped)
+        load.Report(Severity::Information, "done.", {}, {});
+    if (ProgressSink) {
+        ProgressSink->Position(100);
+        ProgressSink->Hide();
+    }
+    FamTree->Modified = false;
+}
+
+} // namespace
+
+bool ReadGedcomFile(const std::string& FileName) {
+    StartLoad();
+    std::optional<std::string> bytes = ReadWholeFile(FileName);
+    if (!bytes) {
+        if (ProgressSink)
+            ProgressSink->Hide();
+        return false;
+    }
+    LoadBytes(std::move(*bytes));
+    return true;
+}
+
+void ReadGedcomBytes(std::string Bytes) {
+    StartLoad();
+    LoadBytes(std::move(Bytes));
+}

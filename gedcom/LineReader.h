@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "gedcom/ImportReport.h"
+#include "gedcom/Progress.h"
+#include "gedcom/TagTable.h"
+
+// One line of a GEDCOM file, split. The views point into the text the line
+// reader was given and stay valid as long as that text.
+struct TGedcomLine {
+    std::int32_t Level = 0;
+    std::string_view Tag;
+    std::string_view Value; // at level 0 with an identifier: the identifier, '@I12@'
+    std::string_view Text;  // the text on the first line of a note record ('0 @N1@ NOTE Text')
+    TTagCode Code = Tag::Unknown;
+};
+
+// Delivers a GEDCOM text line by line, with one line of push-back, and
+// skips blocks no reader handles. The text is split in place: reading a
+// line allocates nothing.
+class TGedcomLineReader {
+public:
+    // Text: the whole file as UTF-8. Utf16Ends: the file was UTF-16, whose
+    // reading ends with its last unit (8-bit text ends only when a read
+    // finds nothing more, so a line end after the last line yields one more,
+    // empty, line there). Progress, when given, follows the share read.
+    TGedcomLineReader(std::string_view Text, bool Utf16Ends, TImportReport& Report,
+                      TProgressSink* Progress = nullptr);
+
+    bool AtEnd() const { return EndReached; }
+    // The next line, or the one pushed back. Past the end: empty level-0 lines.
+    TGedcomLine ReadGedcomLine();
+    // The next read returns the line last returned again (once, however often this is called).
+    void UngetGedcomLine() { PushedBack = true; }
+    // Drops the line last returned and every following deeper line; the first
+    // line that is not deeper is pushed back. A dropped block with sub-lines
+    // is reported once.
+    void SkipGedcomBlock();
+
+    std::int32_t LinesRead() const { return Lines; }
+    std::int32_t SkippedLines() const { return Skipped; }
+    TImportReport& Report() const { return ErrorReport; }
+
+private:
+    std::string_view ReadRawLine();
+    void Parse(std::string_view Raw);
+    void ShowProgress();
+
+    std::string_view Data;
+    std::size_t Pos = 0;
+    bool Utf16;
+    bool EndReached;
+    TImportReport& ErrorReport;
+    TProgressSink* Progress;
+    std::size_t NextProgressPos = 0;
+    int LastBar = -1;
+
+    TGedcomLine Current;
+    bool PushedBack = false;
+    std::int32_t Lines = 0;
+    std::int32_t Skipped = 0;
+};

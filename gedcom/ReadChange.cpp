@@ -1,0 +1,27 @@
+#include "gedcom/RecordReaders.h"
+#include "model/TimeStamp.h"
+
+TChangeDate ReadChange(TGedcomLoad& Load) {
+    TGedcomLineReader& file = Load.File;
+    const TGedcomLine first = ReadFirstLine(file);
+    TChangeDate change;
+    TGedcomLine line;
+    while (ReadLineBelow(file, first.Level, line)) {
+        if (line.Code == Tag::DATE) {
+            change.Date = line.Value;
+        } else if (line.Code == Tag::TIME) {
+            change.Time = line.Value;
+        } else {
+            Load.Report(Severity::Warning, "CHANge Tag unknown:", line.Tag, line.Value);
+            file.SkipGedcomBlock();
+        }
+    }
+    return change;
+}
+
+void ApplyChange(TGedcomLoad& Load, TTimeStamp& Stamp, const TChangeDate& Change) {
+    StoreChecked(Load, "DATE", Change.Date, [&] { Stamp.SetGEDdate(Change.Date); });
+    StoreChecked(Load, "TIME", Change.Time, [&] { Stamp.SetGEDtime(Change.Time); });
+}
+
+void ReadSourceCitation(TGedcomLoad& Load) { Load.File.SkipGedcomBlock(); }

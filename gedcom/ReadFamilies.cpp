@@ -1,0 +1,89 @@
+#include "gedcom/LevelStack.h"
+#include "gedcom/RecordReaders.h"
+#include "model/FamTree.h"
+
+namespace {
+
+bool IsOneDigit(std::string_view S) { return S.size() == 1 && S[0] >= '0' && S[0] <= '9'; }
+
+// The relation of a child to a parent, as the decimal text the family keeps
+// until resolution.
+std::string RelationText(std::string_view Value) {
+    if (IsOneDigit(Value))
+        return std::string(Value);
+    if (Value == "Leiblich" || Value == "Natural")
+        return "1";
+    if (Value == "Adoptiert")
+        return "2";
+    if (Value == "Stiefkind")
+        return "4";
+    return "0";
+}
+
+TMarriageStatus MarriageStatusOf(std::string_view Value) {
+    if (IsOneDigit(Value))
+        return static_cast<TMarriageStatus>(Value[0] - '0');
+    if (Value == "Verheiratet (2)")
+        return MarriageStatus::Married;
+    if (Value == "Befreundet (3)" || Value == "In eheähnlicher Gemeinschaft (1)")
+        return MarriageStatus::NotMarried;
+    return MarriageStatus::Unknown;
+}
+
+} // namespace
+
+void ReadFamily(TGedcomLoad& Load) {
+    TGedcomLineReader& file = Load.File;
+    const TGedcomLine first = ReadFirstLine(file);
+    auto* family = new TFamily(std::string(first.Value)); // owned by the tree
+    TLevelStack paths;
+    TChangeDate change;
+    TGedcomLine line;
+    while (ReadLineBelow(file, first.Level, line)) {
+        paths.Enter(line);
+        switch (line.Code) {
+        case Tag::HUSB:
+            family->IDHusband = line.Value;
+            break;
+        case Tag::WIFE:
+            family->IDWife = line.Value;
+            break;
+        case Tag::CHIL:
+            family->IDChildren.emplace_back(line.Value);
+            family->GEDChildrenFREL.emplace_back("1");
+            family->GEDChildrenMREL.emplace_back("1");
+            break;
+        case Tag::uFREL:
+            if (!family->GEDChildrenFREL.empty())
+                family->GEDChildrenFREL.back() = RelationText(line.Value);
+            break;
+        case Tag::uMREL:
+            if (!family->GEDChildrenMREL.empty())
+                family->GEDChildrenMREL.back() = RelationText(line.Value);
+            break;
+        case Tag::uMSTAT:
+            family->MarriageStatus = MarriageStatusOf(line.Value);
+            break;
+        case Tag::NOTE:
+            family->IDnotes.push_back(ReadNote(Load));
+            break;
+        case Tag::OBJE:
+            family->IDMultimedias.push_back(ReadMultimedia(Load));
+            break;
+        case Tag::SOUR:
+            ReadSourceCitation(Load);
+            break;
+        case Tag::CHAN:
+            change = ReadChange(Load);
+            break;
+        default:
+            if (IsEventTagCode(line.Code)) {
+                family->events.Add(ReadEvent(Load));
+            } else {
+                Load.Report(Severity::Error, "FAM Tag unknown:", paths.Path(first.Level + 1), line.Value);
+                file.SkipGedcomBlock();
+            }
+        }
+    }
+    ApplyChange(Load, family->Modification, change);
+}

@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "gedcom/RecordReaders.h"
+#include "model/FamTree.h"
+
+namespace {
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The byte length of S without its last N characters (0 when it has fewer).
+std::size_t LengthWithoutLast(std::string_view S, int N) {
+    std::size_t end = S.size();
+    for (int i = 0; i < N && end > 0; ++i) {
+        --end;
+        while (end > 0 && IsUtf8Continuation(S[end]))
+            --end;
+    }
+    return end;
+}
+
+std::string UpperAscii(std::string_view S) {
+    std::string r(S);
+    std::transform(r.begin(), r.end(), r.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+    return r;
+}
+
+// A picture of the older own tags: '1 PHOTO C:\Bilder\anna.jpg' gives the
+// file name 'C:\Bilder\anna' and the form 'JPG'.
+TMultimedia* ReadPicture(TGedcomLoad& Load, TIndividual& Person, std::string_view Value) {
+    std::string id = "PHOTO" + std::to_string(Load.InlineObjectCounter++);
+    auto* picture = new TMultimedia(id); // owned by the tree
+    std::size_t blank = Value.find(' ');
+    std::string_view file = blank == std::string_view::npos ? Value : Value.substr(blank + 1);
+    picture->FileName = file.substr(0, LengthWithoutLast(file, 4));
+    picture->Form = UpperAscii(file.substr(LengthWithoutLast(file, 3)));
+    Person.IDMultimedias.push_back(std::move(id));
+    return picture;
+}
+
+} // namespace
+
+void ReadIndividual(TGedcomLoad& Load) {
+    TGedcomLineReader& file = Load.File;
+    const TGedcomLine first = ReadFirstLine(file);
+    auto* person = new TIndividual(std::string(first.Value)); // owned by the tree
+    TChangeDate change;
+    TMultimedia* lastPicture = nullptr;
+    TGedcomLine line;
+    while (ReadLineBelow(file, first.Level, line)) {
+        switch (line.Code) {
+        case Tag::NAME:
+            person->SetGEDName(std::string(line.Value));
+            file.SkipGedcomBlock();
+            break;
+        case Tag::SEX:
+            person->SetSexStr(std::string(line.Value));
+            break;
+        case Tag::FAMC:
+            person->IDFamc.emplace_back(line.Value);
+            file.SkipGedcomBlock();
+            break;
+        case Tag::FAMS:
+            person->IDFams.emplace_back(line.Value);
+            file.SkipGedcomBlock();
+            break;
+        case Tag::NOTE:
+            person->IDnotes.push_back(ReadNote(Load));
+            break;
+        case Tag::OBJE:
+            person->IDMultimedias.push_back(ReadMultimedia(Load));
+            break;
+        case Tag::SOUR:
+            ReadSourceCitation(Load);
+            break;
+        case Tag::CHAN:
+            change = ReadChange(Load);
+            break;
+        case Tag::uCREAT:
+            StoreChecked(Load, line.Tag, line.Value, [&] { person->Creation.SetGEDdate(std::string(line.Value)); });
+            break;
+        case Tag::uMODIF:
+            change.Date = line.Value;
+            break;
+        case Tag::AUDIO:
+        case Tag::DOC:
+        case Tag::PHOTO:
+            lastPicture = ReadPicture(Load, *person, line.Value);
+            break;
+        case Tag::uTITRE:
+            if (lastPicture)
+                lastPicture->Title = line.Value;
+            break;
+        default:
+            if (IsEventTagCode(line.Code)) {
+                person->Events.Add(ReadEvent(Load));
+            } else {
+                Load.Report(Severity::Error, "INDI Tag unknown:", line.Tag, line.Value);
+                file.SkipGedcomBlock();
+            }
+        }
+    }
+    ApplyChange(Load, person->Modification, change);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "gedcom/LineReader.h"
+#include "model/ConvertError.h"
+
+class TEvent;
+class TTimeStamp;
+
+// What the record readers of one load share. Each reader is called right
+// after its record's first line was read; it reads that line again, reads
+// while the lines are deeper, and leaves the line that ends the record
+// pushed back for its caller.
+struct TGedcomLoad {
+    TGedcomLineReader& File;
+    std::int32_t InlineNoteCounter = 1;   // numbers the next 'INLINENOTE<n>'
+    std::int32_t InlineObjectCounter = 1; // numbers the next 'INLINEOBJECT<n>' and 'PHOTO<n>'
+
+    void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
+        File.Report().AddErrorReportLine(Severity, Message, Tag, Value);
+    }
+};
+
+// The pending change date and time of a record, applied at its end.
+struct TChangeDate {
+    std::string Date, Time;
+};
+
+void ReadHeader(TGedcomLoad& Load);
+void ReadSubmitter(TGedcomLoad& Load);
+void ReadIndividual(TGedcomLoad& Load);
+void ReadFamily(TGedcomLoad& Load);
+// The event or attribute, for its owner's list (which then owns it).
+TEvent* ReadEvent(TGedcomLoad& Load);
+// The identifier the owner links: a note record's or pointer's, that of a
+// new inline note, or "###REMOVED###" for a note without text.
+std::string ReadNote(TGedcomLoad& Load);
+std::string ReadMultimedia(TGedcomLoad& Load);
+TChangeDate ReadChange(TGedcomLoad& Load);
+// Citations are not read: the block is skipped.
+void ReadSourceCitation(TGedcomLoad& Load);
+
+// Sets Stamp from a record's pending change date and time, also when they
+// are empty.
+void ApplyChange(TGedcomLoad& Load, TTimeStamp& Stamp, const TChangeDate& Change);
+
+// Reads the record's first line again: the start of every record reader.
+inline TGedcomLine ReadFirstLine(TGedcomLineReader& File) {
+    File.UngetGedcomLine();
+    return File.ReadGedcomLine();
+}
+
+// The next line of a record at RecordLevel; false at the record's end, with
+// the ending line pushed back.
+inline bool ReadLineBelow(TGedcomLineReader& File, std::int32_t RecordLevel, TGedcomLine& Line) {
+    Line = File.ReadGedcomLine();
+    if (Line.Level > RecordLevel)
+        return true;
+    File.UngetGedcomLine();
+    return false;
+}
+
+// Stores a value through Store; a value the model rejects as no valid number
+// is reported with the model's message, and the load goes on.
+template <class F>
+void StoreChecked(TGedcomLoad& Load, std::string_view Tag, std::string_view Value, F Store) {
+    try {
+        Store();
+    } catch (const EConvertError& e) {
+        Load.Report(Severity::Error, e.what(), Tag, Value);
+    }
+}
