@@ -5,7 +5,7 @@
 namespace {
 
 // The tables are these groups one after the other.
-const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts};
+const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts, &MainWindowTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

@@ -17,6 +17,7 @@ struct TBuiltinTextGroup {
 
 extern const TBuiltinTextGroup CoreTexts;
 extern const TBuiltinTextGroup WindowTexts;
+extern const TBuiltinTextGroup MainWindowTexts;
 
 // The stored text of Id in the built-in table of Lang, nullopt when it lacks it.
 std::optional<std::string_view> FindBuiltinText(TLanguageId Lang, TTextId Id);

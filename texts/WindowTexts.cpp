@@ -11,7 +11,6 @@ constexpr TTextEntry GermanEntries[] = {
 };
 
 constexpr TTextEntry EnglishEntries[] = {
-    {1002, "&Open"},      {1003, "&Save"},
     {4000, "-"}, // hint of button 3000
     {5011, "Last Name:"}, {7011, "Last Name (at Birth)"},
 };

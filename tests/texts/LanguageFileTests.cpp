@@ -53,14 +53,14 @@ TEST_F(ExternalLanguage, EmptyValueCountsAsAbsent) {
 }
 
 TEST_F(ExternalLanguage, UnreadableFileOrMissingSectionGivesEnglish) {
-    WriteFile("nosection.lng", "[Flag]\nPixels=" + Flag + "\n1000=stray\n");
+    WriteFile("nosection.lng", "[Flag]\nPixels=" + Flag + "\n1999=stray\n");
     std::filesystem::create_directory(Folder / "folder.lng");
     for (const char* Name : {"missing.lng", "nosection.lng", "folder.lng", "", "../elsewhere.lng"}) {
         SetLanguage(LanguageExternal, Name);
         EXPECT_EQ(CurrentLanguage, LanguageExternal) << Name;
         EXPECT_EQ(LanguageFileName, Name);
         EXPECT_EQ(GetText(1), "english") << Name;
-        EXPECT_EQ(GetText(1000), "<1000>") << Name;
+        EXPECT_EQ(GetText(1999), "<1999>") << Name;
         EXPECT_EQ(GetText(1002), "&Open") << Name;
     }
 }
@@ -93,7 +93,7 @@ TEST_F(ExternalLanguage, BuiltinLanguageReleasesTheFile) {
     SetLanguage(LanguageGerman);
     EXPECT_EQ(CurrentLanguage, LanguageGerman);
     EXPECT_EQ(GetText(1), "deutsch");
-    EXPECT_EQ(GetExternalText(1000), "<1000>");
+    EXPECT_EQ(GetExternalText(1999), "<1999>");
     EXPECT_EQ(GetExternalText(1), "english");
 }
 
@@ -113,8 +113,8 @@ TEST_F(ExternalLanguage, KeyThatIsNoWholeNumberRaisesAndChangesNothing) {
             EXPECT_EQ(Message, "'" + std::string(Key) + "' is not a valid integer value");
             EXPECT_EQ(CurrentLanguage, Before) << Key;
             EXPECT_EQ(LanguageFileName, "kl.lng");
-            EXPECT_EQ(GetText(1000), Before == LanguageGerman ? "<1000>" : "tlhegh") << Key;
-            EXPECT_EQ(GetExternalText(1000), Before == LanguageGerman ? "<1000>" : "tlhegh") << Key;
+            EXPECT_EQ(GetText(1000), Before == LanguageGerman ? "&Datei" : "tlhegh") << Key;
+            EXPECT_EQ(GetExternalText(1000), Before == LanguageGerman ? "&File" : "tlhegh") << Key;
         }
     }
 }
@@ -170,7 +170,7 @@ TEST_F(StartLanguage, FaultyLanguageFileFallsBackToEnglish) {
     EXPECT_EQ(ApplyStartLanguage({"<extern>", "bad.lng", true}), "'zwei' is not a valid integer value");
     EXPECT_EQ(CurrentLanguage, LanguageEnglish);
     EXPECT_EQ(LanguageStamp, 2);
-    EXPECT_EQ(GetText(1000), "<1000>");
+    EXPECT_EQ(GetText(1000), "&File");
 }
 
 using LanguageFiles = LanguageTest;
