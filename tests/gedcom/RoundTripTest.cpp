@@ -1,0 +1,229 @@
+#include "WriterFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "gedcom/GedcomReader.h"
+#include "gedcom/ImportReport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class List, class Item>
+int Index(const List& Records, const Item* Record) {
+    return Records.IndexOf(Record);
+}
+
+// A date the model holds with a day but no month has no GEDCOM form: its
+// text ('2 ', 'BET 925 985 AND ') reads back with the day taken as a year.
+bool HasDayWithoutMonth(const TDate& Date) {
+    return std::any_of(Date.Dates.begin(), Date.Dates.end(),
+                       [](const TDateTriple& D) { return D.Day != 0 && D.Month == 0; });
+}
+
+// Everything of a tree that a file carries, with records named by their list
+// positions instead of identifiers; time stamps, sources and citations are
+// not written and so left out, and a missing submitter is the unknown one the
+// file names. Events are numbered in the order of the dump; the dates in
+// Formless (filled by the first dump, used by the second) are not compared.
+class TTreeDump {
+public:
+    TTreeDump(const TFamTree& Tree, std::set<int>& Formless) : Tree(Tree), Formless(Formless) {}
+
+    std::string Text() {
+        const TSubmitter* Submitter = Tree.FileSubmitter;
+        Out << "SUBM " << (Submitter ? Submitter->Name : "unknown");
+        if (Submitter)
+            Lines(Submitter->Address);
+        for (const TIndividual* Indi : Tree.INDIviduals) {
+            Out << "\nINDI " << Indi->GivenNames << '/' << Indi->Surname << '/' << Indi->GetSexStr();
+            Links(" FAMC", Tree.FAMilies, Indi->FAMC);
+            Links(" FAMS", Tree.FAMilies, Indi->FAMS);
+            Links(" NOTE", Tree.NOTEs, Indi->Notes);
+            Links(" OBJE", Tree.Multimedias, Indi->Multimedias);
+            Events(Indi->Events);
+        }
+        for (const TFamily* Family : Tree.FAMilies) {
+            Out << "\nFAM " << Index(Tree.INDIviduals, Family->Husband) << ' '
+                << Index(Tree.INDIviduals, Family->Wife) << ' ' << int(Family->MarriageStatus);
+            for (int i = 0; i < Family->Children.count(); ++i)
+                Out << " CHIL " << Index(Tree.INDIviduals, Family->Children.GetIndi(i)) << ':'
+                    << int(Family->Children.GetFRel(i)) << ':' << int(Family->Children.GetMRel(i));
+            Links(" NOTE", Tree.NOTEs, Family->notes);
+            Links(" OBJE", Tree.Multimedias, Family->multimedias);
+            Events(Family->events);
+        }
+        for (const TNote* Note : Tree.NOTEs) {
+            Out << "\nNOTE";
+            Lines(Note->Text);
+        }
+        for (const TMultimedia* Object : Tree.Multimedias)
+            Out << "\nOBJE " << Object->Form << '|' << Object->Title << '|' << Object->FileName;
+        return Out.str();
+    }
+
+private:
+    template <class List>
+    void Links(const char* Tag, const List& All, const List& Linked) {
+        for (const auto* Record : Linked)
+            Out << Tag << ' ' << Index(All, Record);
+    }
+    void Lines(const TStringList& Text) {
+        for (const std::string& Line : Text)
+            Out << " |" << Line;
+    }
+    void Events(const TEvents& List) {
+        for (const TEvent* E : List) {
+            const int Number = EventNumber++;
+            if (HasDayWithoutMonth(E->date))
+                Formless.insert(Number);
+            Out << "\n  " << EventTags[E->EventKind]
+                << " date=" << (Formless.count(Number) ? "(no GEDCOM form)" : E->date.GetGEDstr())
+                << " plac=" << E->Place.Name
+                << " desc=" << E->Description << " caus=" << E->Cause << " agnc=" << E->Agency
+                << " age=" << E->Age.GetGEDstr() << " husb=" << E->HusbAge.GetGEDstr()
+                << " wife=" << E->WifeAge.GetGEDstr();
+            Links(" NOTE", Tree.NOTEs, E->notes);
+            Links(" OBJE", Tree.Multimedias, E->multimedias);
+        }
+    }
+
+    const TFamTree& Tree;
+    std::set<int>& Formless;
+    int EventNumber = 0;
+    std::ostringstream Out;
+};
+
+std::string Dump(std::set<int>& Formless) { return TTreeDump(*FamTree, Formless).Text(); }
+
+std::string Dump() {
+    std::set<int> None;
+    return Dump(None);
+}
+
+} // namespace
+
+class RoundTripTest : public WriterTest {
+protected:
+    void SetUp() override {
+        WriterTest::SetUp();
+        Folder = fs::path(::testing::TempDir()) / ("tiru-roundtrip-" + std::to_string(::getpid()));
+        fs::create_directories(Folder);
+    }
+    void TearDown() override {
+        fs::remove_all(Folder);
+        WriterTest::TearDown();
+    }
+
+    // Writes the open tree and reads the file back into a new open tree.
+    std::string WriteAndRead(const std::string& Name = "tree.ged") {
+        const std::string Path = (Folder / Name).string();
+        TSaveResult Result = WriteGedcomFile(Path, {}, [] { return Today; });
+        EXPECT_TRUE(Result.Ok) << Result.Message;
+        EXPECT_FALSE(FamTree->Modified);
+        EXPECT_TRUE(ReadGedcomFile(Path));
+        return ReadBytes(Path);
+    }
+
+    fs::path Folder;
+};
+
+TEST_F(RoundTripTest, EveryKindOfDataReadsBackTheSame) {
+    auto* Submitter = new TSubmitter("@U1@");
+    Submitter->Name = "Hans Meier";
+    Submitter->Address = {"Hauptstr. 1", "24103 Kiel", "Deutschland"};
+    FamTree->FileSubmitter = Submitter;
+
+    auto* Johann = AddPerson("Johann _Friedrich_", "Meier", Sex::Male);
+    auto* Anna = AddPerson("Anna", "Łęczycka", Sex::Female);
+    auto* Child = AddPerson("", "Meier", Sex::Unknown);
+    auto* Family = new TFamily("NEW");
+    Family->Husband = Johann;
+    Family->Wife = Anna;
+    Family->MarriageStatus = MarriageStatus::Married; // reading would make it so, for its marriage
+    Family->Children.Add(Child, Relation::Step, Relation::Natural);
+    Johann->FAMS.Add(Family);
+    Anna->FAMS.Add(Family);
+    Child->FAMC.Add(Family);
+    auto* Later = new TFamily("NEW");
+    Later->Wife = Anna;
+    Later->MarriageStatus = MarriageStatus::NotMarried;
+    Later->Children.Add(AddPerson("Ole", "Berg", Sex::Male), Relation::Foster, Relation::Unknown);
+    Anna->FAMS.Add(Later);
+
+    const std::string Long = [] {
+        std::string S;
+        for (int i = 0; i < 80; ++i)
+            S += "Wort" + std::to_string(i) + (i % 7 ? " " : "  ");
+        return S;
+    }();
+    auto* Note = AddNote({"first", "", "  indented  ", Long});
+    auto* Object = new TMultimedia("NEW");
+    Object->Form = "JPEG";
+    Object->Title = "Hochzeit – 1899";
+    Object->FileName = "/home/anna/Bilder/hochzeit.jpg";
+    Johann->Notes.Add(Note);
+    Family->multimedias.Add(Object);
+
+    for (TEventKind Kind = 1; Kind < EventKindCount; ++Kind) {
+        auto* Event = AddEvent(Kind >= EventKind::Annulment ? Family->events : Johann->Events, Kind);
+        Event->date.SetGEDstr(std::to_string(Kind) + " MAR 18" + std::to_string(10 + Kind));
+        Event->Place.Name = "Ort " + std::to_string(Kind);
+    }
+    auto* Death = Johann->Events.FindFirst(EventKind::Death);
+    Death->Cause = "Typhus";
+    Death->Age.SetGEDstr("> 70Y 2M");
+    Death->Agency = "Pfarramt";
+    Death->notes.Add(Note);
+    Death->multimedias.Add(Object);
+    Johann->Events.FindFirst(31)->Description = "Bauer";
+    Johann->Events.FindFirst(EventKind::Other)->Description = "Auswanderung";
+    auto* Marriage = Family->events.FindFirst(EventKind::Marriage);
+    Marriage->HusbAge.SetGEDstr("25Y");
+    Marriage->WifeAge.SetGEDstr("< 20Y");
+    Marriage->date.SetGEDstr("BET 1899 AND 1900");
+
+    const std::string Before = Dump();
+    const std::string File = WriteAndRead();
+    EXPECT_EQ(Dump(), Before);
+    EXPECT_NE(File.find("1 CHAR UTF-8\r\n"), std::string::npos);
+    EXPECT_LE(ImportReport.MaxSeverity(), Severity::Warning); // nothing written is unknown to the reader
+}
+
+TEST_F(RoundTripTest, ATreeWithoutSubmitterReadsBackWithAnUnknownOne) {
+    AddPerson("Anna", "Berg", Sex::Female);
+    WriteAndRead();
+    ASSERT_NE(FamTree->FileSubmitter, nullptr);
+    EXPECT_EQ(FamTree->FileSubmitter->Name, "unknown");
+    EXPECT_EQ(ImportReport.SourceSystem(), "TIRU-1.00");
+}
+
+// Every sample file: read, write, read again gives the same tree.
+TEST_F(RoundTripTest, EverySampleFileReadsBackTheSame) {
+    const fs::path Samples = TIRU_SHARED_GEDCOM;
+    if (!fs::is_directory(Samples))
+        GTEST_SKIP() << "no sample files at " << Samples;
+    int Files = 0;
+    for (const auto& Entry : fs::recursive_directory_iterator(Samples)) {
+        std::string Extension = Entry.path().extension().string();
+        for (char& C : Extension)
+            C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+        if (!Entry.is_regular_file() || Extension != ".ged")
+            continue;
+        SCOPED_TRACE(Entry.path().string());
+        ++Files;
+        ASSERT_TRUE(ReadGedcomFile(Entry.path().string()));
+        std::set<int> Formless;
+        const std::string First = Dump(Formless);
+        WriteAndRead();
+        EXPECT_EQ(Dump(Formless), First);
+        EXPECT_LE(ImportReport.MaxSeverity(), Severity::Warning);
+        // A tree read from a written file writes the same bytes again.
+        const std::string Written = WriteAndRead();
+        EXPECT_EQ(WriteAndRead(), Written);
+    }
+    EXPECT_GT(Files, 0);
+}
