@@ -60,6 +60,7 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
         PushedBack = false;
         return Current;
     }
+    CurrentPastEnd = EndReached;
     for (;;) {
         ++Lines;
         std::string_view raw = ReadRawLine();

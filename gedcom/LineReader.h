@@ -29,7 +29,9 @@ public:
     TGedcomLineReader(std::string_view Text, bool Utf16Ends, TImportReport& Report,
                       TProgressSink* Progress = nullptr);
 
-    bool AtEnd() const { return EndReached; }
+    // Whether the file has been read to its end and no line of it waits,
+    // pushed back, to be read again.
+    bool AtEnd() const { return EndReached && (!PushedBack || CurrentPastEnd); }
     // The next line, or the one pushed back. Past the end: empty level-0 lines.
     TGedcomLine ReadGedcomLine();
     // The next read returns the line last returned again (once, however often this is called).
@@ -58,6 +60,7 @@ private:
     int LastBar = -1;
 
     TGedcomLine Current;
+    bool CurrentPastEnd = false; // read after the end had been reached
     bool PushedBack = false;
     std::int32_t Lines = 0;
     std::int32_t Skipped = 0;

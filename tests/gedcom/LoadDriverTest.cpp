@@ -1,0 +1,111 @@
+#include "ReaderTestSupport.h"
+
+#include "gedcom/Progress.h"
+
+namespace {
+
+class LoadDriver : public ReaderTest {};
+
+TEST_F(LoadDriver, ALineAboveTheFirstRecordIsAnIndentationFault) {
+    LoadLines({"1 CHAR ANSI", "2 FOO x", "0 HEAD", "0 TRLR"});
+    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"indentation Fault .CHAR ANSI", "indentation Fault .CHAR.FOO x"}));
+    EXPECT_EQ(ImportReport.Line(0).Severity, Severity::Error);
+}
+
+TEST_F(LoadDriver, SourcesAndSubmissionsAreSkippedAndSummarised) {
+    LoadLines({"0 HEAD", "0 @S1@ SOUR", "1 TITL Kirchenbuch", "2 CONT Kiel", "0 @X1@ SUBN", "0 TRLR"});
+    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"Ignoring Block  SOUR @S1@", "------------------  ",
+                                                         "total # lines7  ", "skipped#lines2  ",
+                                                         "updating pointers  ", "done.  "}));
+    EXPECT_EQ(FamTree->SOURces.Count(), 0);
+}
+
+TEST_F(LoadDriver, UnknownRecordsAreErrorsWithoutSummaryWhenNothingDeeperWasSkipped) {
+    LoadLines({"0 HEAD", "0 @X1@ FOO bar", "0 @I1@ INDI junk", "0 @I2 INDI", "0 TRLR"});
+    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"unknown 0-Record: FOO bar @X1@",
+                                                         "unknown 0-Record: INDI junk @I1@",
+                                                         "unknown 0-Record: @I2 INDI"}));
+    EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Error);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+}
+
+TEST_F(LoadDriver, NothingAfterTheTrailerIsRead) {
+    LoadLines({"0 HEAD", "0 TRLR", "0 @I1@ INDI", "1 FOO"});
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    EXPECT_EQ(ImportReport.Count(), 0);
+}
+
+TEST_F(LoadDriver, AFileEndingInALineEndWithoutTrailerEndsWithAnEmptyUnknownRecord) {
+    ReadGedcomBytes("0 HEAD\n0 @I1@ INDI\n");
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"unknown 0-Record:  "});
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 1);
+}
+
+TEST_F(LoadDriver, ARecordOnTheLastLineWithoutLineEndIsRead) {
+    ReadGedcomBytes("0 HEAD\n0 @I1@ INDI");
+    EXPECT_EQ(ImportReport.Count(), 0);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 1);
+    ReadGedcomBytes("0 @I1@ INDI\n0 @F1@ FAM");
+    EXPECT_EQ(FamTree->FAMilies.Count(), 1);
+}
+
+TEST_F(LoadDriver, ALoadLeavesAnUnmodifiedTreeWithoutPersonAndFamilyIndexes) {
+    LoadLines({"0 @I1@ INDI", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "0 @N1@ NOTE x", "0 TRLR"});
+    EXPECT_FALSE(FamTree->Modified);
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), nullptr);
+    EXPECT_EQ(FamTree->FAMilies.GetXRefID("@F1@"), nullptr);
+    EXPECT_EQ(FamTree->NOTEs.GetXRefID("@N1@"), nullptr);
+    EXPECT_TRUE(Person(0)->IDFams.empty());
+    EXPECT_EQ(Family(0)->IDHusband, "@I1@"); // the texts of single links stay
+}
+
+TEST_F(LoadDriver, ASecondLoadReplacesTreeAndReport) {
+    LoadLines({"0 @I1@ INDI", "1 FOO", "0 TRLR"});
+    EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Error);
+    TFamTree* first = FamTree;
+    LoadLines({"0 HEAD", "0 TRLR"});
+    EXPECT_NE(FamTree, first);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    EXPECT_EQ(ImportReport.Count(), 0);
+    EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Information);
+}
+
+class RecordingProgress : public TProgressSink {
+public:
+    void Show() override { Calls.push_back("show"); }
+    void Position(int Percent) override { Calls.push_back(std::to_string(Percent)); }
+    void Hide() override { Calls.push_back("hide"); }
+    std::vector<std::string> Calls;
+};
+
+class LoadDriverProgress : public LoadDriver {
+protected:
+    void SetUp() override { ProgressSink = &Progress; }
+    void TearDown() override {
+        ProgressSink = nullptr;
+        LoadDriver::TearDown();
+    }
+    RecordingProgress Progress;
+};
+
+TEST_F(LoadDriverProgress, AFileThatCannotBeOpenedLeavesAnEmptyTreeAndReport) {
+    LoadLines({"0 @I1@ INDI", "1 FOO", "0 TRLR"});
+    Progress.Calls.clear();
+    EXPECT_FALSE(ReadGedcomFile(Fixture("no-such-file.ged").string()));
+    ASSERT_NE(FamTree, nullptr);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    EXPECT_EQ(ImportReport.Count(), 0);
+    EXPECT_EQ(Progress.Calls, (std::vector<std::string>{"0", "show", "hide"}));
+    EXPECT_FALSE(ReadGedcomFile(Fixture("").string())); // a folder
+}
+
+TEST_F(LoadDriverProgress, ProgressRunsFromZeroThroughReadingToResolutionAndHides) {
+    ASSERT_TRUE(ReadGedcomFile(Fixture("tiru-written.ged").string()));
+    const auto& c = Progress.Calls;
+    ASSERT_GE(c.size(), 7u);
+    EXPECT_EQ(c[0], "0");
+    EXPECT_EQ(c[1], "show");
+    EXPECT_EQ((std::vector<std::string>(c.end() - 5, c.end())), (std::vector<std::string>{"90", "95", "100", "100", "hide"}));
+}
+
+} // namespace
