@@ -5,7 +5,8 @@
 namespace {
 
 // The tables are these groups one after the other.
-const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts, &MainWindowTexts};
+const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts, &MainWindowTexts, &ProgressTexts,
+                                                      &ImportReportTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

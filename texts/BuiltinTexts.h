@@ -18,6 +18,8 @@ struct TBuiltinTextGroup {
 extern const TBuiltinTextGroup CoreTexts;
 extern const TBuiltinTextGroup WindowTexts;
 extern const TBuiltinTextGroup MainWindowTexts;
+extern const TBuiltinTextGroup ProgressTexts;
+extern const TBuiltinTextGroup ImportReportTexts;
 
 // The stored text of Id in the built-in table of Lang, nullopt when it lacks it.
 std::optional<std::string_view> FindBuiltinText(TLanguageId Lang, TTextId Id);
