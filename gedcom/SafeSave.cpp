@@ -98,8 +98,11 @@ TSaveResult SaveFileSafely(const std::string& FileName, std::string_view Content
     TTemporaryFile Temp;
     if (int Error = Temp.Create(Target))
         return TSaveResult::Failure(Reason(Target, Error));
-    if (Replacing)
+    if (Replacing) {
+        // The new file belongs to whom the old one did, where the system allows it.
+        [[maybe_unused]] int Owned = ::fchown(Temp.Fd, Old.st_uid, Old.st_gid);
         ::fchmod(Temp.Fd, Old.st_mode & 07777);
+    }
     if (int Error = Temp.Write(Content))
         return TSaveResult::Failure(Reason(Target, Error));
     if (::fsync(Temp.Fd) != 0)

@@ -16,5 +16,6 @@ struct TSaveResult {
 // bytes go to a temporary file in the same folder, are flushed to the disk and
 // only then renamed over the old file. On any failure the old file stays as it
 // was and no temporary file is left behind. A symbolic link is followed, so the
-// file it points to is replaced; a replaced file keeps its permission bits.
+// file it points to is replaced; a replaced file keeps its permission bits and,
+// where the system allows it, its owner.
 TSaveResult SaveFileSafely(const std::string& FileName, std::string_view Content);

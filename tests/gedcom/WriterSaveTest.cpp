@@ -81,23 +81,31 @@ protected:
         EXPECT_NE(Result.Message.find(std::strerror(Error)), std::string::npos) << Result.Message;
         EXPECT_TRUE(FamTree->Modified);
         EXPECT_EQ(Names(Folder), Before);
-        if (Before.count("tree.ged") && fs::is_regular_file(Target))
+        if (Before.count("tree.ged") && fs::is_regular_file(Target)) {
             EXPECT_EQ(ReadBytes(Target), "old file");
+        }
     }
 
     fs::path Folder, Target;
     bool Mounted = false;
 };
 
-TEST_F(WriterSaveTest, ReplacesTheFileWholeKeepsItsModeAndClearsModified) {
+TEST_F(WriterSaveTest, ReplacesTheFileWholeKeepsItsModeAndOwnerAndClearsModified) {
     WriteOld();
     fs::permissions(Target, fs::perms(0640));
+    const bool Chowned = ::chown(Target.c_str(), 4321, 4322) == 0; // only where we may
     TSaveResult Result = Save(Target);
     ASSERT_TRUE(Result.Ok) << Result.Message;
     EXPECT_TRUE(Result.Message.empty());
     EXPECT_FALSE(FamTree->Modified);
     EXPECT_EQ(ReadBytes(Target), Render(Target.string()));
     EXPECT_EQ(fs::status(Target).permissions(), fs::perms(0640));
+    struct stat New {};
+    ASSERT_EQ(::stat(Target.c_str(), &New), 0);
+    if (Chowned) {
+        EXPECT_EQ(New.st_uid, 4321u);
+        EXPECT_EQ(New.st_gid, 4322u);
+    }
     EXPECT_EQ(Names(Folder), std::set<std::string>{"tree.ged"});
 }
 
