@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1NAME X", 1, "NAME", "X", Tag::NAME},
                       ParseCase{"10 CONT x", 10, "CONT", "x", Tag::CONT},
                       ParseCase{"99 CONT deep", 99, "CONT", "deep", Tag::CONT},
+                      ParseCase{"99999999999999999999 CONT x", 1000000, "CONT", "x", Tag::CONT},
                       ParseCase{"   2 DATE 1 JAN 1900", 2, "DATE", "1 JAN 1900", Tag::DATE},
                       ParseCase{"\t1 SEX M", 1, "SEX", "M", Tag::SEX},
                       ParseCase{"0 @F3@ FAM", 0, "FAM", "@F3@", Tag::FAM},

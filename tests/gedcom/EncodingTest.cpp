@@ -1,0 +1,178 @@
+#include "ReaderTestSupport.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "gedcom/TextEncoding.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::u32string CodePoints(const std::string& Utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < Utf8.size();) {
+        auto b = static_cast<unsigned char>(Utf8[i]);
+        int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? b : b & (0xFF >> (n + 1));
+        for (int k = 1; k < n; ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(Utf8[i + k]) & 0x3F);
+        out += cp;
+        i += n;
+    }
+    return out;
+}
+
+std::string Utf16(const std::string& Utf8, bool BigEndian) {
+    std::string out;
+    auto unit = [&](char16_t u) {
+        char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += BigEndian ? hi : lo;
+        out += BigEndian ? lo : hi;
+    };
+    unit(0xFEFF);
+    for (char32_t cp : CodePoints(Utf8)) {
+        if (cp >= 0x10000) {
+            unit(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            unit(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        } else {
+            unit(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+std::string Windows1252(const std::string& Utf8) {
+    const std::u32string high = U"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009Džž";
+    std::string out;
+    for (char32_t cp : CodePoints(Utf8)) {
+        auto k = high.find(cp);
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+            out += static_cast<char>(cp);
+        else if (k != std::u32string::npos)
+            out += static_cast<char>(0x80 + k);
+        else
+            ADD_FAILURE() << "not in Windows-1252: " << static_cast<unsigned>(cp);
+    }
+    return out;
+}
+
+std::string WithLineEnds(std::string Text, const std::string& End) {
+    std::string out;
+    for (char c : Text)
+        out += c == '\n' ? End : std::string(1, c);
+    return out;
+}
+
+std::string WithCharset(std::string Text, const std::string& Charset) {
+    return Text.replace(Text.find("{CHARSET}"), 9, Charset);
+}
+
+struct Variant {
+    const char* Name;
+    std::string (*Encode)(const std::string&);
+};
+
+const Variant Variants[] = {
+    {"ansi", [](const std::string& t) { return Windows1252(WithCharset(t, "ANSI")); }},
+    {"utf8-by-char", [](const std::string& t) { return WithCharset(t, "UTF-8"); }},
+    {"utf8-by-bom", [](const std::string& t) { return "\xEF\xBB\xBF" + WithCharset(t, "ANSI"); }},
+    {"utf16le", [](const std::string& t) { return Utf16(WithCharset(t, "UNICODE"), false); }},
+    {"utf16be", [](const std::string& t) { return Utf16(WithCharset(t, "UNICODE"), true); }},
+};
+const char* const LineEnds[] = {"\n", "\r\n", "\r"};
+
+class Encodings : public ReaderTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(Encodings, EveryEncodingAndLineEndReadsTheSameTree) {
+    const Variant& variant = Variants[std::get<0>(GetParam())];
+    std::string base = ReadFile(Fixture("encoding-base.ged"));
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("tiru-encoding-" + std::string(variant.Name) + std::to_string(std::get<1>(GetParam())) + ".ged");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << variant.Encode(WithLineEnds(base, LineEnds[std::get<1>(GetParam())]));
+    }
+    ASSERT_TRUE(ReadGedcomFile(file.string()));
+    std::filesystem::remove(file);
+
+    ASSERT_EQ(FamTree->INDIviduals.Count(), 2);
+    EXPECT_EQ(Person(0)->GivenNames, "Jürgen");
+    EXPECT_EQ(Person(0)->Surname, "Müller");
+    EXPECT_EQ(Person(0)->Events.GetItem(0)->Place.Name, "Düsseldorf");
+    EXPECT_EQ(Person(0)->Notes.GetItem(0)->Text, (TStringList{"Preis: 5 € – „gut“", "Zoë Æsir ÿ", "þorn"}));
+    EXPECT_EQ(Person(1)->GetFullName(), "Ångström Øre");
+    EXPECT_EQ(ImportReport.SourceSystem(), "Prüfung-1.0");
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"INDI Tag unknown: _UID x"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrix, Encodings, ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3)));
+
+TEST(Encoding, TheFirstBytesOrTheHeaderChooseTheEncoding) {
+    using E = TGedcomEncoding;
+    struct {
+        std::string Bytes;
+        E Expected;
+    } cases[] = {
+        {"0 HEAD\n", E::Ansi},
+        {std::string("\xFF\xFE" "0\0", 4), E::Utf16LE},
+        {std::string("\xFE\xFF\0" "0", 4), E::Utf16BE},
+        {std::string("0\0 \0", 4), E::Utf16LE},
+        {std::string("\0" "0\0 ", 4), E::Utf16BE},
+        {"\xEF\xBB\xBF" "0 HEAD", E::Utf8},
+        {"0 HEAD\r\n1 SOUR X\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n", E::Utf8},
+        {"0 HEAD\n1 CHAR utf8 \n", E::Utf8},
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 CHAR UTF-8\n", E::Ansi}, // only the header counts
+        {"0 HEAD\n1 CHARSET UTF-8\n", E::Ansi},
+        {"", E::Ansi},
+        {"0", E::Ansi},
+        {"\xFF", E::Ansi},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DetectEncoding(c.Bytes), c.Expected) << c.Bytes;
+}
+
+TEST(Encoding, EightBitTextIsWindows1252WithoutLoss) {
+    std::string all;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        all += static_cast<char>(b);
+    std::u32string cps = CodePoints(DecodeGedcomText(all, TGedcomEncoding::Ansi));
+    ASSERT_EQ(cps.size(), 128u);
+    EXPECT_EQ(cps[0x00], U'€');
+    EXPECT_EQ(cps[0x01], 0x81u);
+    EXPECT_EQ(cps[0x0D], 0x8Du);
+    EXPECT_EQ(cps[0x0F], 0x8Fu);
+    EXPECT_EQ(cps[0x10], 0x90u);
+    EXPECT_EQ(cps[0x1D], 0x9Du);
+    EXPECT_EQ(cps[0x1F], U'Ÿ');
+    for (int b = 0xA0; b <= 0xFF; ++b)
+        EXPECT_EQ(cps[b - 0x80], static_cast<char32_t>(b));
+}
+
+TEST(Encoding, BytesThatAreNoUtf8AreReadAsWindows1252) {
+    EXPECT_EQ(DecodeGedcomText("a\xE4" "b \xC3\xA4 \xE2\x82\xAC \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80 \xE2\x82",
+                               TGedcomEncoding::Utf8),
+              "aäb ä € À¯ í\u00A0€ 😀 â‚");
+}
+
+TEST(Encoding, Utf16KeepsEveryCharacter) {
+    auto le = [](std::u16string s) {
+        std::string b;
+        for (char16_t u : s) {
+            b += static_cast<char>(u & 0xFF);
+            b += static_cast<char>(u >> 8);
+        }
+        return b;
+    };
+    EXPECT_EQ(DecodeGedcomText(le(u"\uFEFF0 \u0101\u4E2D\U0001F600\n1 \uFEFFx"), TGedcomEncoding::Utf16LE),
+              "0 ā中😀\n1 x");
+    EXPECT_EQ(DecodeGedcomText(le(u"\xD800x\xDC00"), TGedcomEncoding::Utf16LE), "\uFFFDx\uFFFD");
+    EXPECT_EQ(DecodeGedcomText(le(u"0 A\n\u00FFjunk\n1 B\n") + "\x31", TGedcomEncoding::Utf16LE), "0 A\n\n1 B\n");
+}
+
+} // namespace

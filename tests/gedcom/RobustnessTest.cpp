@@ -1,0 +1,120 @@
+#include "ReaderTestSupport.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+class Robustness : public ReaderTest {};
+
+std::filesystem::path TempFile(const std::string& Name, const std::string& Bytes) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("tiru-robust-" + Name);
+    std::ofstream(file, std::ios::binary) << Bytes;
+    return file;
+}
+
+std::string Utf16LE(const std::string& Ascii) {
+    std::string out = "\xFF\xFE";
+    for (char c : Ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+TEST_F(Robustness, EmptyAndOneByteFilesGiveAnEmptyTree) {
+    for (const std::string bytes : {std::string(), std::string("0"), std::string("\xFF"), std::string("\xFE"),
+                                    std::string("\n"), std::string("@"), std::string(1, '\0'), std::string(" ")}) {
+        std::filesystem::path file = TempFile("tiny.ged", bytes);
+        EXPECT_TRUE(ReadGedcomFile(file.string()));
+        std::filesystem::remove(file);
+        EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+        EXPECT_FALSE(FamTree->Modified);
+    }
+}
+
+TEST_F(Robustness, AnOddLastByteOfUtf16IsDropped) {
+    ReadGedcomBytes(Utf16LE("0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Berg/\n") + "\x31");
+    ASSERT_EQ(FamTree->INDIviduals.Count(), 1);
+    EXPECT_EQ(Person(0)->Surname, "Berg");
+    ReadGedcomBytes(std::string("\xFE\xFF\0", 3));
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+}
+
+TEST_F(Robustness, BinaryGarbageLoadsWithoutHarm) {
+    std::mt19937 random(20261221);
+    for (const std::string prefix : {std::string(), std::string("\xFF\xFE"), std::string("\xFE\xFF"),
+                                     std::string("\xEF\xBB\xBF"), std::string("0 HEAD\n1 CHAR UTF-8\n")}) {
+        std::string bytes = prefix;
+        for (int i = 0; i < 1 << 18; ++i) {
+            unsigned r = random();
+            // Mostly structure characters, so the garbage reaches the record readers.
+            static const char structure[] = "0123 @\n\r\tINDFAMNOTECONTCHIL_";
+            bytes += r % 3 ? structure[r % (sizeof structure - 1)] : static_cast<char>(r >> 8);
+        }
+        ReadGedcomBytes(bytes);
+        EXPECT_FALSE(FamTree->Modified);
+    }
+}
+
+TEST_F(Robustness, AFiftyMegabyteLineIsOneValue) {
+    const std::size_t size = 50u << 20;
+    std::string bytes = "0 @I1@ INDI\n1 NOTE ";
+    bytes.append(size, 'x');
+    bytes += "\n1 SEX F\n0 TRLR\n";
+    ReadGedcomBytes(std::move(bytes));
+    ASSERT_EQ(FamTree->NOTEs.Count(), 1);
+    EXPECT_EQ(FamTree->NOTEs.GetItem(0)->Text.at(0).size(), size);
+    EXPECT_EQ(Person(0)->Sex, Sex::Female);
+
+    std::string line(size, 'y'); // no level, no line end
+    ReadGedcomBytes(std::move(line));
+    EXPECT_EQ(ReportTexts().at(0).size(), std::string("indentation Fault  ").size() + size);
+}
+
+TEST_F(Robustness, RecordsPointingAtThemselvesOrAtNothing) {
+    LoadLines({"0 @I1@ INDI", "1 FAMC @F1@", "1 FAMS @F1@", "1 NOTE @I1@", "1 OBJE @I1@", "1 FAMC @I1@",
+               "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @F1@", "1 CHIL @I1@", "1 CHIL @F1@", "1 NOTE @N1@",
+               "0 @N1@ NOTE @N1@", "0 @F2@ FAM", "1 HUSB @I404@", "1 CHIL @I404@", "1 NOTE @N404@", "0 TRLR"});
+    TIndividual* p = Person(0);
+    ASSERT_EQ(p->FAMC.Count(), 1);
+    EXPECT_EQ(p->GetFather(), p); // the file says so; nothing loops over it
+    EXPECT_EQ(Family(0)->Wife, nullptr);
+    EXPECT_EQ(Family(0)->Children.count(), 1);
+    EXPECT_TRUE(p->Notes.Empty());
+    EXPECT_EQ(Family(0)->notes.GetItem(0)->Text, TStringList{"@N1@"});
+    EXPECT_EQ(Family(1)->Husband, nullptr);
+    EXPECT_EQ(Family(1)->Children.count(), 0);
+}
+
+TEST_F(Robustness, DeepAndHugeLevelsStayBounded) {
+    std::string bytes = "0 @F1@ FAM\n";
+    for (int level = 1; level <= 100000; ++level)
+        bytes += std::to_string(level) + " HUSB\n";
+    for (int i = 0; i < 1000; ++i)
+        bytes += "100001 FOO\n";
+    bytes += "99999999999999999999 BAR\n1 CHIL @I1@\n0 @I1@ INDI\n";
+    ReadGedcomBytes(std::move(bytes));
+    ASSERT_EQ(FamTree->INDIviduals.Count(), 1);
+    EXPECT_EQ(Family(0)->Children.count(), 1);
+    int unknown = 0;
+    for (int i = 0; i < ImportReport.Count(); ++i) {
+        unknown += ImportReport.Line(i).Text.starts_with("FAM Tag unknown:");
+        EXPECT_LT(ImportReport.Line(i).Text.size(), 300u); // paths keep their last tags only
+    }
+    EXPECT_EQ(unknown, 1000);
+}
+
+TEST_F(Robustness, EveryFileTheFuzzerBrokeOnceLoads) {
+    std::filesystem::path dir = Fixture("fuzz");
+    if (!std::filesystem::exists(dir))
+        GTEST_SKIP() << "no fuzzer findings kept";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_TRUE(ReadGedcomFile(entry.path().string()));
+        EXPECT_FALSE(FamTree->Modified);
+    }
+}
+
+} // namespace
