@@ -55,9 +55,17 @@ constexpr std::array<bool, Tag::Count> MakeEventCodes() {
 }
 constexpr std::array<bool, Tag::Count> EventTagCodes = MakeEventCodes();
 
+// The trie tries the siblings of a node in the order they were added, so the
+// tags of nearly every line go in first; the full table follows.
+constexpr TTagCode FrequentTags[] = {Tag::DATE, Tag::PLAC, Tag::NAME, Tag::SEX,  Tag::BIRT, Tag::DEAT,
+                                     Tag::FAMS, Tag::FAMC, Tag::CHIL, Tag::HUSB, Tag::WIFE, Tag::INDI,
+                                     Tag::FAM,  Tag::MARR, Tag::NOTE, Tag::CONT, Tag::CONC, Tag::SOUR};
+
 const TStringHashTable<const TTagCode>& TagTable() {
     static const TStringHashTable<const TTagCode> table = [] {
         TStringHashTable<const TTagCode> t;
+        for (TTagCode code : FrequentTags)
+            t.Add(TagEntries[code].Short, &Codes[code]);
         for (int code = 0; code < Tag::Count; ++code) {
             t.Add(TagEntries[code].Short, &Codes[code]);
             if (!TagEntries[code].Long.empty())

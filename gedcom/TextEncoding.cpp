@@ -95,6 +95,12 @@ std::string DecodeUtf8(std::string Bytes) {
     out.reserve(in.size());
     out.append(in.substr(0, asciiEnd));
     for (std::size_t i = asciiEnd; i < in.size();) {
+        std::size_t run = i;
+        while (run < in.size() && static_cast<unsigned char>(in[run]) < 0x80)
+            ++run;
+        out.append(in.substr(i, run - i));
+        if ((i = run) == in.size())
+            break;
         std::size_t n = ValidUtf8Length(in.substr(i));
         if (n == 0) {
             out += Windows1252ToUtf8(in.substr(i, 1));
