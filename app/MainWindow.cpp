@@ -1,11 +1,216 @@
 #include "app/MainWindow.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
-TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent), Mdi(new QMdiArea(this)) {
+#include "controls/ColorBitBtn.h"
+#include "model/FamTree.h"
+#include "platform/Registry.h"
+#include "shell/Translate.h"
+#include "texts/LanguageTexts.h"
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(const QString& StartFile, QWidget* Parent) : QMainWindow(Parent), Mdi(new QMdiArea) {
+    MainForm = this;
     setObjectName("MainForm");
     setWindowTitle("Tiru!");
     Mdi->setObjectName("MdiArea");
-    setCentralWidget(Mdi);
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* separator = new QWidget;
+    separator->setObjectName("Panel2");
+    separator->setFixedHeight(1);
+    separator->setAutoFillBackground(true);
+    separator->setBackgroundRole(QPalette::Dark);
+    column->addWidget(separator);
+    TopPanel = new QWidget;
+    TopPanel->setObjectName("TopPanel");
+    TopPanel->setFixedHeight(28);
+    column->addWidget(TopPanel);
+    column->addWidget(Mdi, 1);
+    setCentralWidget(central);
+
+    CreateMenus();
+    CreateToolButtons();
+
+    Filename = new QLabel(TopPanel);
+    Filename->setObjectName("Filename");
+    Filename->setAlignment(Qt::AlignCenter);
+    QFont font("Arial");
+    font.setBold(true);
+    font.setPixelSize(23);
+    Filename->setFont(font);
+    TopPanel->layout()->addWidget(Filename);
+
+    FileName = !StartFile.isEmpty() ? StartFile : Registry::ReadString({}, "LastGedcomFile", {});
+    SetTitle();
     resize(1000, 700);
+}
+
+TMainForm::~TMainForm() {
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+QAction* TMainForm::Action(const QString& ObjectName) const { return findChild<QAction*>(ObjectName); }
+
+QAction* TMainForm::AddItem(QMenu* Menu, const char* Name, int Tag, const QString& Caption) {
+    auto* action = new QAction(Caption, this);
+    action->setObjectName(Name);
+    if (Tag > 0)
+        SetTag(action, Tag);
+    else
+        action->setVisible(false); // items without a text number are kept hidden, in German
+    Menu->addAction(action);
+    return action;
+}
+
+void TMainForm::CreateMenus() {
+    auto menu = [this](const char* Name, int Tag) {
+        QMenu* m = menuBar()->addMenu(QString());
+        m->setObjectName(Name);
+        SetTag(m->menuAction(), Tag);
+        m->menuAction()->setObjectName(QString(Name) + "Action");
+        return m;
+    };
+    QMenu* file = menu("File1", 1000);
+    connect(AddItem(file, "MenuNew", 1001), &QAction::triggered, this, &TMainForm::MenuNewClick);
+    QAction* open = AddItem(file, "MenuOpen", 1002);
+    open->setShortcut(QKeySequence("Ctrl+O"));
+    connect(open, &QAction::triggered, this, &TMainForm::MenuOpenClick);
+    QAction* save = AddItem(file, "MenuSave", 1003);
+    save->setShortcut(QKeySequence("Ctrl+S"));
+    connect(save, &QAction::triggered, this, &TMainForm::ButtonSaveClick);
+    QAction* saveAs = AddItem(file, "MenuSaveAs", 1004);
+    saveAs->setShortcut(QKeySequence("F12"));
+    connect(saveAs, &QAction::triggered, this, &TMainForm::MenuSaveAsClick);
+    AddItem(file, "MenuSubFile", 0, "Unterdatei erstellen")->setEnabled(false);
+    AddItem(file, "MenuSynchronize", 0, "Synchronisieren")->setEnabled(false);
+    QAction* report = AddItem(file, "MenuErrorReport", 1005);
+    report->setEnabled(false);
+    connect(report, &QAction::triggered, this, &TMainForm::MenuErrorReportClick);
+    file->addSeparator();
+    QAction* exit = AddItem(file, "MenuExit", 1099);
+    exit->setShortcut(QKeySequence("Alt+F4"));
+    connect(exit, &QAction::triggered, this, &TMainForm::MenuExitClick);
+
+    QMenu* edit = menu("Edit1", 1100);
+    QAction* undo = AddItem(edit, "MenuUndo", 0, "Rückgängig");
+    undo->setEnabled(false);
+    undo->setShortcut(QKeySequence("Alt+Backspace"));
+    edit->addSeparator()->setVisible(false);
+    AddItem(edit, "MenuNewIndividual", 1110)->setShortcut(QKeySequence("Ctrl+N"));
+    AddItem(edit, "MenuEditIndividual", 1111)->setShortcut(QKeySequence("Ctrl+E"));
+    AddItem(edit, "MenuDeleteIndividual", 1112);
+    edit->addSeparator();
+    AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
+    AddItem(edit, "MenuEditSources", 0, "Quellen")->setEnabled(false);
+    AddItem(edit, "MenuEditLocations", 1130);
+    AddItem(edit, "MenuEditNotes", 1131);
+    AddItem(edit, "MenuEditMedia", 1132);
+    edit->addSeparator();
+    AddItem(edit, "MenuSubmitter", 1150);
+    AddItem(edit, "MenuPreferences", 1199);
+
+    QMenu* lists = menu("Lists1", 1300);
+    AddItem(lists, "MenuListAncestors", 1310)->setShortcut(QKeySequence("Ctrl+F2"));
+    AddItem(lists, "MenuListDescendents", 1311)->setShortcut(QKeySequence("Ctrl+F3"));
+    AddItem(lists, "MenuListIndividuals", 1312)->setShortcut(QKeySequence("Ctrl+F6"));
+
+    QMenu* graphs = menu("Graphs1", 1400);
+    AddItem(graphs, "MenuGraphAncestors", 1410)->setShortcut(QKeySequence("Shift+F2"));
+    AddItem(graphs, "MenuGraphDescendents", 1411)->setShortcut(QKeySequence("Shift+F3"));
+    AddItem(graphs, "VorUndNachfahren", 1412)->setShortcut(QKeySequence("Shift+F4"));
+    AddItem(graphs, "MenuGraphParentsAndChildren", 1413)->setShortcut(QKeySequence("Shift+F5"));
+
+    QMenu* extras = menuBar()->addMenu("Extras");
+    extras->setObjectName("Extras1");
+    extras->menuAction()->setVisible(false);
+    AddItem(extras, "Problemanalyse1", 0, "&Datenanalyse");
+    AddItem(extras, "MenuHtmlExport", 0, "HTML && Gendex export");
+    AddItem(extras, "MenuInternetSearch", 0, "Internet Suche");
+
+    QMenu* window = menu("WindowMenu", 1700);
+    connect(AddItem(window, "MenuCascade", 1702), &QAction::triggered, this, &TMainForm::MenuCascadeClick);
+    connect(AddItem(window, "MenuTile", 0, "Nebeneinander"), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
+    AddItem(window, "ArrangeIconsItem", 0, "Symbole anordnen");
+    window->addSeparator();
+    // The open child windows are listed below the items, as the frame's window menu does.
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+        for (QAction* a : window->actions())
+            if (a->property("childWindow").toBool())
+                window->removeAction(a), a->deleteLater();
+        for (QMdiSubWindow* sub : Mdi->subWindowList()) {
+            QAction* a = window->addAction(sub->windowTitle());
+            a->setProperty("childWindow", true);
+            connect(a, &QAction::triggered, Mdi, [this, sub] { Mdi->setActiveSubWindow(sub); });
+        }
+    });
+
+    FileMenus = {edit, lists, graphs, window};
+}
+
+void TMainForm::SetTitle() {
+    // The name without its folder, cut before ".ged" in any letter case.
+    QString name = QFileInfo(FileName).fileName();
+    int dot = name.indexOf(".ged", 0, Qt::CaseInsensitive);
+    Filename->setText(dot >= 0 ? name.left(dot) : name);
+}
+
+void TMainForm::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (!Shown) {
+        Shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow() {
+    if (!FileName.isEmpty() && !FamTree && !ReadFile(FileName)) {
+        FileName.clear();
+        SetTitle();
+    }
+    TranslateForm(this);
+    EnableFileCommands();
+}
+
+void TMainForm::EnableFileCommands() {
+    const bool open = !FileName.isEmpty();
+    for (QMenu* m : FileMenus)
+        m->menuAction()->setEnabled(open);
+    Action("MenuSave")->setEnabled(open);
+    Action("MenuSaveAs")->setEnabled(open);
+    for (TVelkColorBitBtn* b : FileButtons)
+        b->setEnabled(open);
+}
+
+void TMainForm::ShowStatus(const QString&) {}
+
+void TMainForm::MenuCascadeClick() { Mdi->cascadeSubWindows(); }
+
+void TMainForm::MenuExitClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* Event) {
+    AskSaveChanges();
+    Registry::WriteString({}, "LastGedcomFile", FileName);
+    Registry::WriteString({}, "Language", QString::fromUtf8(LanguageNames[CurrentLanguage].data(),
+                                                            LanguageNames[CurrentLanguage].size()));
+    if (CurrentLanguage == LanguageExternal)
+        Registry::WriteString({}, "LanguageFile", QString::fromStdString(LanguageFileName));
+    Event->accept();
+}
+
+void TMainForm::customEvent(QEvent* Event) {
+    if (Event->type() == LanguageChangedEvent)
+        LayoutToolButtons();
 }

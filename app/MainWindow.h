@@ -1,17 +1,73 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QString>
 
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QWidget;
+class TVelkColorBitBtn;
 
-// The program's main window: a multiple-document frame.
+// The program's main window: a multiple-document frame with the menus, the
+// tool buttons and the name of the open file. A file is open exactly when
+// FileName is not empty.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* Parent = nullptr);
+    explicit TMainForm(const QString& StartFile, QWidget* Parent = nullptr);
+    ~TMainForm() override;
+
+    QString FileName;
+    QList<QWidget*> ChartWindows; // the open chart windows; each removes itself when it closes
 
     QMdiArea* MdiArea() const { return Mdi; }
+    QAction* Action(const QString& ObjectName) const;
+
+    // The file commands.
+    void MenuNewClick();
+    void MenuOpenClick();
+    void ButtonSaveClick();
+    void MenuSaveAsClick();
+    void MenuErrorReportClick();
+    void MenuExitClick();
+    void MenuCascadeClick();
+
+    // Reads the start file when no tree is open yet, applies the texts and
+    // enables what needs an open file.
+    void FormShow();
+    // Receives status texts from the GEDCOM reader and shows nothing.
+    void ShowStatus(const QString& Text);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void customEvent(QEvent* Event) override;
 
 private:
+    void CreateMenus();
+    void CreateToolButtons();
+    QAction* AddItem(QMenu* Menu, const char* Name, int Tag, const QString& Caption = {});
+    void SetTitle();
+    void EnableFileCommands();
+    void LayoutToolButtons();
+    bool AskSaveChanges();
+    bool SaveTo(const QString& Path);
+    void CloseAllWindows();
+    // Read and write through the GEDCOM reader and writer.
+    bool ReadFile(const QString& Path);
+
     QMdiArea* Mdi;
+    QWidget* TopPanel;
+    QWidget* ButtonPanel;
+    QLabel* Filename;
+    QList<QMenu*> FileMenus; // Edit, Lists, Graphs, Window: enabled while a file is open
+    QList<TVelkColorBitBtn*> CaptionedButtons;
+    QList<TVelkColorBitBtn*> FileButtons;
+    bool Shown = false;
 };
+
+// The main window, while it exists.
+extern TMainForm* MainForm;

@@ -1,11 +1,9 @@
 #include <QApplication>
 
-#include "app/MainWindow.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tiru");
-    TMainForm main;
-    main.show();
+    TStartup startup(QApplication::arguments());
     return QApplication::exec();
 }

@@ -1,0 +1,113 @@
+// The File menu: new, open, save, save as, the import report, and the
+// question whether to save a changed tree.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/MainWindow.h"
+#include "gedcom/GedcomReader.h"
+#include "gedcom/GedcomWriter.h"
+#include "gedcom/ImportReport.h"
+#include "gedcom/window/ErrorReportForm.h"
+#include "model/FamTree.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "shell/ProgressForm.h"
+#include "shell/Translate.h"
+#include "texts/LanguageTexts.h"
+
+namespace {
+QString GedFilter() { return QString::fromStdString(GedFileFilter()); }
+
+// The maker named in the header of written files; the registry may override it.
+TWriterSettings WriterSettings() {
+    TWriterSettings s;
+    s.CompanyName = Registry::ReadString({}, "CompanyName", QString::fromStdString(s.CompanyName)).toStdString();
+    for (std::size_t i = 0; i < s.Address.size(); ++i)
+        s.Address[i] = Registry::ReadString({}, QString("CompanyAddress%1").arg(i + 1),
+                                            QString::fromStdString(s.Address[i]))
+                           .toStdString();
+    return s;
+}
+} // namespace
+
+bool TMainForm::ReadFile(const QString& Path) { return ReadGedcomFile(Path.toStdString()); }
+
+bool TMainForm::SaveTo(const QString& Path) {
+    const TSaveResult result = WriteGedcomFile(Path.toStdString(), WriterSettings());
+    if (!result)
+        Dialogs::ShowMessage(this, "Error", QString::fromStdString(result.Message));
+    return result.Ok;
+}
+
+// Gives false only when the user wanted the tree saved and that failed: the
+// caller then keeps the tree, so nothing typed is lost.
+bool TMainForm::AskSaveChanges() {
+    if (FileName.isEmpty() || !FamTree || !FamTree->Modified)
+        return true;
+    if (!Dialogs::AskYesNo(this, "Velk Tiru!", Text(8520)))
+        return true;
+    return SaveTo(FileName);
+}
+
+void TMainForm::CloseAllWindows() {
+    // Freed directly, so that no window stores edits into a tree about to go.
+    for (QMdiSubWindow* sub : Mdi->subWindowList())
+        delete sub;
+    ChartWindows.clear();
+}
+
+void TMainForm::MenuNewClick() {
+    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged");
+    if (name.isEmpty())
+        return;
+    CloseAllWindows();
+    if (!AskSaveChanges())
+        return;
+    SetFamTree(std::make_unique<TFamTree>());
+    FileName = name;
+    SetTitle();
+    FormShow();
+}
+
+void TMainForm::MenuOpenClick() {
+    const QString name = Dialogs::GetOpenFileName(this, GedFilter());
+    if (name.isEmpty())
+        return;
+    CloseAllWindows();
+    if (!AskSaveChanges())
+        return;
+    if (ReadFile(name)) {
+        FileName = name;
+        SetTitle();
+        Action("MenuErrorReport")->setEnabled(ImportReport.MaxSeverity() >= Severity::Warning);
+    } else {
+        if (ProgressForm)
+            ProgressForm->Hide();
+        FileName.clear();
+        SetTitle();
+        Action("MenuErrorReport")->setEnabled(false);
+        Dialogs::ShowMessage(this, "Error", "File open error.");
+    }
+    FormShow();
+}
+
+void TMainForm::ButtonSaveClick() {
+    if (!FileName.isEmpty())
+        SaveTo(FileName);
+}
+
+void TMainForm::MenuSaveAsClick() {
+    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged");
+    if (name.isEmpty())
+        return;
+    if (SaveTo(name)) {
+        FileName = name;
+        SetTitle();
+    }
+}
+
+void TMainForm::MenuErrorReportClick() {
+    if (ErrorReportForm)
+        ErrorReportForm->exec();
+}

@@ -1,0 +1,34 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+
+#include "app/MainWindow.h"
+#include "gedcom/Progress.h"
+#include "gedcom/window/ErrorReportForm.h"
+#include "model/FamTree.h"
+#include "platform/Dialogs.h"
+#include "shell/ProgressForm.h"
+#include "shell/Translate.h"
+#include "texts/LanguageTexts.h"
+
+TStartup::TStartup(const QStringList& Arguments) {
+    QApplication::setApplicationName("Tiru");
+    LanguageFolder = QApplication::applicationDirPath().toStdString();
+    const QString languageProblem = ChooseStartLanguage();
+
+    MainWindow = std::make_unique<TMainForm>(Arguments.value(1));
+    ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
+    Progress = std::make_unique<TProgressForm>(MainWindow.get());
+    ProgressSink = Progress.get();
+    MainWindow->showMaximized();
+    if (!languageProblem.isEmpty())
+        Dialogs::ShowMessage(MainWindow.get(), "Error", languageProblem);
+}
+
+TStartup::~TStartup() {
+    ProgressSink = nullptr;
+    Progress.reset();
+    ErrorReport.reset();
+    MainWindow.reset();
+    SetFamTree(nullptr);
+}

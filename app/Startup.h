@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+class TMainForm;
+class TProgressForm;
+class TErrorReportForm;
+
+// The program's start: the language, then the main window and the windows
+// that live as long as the program, in the order the main window relies on.
+// Released in reverse order at the end, with the open family tree.
+class TStartup {
+public:
+    explicit TStartup(const QStringList& Arguments);
+    ~TStartup();
+
+    TMainForm* Main() const { return MainWindow.get(); }
+
+private:
+    std::unique_ptr<TMainForm> MainWindow;
+    std::unique_ptr<TErrorReportForm> ErrorReport;
+    std::unique_ptr<TProgressForm> Progress;
+};

@@ -1,0 +1,74 @@
+#include "app/ToolGlyphs.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QColor Transparent(255, 0, 255);
+
+void DrawPerson(QPainter& P, const QColor& C) {
+    P.setBrush(C);
+    P.drawEllipse(QRectF(4.5, 1.5, 6, 6));
+    QPainterPath body;
+    body.moveTo(2, 15);
+    body.cubicTo(2, 8, 13, 8, 13, 15);
+    body.closeSubpath();
+    P.drawPath(body);
+}
+
+void Draw(QPainter& P, TToolGlyph Glyph, bool Enabled) {
+    auto c = [Enabled](QColor color) { return Enabled ? color : QColor(128, 128, 128); };
+    P.setPen(QPen(c(QColor(40, 40, 40)), 1));
+    switch (Glyph) {
+    case TToolGlyph::NewFile:
+        P.setBrush(c(Qt::white));
+        P.drawPolygon(QPolygonF({{3.5, 0.5}, {10.5, 0.5}, {13.5, 3.5}, {13.5, 14.5}, {3.5, 14.5}}));
+        P.drawLine(QPointF(10.5, 0.5), QPointF(10.5, 3.5));
+        P.drawLine(QPointF(10.5, 3.5), QPointF(13.5, 3.5));
+        break;
+    case TToolGlyph::OpenFile:
+        P.setBrush(c(QColor(230, 190, 80)));
+        P.drawPolygon(QPolygonF({{0.5, 3.5}, {5.5, 3.5}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {0.5, 13.5}}));
+        break;
+    case TToolGlyph::Save:
+        P.setBrush(c(QColor(60, 90, 170)));
+        P.drawRect(QRectF(1.5, 1.5, 12, 12));
+        P.setBrush(c(Qt::white));
+        P.drawRect(QRectF(4.5, 1.5, 6, 4));
+        P.drawRect(QRectF(3.5, 8.5, 8, 5));
+        break;
+    case TToolGlyph::NewPerson:
+        DrawPerson(P, c(QColor(0, 128, 128)));
+        P.setPen(QPen(c(QColor(0, 140, 0)), 2));
+        P.drawLine(QPointF(13, 1), QPointF(13, 7));
+        P.drawLine(QPointF(10, 4), QPointF(16, 4));
+        break;
+    case TToolGlyph::EditPerson:
+        DrawPerson(P, c(QColor(0, 128, 128)));
+        P.setPen(QPen(c(QColor(160, 60, 0)), 2));
+        P.drawLine(QPointF(10, 9), QPointF(15, 2));
+        break;
+    case TToolGlyph::Notes:
+        P.setBrush(c(QColor(255, 250, 170)));
+        P.drawRect(QRectF(2.5, 1.5, 11, 13));
+        for (double y : {4.5, 7.5, 10.5})
+            P.drawLine(QPointF(4.5, y), QPointF(11.5, y));
+        break;
+    }
+}
+} // namespace
+
+QPixmap ToolGlyph(TToolGlyph Glyph) {
+    QImage image(32, 16, QImage::Format_RGB32);
+    image.fill(Transparent);
+    QPainter p(&image);
+    for (int i = 0; i < 2; ++i) {
+        p.save();
+        p.translate(16 * i, 0);
+        p.setClipRect(0, 0, 16, 15); // the bottom row stays the transparent colour
+        Draw(p, Glyph, i == 0);
+        p.restore();
+    }
+    p.end();
+    return QPixmap::fromImage(image);
+}
