@@ -46,7 +46,7 @@ public:
     QColor Color() const { return FaceColor; }
     void SetColor(const QColor& C);
 
-    const QImage& Glyph() const { return GlyphImage; }
+    QPixmap Glyph() const { return QPixmap::fromImage(GlyphImage); }
     // A bitmap whose width is a whole multiple of its height holds that many
     // images (one when more than four); its bottom-left pixel's colour is transparent.
     void SetGlyph(const QPixmap& Bitmap);
