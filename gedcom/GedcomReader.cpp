@@ -111,24 +111,31 @@ void ResolveIdentifiers(TFamTree& Tree) {
     Tree.NOTEs.ReleaseIndex(); // the objects' index stays: the media windows look objects up by it
 }
 
-void LoadBytes(std::string Bytes) {
+// Reads the records and reports the summary; whether sub-lines were skipped.
+bool ReadText(std::string Bytes) {
     TGedcomEncoding encoding = DetectEncoding(Bytes);
     const std::string text = DecodeGedcomText(std::move(Bytes), encoding);
     bool utf16 = encoding == TGedcomEncoding::Utf16BE || encoding == TGedcomEncoding::Utf16LE;
     TGedcomLineReader file(text, utf16, ImportReport, ProgressSink);
     TGedcomLoad load{file};
     ReadRecords(load);
+    if (file.SkippedLines() == 0)
+        return false;
+    load.Report(Severity::Information, "------------------", {}, {});
+    load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
+    load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
+    return true;
+}
 
-    const bool skipped = file.SkippedLines() > 0;
-    if (skipped) {
-        load.Report(Severity::Information, "------------------", {}, {});
-        load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
-        load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
-        load.Report(Severity::Information, "updating pointers", {}, {});
-    }
+void LoadBytes(std::string Bytes) {
+    // The records keep copies of what they need, so the text is gone before
+    // the indexes of the resolution take their memory.
+    const bool skipped = ReadText(std::move(Bytes));
+    if (skipped)
+        ImportReport.AddErrorReportLine(Severity::Information, "updating pointers", {}, {});
     ResolveIdentifiers(*FamTree);
     if (skipped)
-        load.Report(Severity::Information, "done.", {}, {});
+        ImportReport.AddErrorReportLine(Severity::Information, "done.", {}, {});
     if (ProgressSink) {
         ProgressSink->Position(100);
         ProgressSink->Hide();

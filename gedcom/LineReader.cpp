@@ -35,9 +35,11 @@ std::string_view TGedcomLineReader::ReadRawLine() {
     while (Pos < size && !IsLineEnd(Data[Pos]))
         ++Pos;
     std::string_view line = Data.substr(start, Pos - start);
-    if (Pos < size)
+    const bool ranToEnd = Pos == size;
+    if (!ranToEnd)
         ++Pos; // the line end that completes the line
-    if (Pos == size && (Utf16 || line.empty() || start + line.size() == size))
+    // 8-bit text ends when a read finds nothing more, UTF-16 with its last unit.
+    if (ranToEnd || (Utf16 && Pos == size))
         EndReached = true;
     return line;
 }
