@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/SexSymbols.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(const QString& StartFile, QWidget* Parent) : QMainWindow(Parent), Mdi(new QMdiArea) {
     MainForm = this;
+    MainWindowServices = this;
     setObjectName("MainForm");
     setWindowTitle("Tiru!");
     Mdi->setObjectName("MdiArea");
@@ -58,8 +60,10 @@ TMainForm::TMainForm(const QString& StartFile, QWidget* Parent) : QMainWindow(Pa
 }
 
 TMainForm::~TMainForm() {
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        MainWindowServices = nullptr;
+    }
 }
 
 QAction* TMainForm::Action(const QString& ObjectName) const { return findChild<QAction*>(ObjectName); }
@@ -214,3 +218,17 @@ void TMainForm::customEvent(QEvent* Event) {
     if (Event->type() == LanguageChangedEvent)
         LayoutToolButtons();
 }
+
+void TMainForm::ShowChildWindow(QWidget* Window) {
+    QMdiSubWindow* sub = Mdi->addSubWindow(Window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    Window->show();
+    sub->show();
+}
+
+// The chart windows come with the charts; until then there is none to reach.
+void TMainForm::SelectIndiInCharts() {}
+
+void TMainForm::RedrawCharts() {}
+
+QPixmap TMainForm::SexImage(TSexCode Sex) const { return SexSymbol(Sex); }

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "shell/MainWindowInterface.h"
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -14,7 +16,7 @@ class TVelkColorBitBtn;
 // The program's main window: a multiple-document frame with the menus, the
 // tool buttons and the name of the open file. A file is open exactly when
 // FileName is not empty.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TMainWindowInterface {
     Q_OBJECT
 public:
     explicit TMainForm(const QString& StartFile, QWidget* Parent = nullptr);
@@ -23,7 +25,12 @@ public:
     QString FileName;
     QList<QWidget*> ChartWindows; // the open chart windows; each removes itself when it closes
 
-    QMdiArea* MdiArea() const { return Mdi; }
+    QMdiArea* MdiArea() const override { return Mdi; }
+    void ShowChildWindow(QWidget* Window) override;
+    void SelectIndiInCharts() override;
+    void RedrawCharts() override;
+    QString CurrentFileName() const override { return FileName; }
+    QPixmap SexImage(TSexCode Sex) const override;
     QAction* Action(const QString& ObjectName) const;
 
     // The file commands.

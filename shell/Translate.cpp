@@ -32,6 +32,13 @@ void TranslateTabPage(QWidget* Page, const QString& Caption) {
         }
 }
 
+// A hint whose text the tables lack stays empty rather than showing its number:
+// unlike a caption, a hint would otherwise pop up on every window.
+QString HintText(int Id) {
+    QString hint = Text(Id);
+    return hint == QString("<%1>").arg(Id) ? QString() : hint;
+}
+
 bool IsPushButton(const QObject* C) { return C->inherits("QPushButton") || C->inherits("TVelkColorBitBtn"); }
 
 // A top-level window, or the window inside a frame of the main window.
@@ -55,11 +62,11 @@ void TranslateComponent(QObject* C) {
         auto* button = static_cast<QAbstractButton*>(C);
         if (!button->text().isEmpty()) // a glyph-only button keeps its empty caption
             button->setText(text);
-        button->setToolTip(Text(tag + 1000));
+        button->setToolTip(HintText(tag + 1000));
     }
     if (auto* label = qobject_cast<QLabel*>(C)) {
         label->setText(label->buddy() ? text + ":" : text);
-        label->setToolTip(Text(tag + 1000));
+        label->setToolTip(HintText(tag + 1000));
     }
     if (auto* group = qobject_cast<QGroupBox*>(C))
         group->setTitle(text);
@@ -68,7 +75,7 @@ void TranslateComponent(QObject* C) {
     if (auto* w = qobject_cast<QWidget*>(C); w && IsForm(w))
         w->setWindowTitle(text);
     if (IsEdit(C))
-        static_cast<QWidget*>(C)->setToolTip(text);
+        static_cast<QWidget*>(C)->setToolTip(HintText(tag));
 }
 
 void TranslateComponents(QWidget* Form) {
