@@ -118,7 +118,7 @@ void TGedcomLineReader::Parse(std::string_view Raw) {
 void TGedcomLineReader::SkipGedcomBlock() {
     UngetGedcomLine();
     const TGedcomLine head = ReadGedcomLine();
-    std::int32_t count = 0;
+    std::int64_t count = 0;
     for (;;) {
         TGedcomLine line = ReadGedcomLine();
         ++count;

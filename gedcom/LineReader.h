@@ -41,8 +41,8 @@ public:
     // is reported once.
     void SkipGedcomBlock();
 
-    std::int32_t LinesRead() const { return Lines; }
-    std::int32_t SkippedLines() const { return Skipped; }
+    std::int64_t LinesRead() const { return Lines; }
+    std::int64_t SkippedLines() const { return Skipped; }
     TImportReport& Report() const { return ErrorReport; }
 
 private:
@@ -62,6 +62,6 @@ private:
     TGedcomLine Current;
     bool CurrentPastEnd = false; // read after the end had been reached
     bool PushedBack = false;
-    std::int32_t Lines = 0;
-    std::int32_t Skipped = 0;
+    std::int64_t Lines = 0; // wide enough for any file
+    std::int64_t Skipped = 0;
 };
