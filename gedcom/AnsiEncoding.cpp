@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "texts/Windows1252.h"
 
@@ -55,27 +56,38 @@ int ByteOf(char32_t C) {
     return NoByte;
 }
 
+// The position of the first byte from Pos on that is not ASCII, or the size.
+// Whole files pass through here, so it tests eight bytes at a time.
+std::size_t SkipAscii(std::string_view Text, std::size_t Pos) {
+    for (; Pos + 8 <= Text.size(); Pos += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, Text.data() + Pos, 8);
+        if (Word & 0x8080808080808080ull)
+            break;
+    }
+    while (Pos < Text.size() && static_cast<std::uint8_t>(Text[Pos]) < 0x80)
+        ++Pos;
+    return Pos;
+}
+
 } // namespace
 
 bool FitsWindows1252(std::string_view Utf8) {
-    for (std::size_t Pos = 0; Pos < Utf8.size();) {
-        if (static_cast<std::uint8_t>(Utf8[Pos]) < 0x80) {
-            ++Pos;
-            continue;
-        }
+    for (std::size_t Pos = SkipAscii(Utf8, 0); Pos < Utf8.size(); Pos = SkipAscii(Utf8, Pos))
         if (ByteOf(NextCodePoint(Utf8, Pos)) == NoByte)
             return false;
-    }
     return true;
 }
 
 void EncodeWindows1252(std::string& Text) {
-    std::size_t Out = 0;
-    for (std::size_t Pos = 0; Pos < Text.size();) {
-        if (static_cast<std::uint8_t>(Text[Pos]) < 0x80)
-            Text[Out++] = Text[Pos++];
-        else
-            Text[Out++] = static_cast<char>(ByteOf(NextCodePoint(Text, Pos)));
+    std::size_t Pos = SkipAscii(Text, 0);
+    std::size_t Out = Pos;
+    while (Pos < Text.size()) {
+        Text[Out++] = static_cast<char>(ByteOf(NextCodePoint(Text, Pos)));
+        const std::size_t Run = SkipAscii(Text, Pos) - Pos;
+        std::memmove(Text.data() + Out, Text.data() + Pos, Run);
+        Out += Run;
+        Pos += Run;
     }
     Text.resize(Out);
 }

@@ -42,6 +42,14 @@ std::size_t CutPoint(std::string_view Value, std::size_t Room) {
     return Cut;
 }
 
+// find_first_of would search the set once for every character of the text.
+std::size_t FindLineBreak(std::string_view Text) {
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if (Text[i] == '\n' || Text[i] == '\r')
+            return i;
+    return std::string_view::npos;
+}
+
 // One line of the text, followed by as many "CONC" lines as its length needs.
 void WriteSplitLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value,
                     int ContinuationLevel) {
@@ -111,7 +119,7 @@ void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string
     // of any other line below it.
     const int ContinuationLevel = Tag == "CONT " || Tag == "CONC " ? Level : Level + 1;
     for (bool First = true;; First = false) {
-        const std::size_t Break = Value.find_first_of("\r\n");
+        const std::size_t Break = FindLineBreak(Value);
         WriteSplitLine(Out, First ? Level : ContinuationLevel, First ? Tag : "CONT ", Value.substr(0, Break),
                        ContinuationLevel);
         if (Break == std::string_view::npos)

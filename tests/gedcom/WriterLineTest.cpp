@@ -78,8 +78,14 @@ TEST(AnsiEncoding, EncodesEveryByteBackFromWhatTheReaderDecodes) {
     std::string AllBytes;
     for (int B = 1; B < 256; ++B)
         AllBytes += static_cast<char>(B);
-    std::string Text = Windows1252ToUtf8(AllBytes);
-    ASSERT_TRUE(FitsWindows1252(Text));
-    EncodeWindows1252(Text);
-    EXPECT_EQ(Text, AllBytes);
+    // Runs of plain text of every length between the others, as in a whole file.
+    std::string Mixed;
+    for (int Run = 0; Run < 20; ++Run)
+        Mixed += std::string(Run, 'a') + static_cast<char>(0x80 + Run) + static_cast<char>(0xFF - Run);
+    for (const std::string& Bytes : {AllBytes, Mixed}) {
+        std::string Text = Windows1252ToUtf8(Bytes);
+        ASSERT_TRUE(FitsWindows1252(Text));
+        EncodeWindows1252(Text);
+        EXPECT_EQ(Text, Bytes);
+    }
 }

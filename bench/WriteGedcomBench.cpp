@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "TreeGenerator.h"
+#include "gedcom/GedcomReader.h"
+#include "gedcom/GedcomWriter.h"
+#include "model/FamTree.h"
+
+namespace {
+
+constexpr TDateTriple Today{15, 12, 2026};
+
+// The generated tree of the given size becomes the open tree.
+void LoadTree(int Persons) {
+    if (!FamTree || FamTree->INDIviduals.Count() != Persons)
+        ReadGedcomBytes(TreeGenerator::Generate(Persons));
+}
+
+// The file's text in memory: renumbering, every record, the character set.
+void BM_RenderGedcomFile(benchmark::State& State) {
+    LoadTree(static_cast<int>(State.range(0)));
+    std::size_t Bytes = 0;
+    for (auto _ : State) {
+        std::string File = RenderGedcomFile(*FamTree, "bench.ged", {}, Today);
+        Bytes = File.size();
+        benchmark::DoNotOptimize(File.data());
+    }
+    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Bytes));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.counters["MB"] = static_cast<double>(Bytes) / 1e6;
+}
+BENCHMARK(BM_RenderGedcomFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The whole save: the text, the temporary file flushed to the disk, the rename.
+void BM_WriteGedcomFile(benchmark::State& State) {
+    LoadTree(static_cast<int>(State.range(0)));
+    const std::string Name =
+        (std::filesystem::temp_directory_path() / ("tiru-bench-write-" + std::to_string(State.range(0)) + ".ged"))
+            .string();
+    for (auto _ : State) {
+        TSaveResult Result = WriteGedcomFile(Name, {}, [] { return Today; });
+        if (!Result)
+            State.SkipWithError(Result.Message.c_str());
+    }
+    const auto Bytes = static_cast<std::int64_t>(std::filesystem::file_size(Name));
+    State.SetBytesProcessed(State.iterations() * Bytes);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.counters["MB"] = static_cast<double>(Bytes) / 1e6;
+    std::filesystem::remove(Name);
+}
+BENCHMARK(BM_WriteGedcomFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
