@@ -6,22 +6,12 @@
 
 #include "model/ConvertError.h"
 #include "model/Modified.h"
+#include "model/TextTools.h"
 
 namespace {
 
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
-}
-
-// The bytes of the UTF-8 character that begins with Lead.
-std::size_t CharLength(unsigned char Lead) {
-    if (Lead >= 0xF0)
-        return 4;
-    if (Lead >= 0xE0)
-        return 3;
-    if (Lead >= 0xC0)
-        return 2;
-    return 1;
 }
 
 } // namespace
@@ -84,7 +74,7 @@ void TAge::SetGEDstr(const std::string& Text) {
                 break;
             }
         }
-        S.remove_prefix(std::min(End + CharLength(static_cast<unsigned char>(S[End])), S.size()));
+        S.remove_prefix(std::min(End + Utf8CharLength(static_cast<unsigned char>(S[End])), S.size()));
     }
 
     if (std::array{Years, Months, Days} != Before)

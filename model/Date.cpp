@@ -1,4 +1,5 @@
 #include "model/Date.h"
+#include "model/TextTools.h"
 
 #include <string_view>
 #include <vector>
@@ -14,13 +15,7 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
-std::string Trim(std::string_view S) {
-    while (!S.empty() && S.front() == ' ')
-        S.remove_prefix(1);
-    while (!S.empty() && S.back() == ' ')
-        S.remove_suffix(1);
-    return std::string(S);
-}
+std::string Trim(std::string_view S) { return std::string(TrimBlanks(S)); }
 
 // Only a to z: the words compared here are ASCII apart from the German
 // umlaut, which is matched in both cases by listing both spellings.

@@ -3,26 +3,10 @@
 #include "model/FamTree.h"
 #include "model/IndiRep.h"
 #include "model/Resolve.h"
+#include "model/TextTools.h"
 
 namespace {
-std::string Trim(std::string_view S) {
-    auto first = S.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    auto last = S.find_last_not_of(' ');
-    return std::string(S.substr(first, last - first + 1));
-}
-
-// Length of the UTF-8 sequence that begins with Lead (1 for a stray byte).
-std::size_t Utf8Length(unsigned char Lead) {
-    if (Lead >= 0xF0)
-        return 4;
-    if (Lead >= 0xE0)
-        return 3;
-    if (Lead >= 0xC0)
-        return 2;
-    return 1;
-}
+std::string Trim(std::string_view S) { return std::string(TrimBlanks(S)); }
 
 void StoreIfChanged(std::string& Field, std::string Value) {
     if (Field != Value) {
@@ -98,7 +82,7 @@ std::string TIndividual::GetShortGivenNames() const {
                 rest.remove_prefix(close + 1);
             }
         } else {
-            std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(c)), rest.size());
+            std::size_t n = std::min(Utf8CharLength(static_cast<unsigned char>(c)), rest.size());
             r += std::string(rest.substr(0, n)) + ". ";
             auto blank = rest.find(' ');
             rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);

@@ -2,16 +2,11 @@
 
 #include "model/FamTree.h"
 #include "model/Resolve.h"
+#include "model/TextTools.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
-std::string Trim(const std::string& S) {
-    auto first = S.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    auto last = S.find_last_not_of(' ');
-    return S.substr(first, last - first + 1);
-}
+std::string Trim(const std::string& S) { return std::string(TrimBlanks(S)); }
 } // namespace
 
 TRecord::TRecord(std::string XRef) : XRef(std::move(XRef)) { SetModified(); }
