@@ -6,7 +6,7 @@ namespace {
 
 // The tables are these groups one after the other.
 const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts, &MainWindowTexts, &ProgressTexts,
-                                                      &ImportReportTexts, &SetupTexts};
+                                                      &ImportReportTexts, &PersonDialogTexts, &SetupTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

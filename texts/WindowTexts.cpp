@@ -12,7 +12,7 @@ constexpr TTextEntry GermanEntries[] = {
 
 constexpr TTextEntry EnglishEntries[] = {
     {4000, "-"}, // hint of button 3000
-    {5011, "Last Name:"}, {7011, "Last Name (at Birth)"},
+    {7011, "Last Name (at Birth)"},
 };
 
 } // namespace
