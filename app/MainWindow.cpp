@@ -13,6 +13,7 @@
 #include "controls/ColorBitBtn.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
+#include "shell/SetupForm.h"
 #include "shell/Translate.h"
 #include "texts/LanguageTexts.h"
 
@@ -124,7 +125,10 @@ void TMainForm::CreateMenus() {
     AddItem(edit, "MenuEditMedia", 1132);
     edit->addSeparator();
     AddItem(edit, "MenuSubmitter", 1150);
-    AddItem(edit, "MenuPreferences", 1199);
+    connect(AddItem(edit, "MenuPreferences", 1199), &QAction::triggered, this, [] {
+        if (SetupForm)
+            SetupForm->exec();
+    });
 
     QMenu* lists = menu("Lists1", 1300);
     AddItem(lists, "MenuListAncestors", 1310)->setShortcut(QKeySequence("Ctrl+F2"));

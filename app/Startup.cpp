@@ -8,6 +8,7 @@
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "shell/ProgressForm.h"
+#include "shell/SetupForm.h"
 #include "shell/Translate.h"
 #include "texts/LanguageTexts.h"
 
@@ -20,12 +21,14 @@ TStartup::TStartup(const QStringList& Arguments) {
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
+    Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
     if (!languageProblem.isEmpty())
         Dialogs::ShowMessage(MainWindow.get(), "Error", languageProblem);
 }
 
 TStartup::~TStartup() {
+    Setup.reset();
     ProgressSink = nullptr;
     Progress.reset();
     ErrorReport.reset();
