@@ -21,6 +21,28 @@ int BarPosition(std::uint64_t Percent) {
     return static_cast<int>(bar);
 }
 
+// Whether Raw is '<Level> CONC text' or '<Level> CONT text'; Text is what
+// follows the tag and its one blank, trailing blanks kept as written.
+bool ContinuationLine(std::string_view Raw, std::int32_t Level, bool& Cont, std::string_view& Text) {
+    std::size_t i = Raw.find_first_not_of(" \t");
+    if (i == std::string_view::npos || !IsDigit(Raw[i]))
+        return false;
+    std::int32_t level = 0;
+    for (; i < Raw.size() && IsDigit(Raw[i]) && level <= Level; ++i)
+        level = level * 10 + (Raw[i] - '0');
+    if (level != Level || i == Raw.size() || Raw[i] != ' ')
+        return false;
+    i = Raw.find_first_not_of(' ', i);
+    if (i == std::string_view::npos)
+        return false;
+    std::string_view tag = Raw.substr(i, 4);
+    if ((tag != "CONC" && tag != "CONT") || (i + 4 < Raw.size() && Raw[i + 4] != ' '))
+        return false;
+    Cont = tag == "CONT";
+    Text = i + 5 <= Raw.size() ? Raw.substr(i + 5) : std::string_view();
+    return true;
+}
+
 } // namespace
 
 TGedcomLineReader::TGedcomLineReader(std::string_view Text, bool Utf16Ends, TImportReport& Report,
@@ -79,8 +101,38 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
             raw = {};
         }
         Parse(raw);
+        JoinContinuations();
         return Current;
     }
+}
+
+void TGedcomLineReader::JoinContinuations() {
+    JoinedLines = 0;
+    if (Current.Level == 0 || Current.Code == Tag::NOTE || Current.Code == Tag::COMM || Current.Code == Tag::ADDR ||
+        Current.Code == Tag::CONC || Current.Code == Tag::CONT)
+        return;
+    bool joined = false;
+    while (!EndReached) {
+        const std::size_t pos = Pos;
+        bool cont = false;
+        std::string_view text;
+        if (!ContinuationLine(ReadRawLine(), Current.Level + 1, cont, text)) {
+            Pos = pos; // the line is read again as a line of its own
+            EndReached = false;
+            break;
+        }
+        ++Lines;
+        ++JoinedLines;
+        if (!joined) {
+            Joined.assign(Current.Value);
+            joined = true;
+        }
+        if (cont)
+            Joined += '\n';
+        Joined.append(text);
+    }
+    if (joined)
+        Current.Value = Joined;
 }
 
 void TGedcomLineReader::Parse(std::string_view Raw) {
@@ -119,11 +171,13 @@ void TGedcomLineReader::SkipGedcomBlock() {
     UngetGedcomLine();
     const TGedcomLine head = ReadGedcomLine();
     std::int64_t count = 0;
+    Skipped += JoinedLines;
     for (;;) {
         TGedcomLine line = ReadGedcomLine();
         ++count;
         if (line.Level <= head.Level)
             break;
+        Skipped += JoinedLines;
         if (count == 1)
             ErrorReport.AddErrorReportLine(Severity::Warning, "Ignoring Block ", head.Tag, head.Value);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "gedcom/ImportReport.h"
@@ -33,6 +34,9 @@ public:
     // pushed back, to be read again.
     bool AtEnd() const { return EndReached && (!PushedBack || CurrentPastEnd); }
     // The next line, or the one pushed back. Past the end: empty level-0 lines.
+    // The "CONC" and "CONT" lines right below a value are part of it (joined,
+    // and a line break for "CONT"), except below notes and addresses, whose
+    // readers keep their lines apart; such a value stays valid until the next read.
     TGedcomLine ReadGedcomLine();
     // The next read returns the line last returned again (once, however often this is called).
     void UngetGedcomLine() { PushedBack = true; }
@@ -49,6 +53,7 @@ private:
     std::string_view ReadRawLine();
     void Parse(std::string_view Raw);
     void ShowProgress();
+    void JoinContinuations();
 
     std::string_view Data;
     std::size_t Pos = 0;
@@ -60,6 +65,8 @@ private:
     int LastBar = -1;
 
     TGedcomLine Current;
+    std::string Joined; // the value of Current when continuation lines were joined to it
+    std::int64_t JoinedLines = 0; // how many: a skipped block counts them as its lines
     bool CurrentPastEnd = false; // read after the end had been reached
     bool PushedBack = false;
     std::int64_t Lines = 0; // wide enough for any file

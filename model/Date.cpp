@@ -125,6 +125,13 @@ std::string DropCalendarEscape(const std::string& S) {
     return End == npos ? S : Trim(std::string_view(S).substr(End + 1));
 }
 
+// A date phrase in parentheses, alone or after an interpreted date
+// ('INT 1995 (from his age)'), is text the date fields cannot hold.
+std::string DropDatePhrase(const std::string& S) {
+    auto Open = S.find('(');
+    return Open == npos ? S : Trim(std::string_view(S).substr(0, Open));
+}
+
 // GEDCOM writes the second year of a dual year with its last two digits
 // ('1699/00'): that is the first following year ending in them.
 int DualSecondYear(int FirstYear, const std::string& Text) {
@@ -206,7 +213,7 @@ std::string TDate::GetGEDstr() const {
 void TDate::SetGEDstr(const std::string& Text) {
     const auto Before = Dates;
     DateType = DateKind::Exact;
-    std::string S = DropCalendarEscape(Trim(Text));
+    std::string S = DropDatePhrase(DropCalendarEscape(Trim(Text)));
 
     auto Blank = S.find(' ');
     if (Blank != npos && !StartsWithDigit(S)) {
@@ -219,12 +226,14 @@ void TDate::SetGEDstr(const std::string& Text) {
 
     std::string Second;
     bool HasSecond = false;
-    if (auto To = S.find(" TO "); To != npos) {
+    // Other programs write the range words in any letter case.
+    const std::string Upper = UpperAZ(S);
+    if (auto To = Upper.find(" TO "); To != npos) {
         Second = Trim(std::string_view(S).substr(To + 4));
         S = Trim(std::string_view(S).substr(0, To));
         DateType = DateKind::FromTo;
         HasSecond = true;
-    } else if (auto And = S.find(" AND "); And != npos) {
+    } else if (auto And = Upper.find(" AND "); And != npos) {
         Second = Trim(std::string_view(S).substr(And + 5));
         S = Trim(std::string_view(S).substr(0, And));
         HasSecond = true;
@@ -319,7 +328,8 @@ void ParseGEDDateParts(const std::string& Text, std::uint16_t& Day, std::uint16_
 
 std::string FormatGEDDateParts(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year) {
     std::string R;
-    if (Day != 0)
+    // A day needs its month: written alone it would read back as the year.
+    if (Day != 0 && Month >= 1 && Month <= 12)
         R += std::to_string(Day) + ' ';
     // A month number outside the calendar, which only typing can store, is
     // written as no month.

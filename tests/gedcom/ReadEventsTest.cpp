@@ -20,6 +20,19 @@ TEST_F(ReadEvents, DatePlaceAndKindOfABirthInEitherForm) {
                                                          "updating pointers  ", "done.  "}));
 }
 
+TEST_F(ReadEvents, ContinuationLinesRightBelowAnyValueAreJoined) {
+    LoadLines({"0 @I1@ INDI", "1 NAME Johann Friedrich Wil", "2 CONC helm /Schm", "2 CONC idt/", "1 DEAT",
+               "2 PLAC Sankt ", "3 CONC Peter-Ording", "2 CAUS Fieber", "3 CONT und Husten", "1 BIRT", "2 PLAC Kiel", "2 NOTE @N1@", "3 CONC not the place's",
+               "0 @N1@ NOTE first", "1 CONT second", "0 TRLR"});
+    EXPECT_EQ(Person(0)->GivenNames, "Johann Friedrich Wilhelm");
+    EXPECT_EQ(Person(0)->Surname, "Schmidt");
+    EXPECT_EQ(PersonEvent(0).Place.Name, "Sankt Peter-Ording");
+    EXPECT_EQ(PersonEvent(0).Cause, "Fieber\nund Husten");
+    EXPECT_EQ(PersonEvent(1).Place.Name, "Kiel");
+    ASSERT_EQ(FamTree->NOTEs.Count(), 1);
+    EXPECT_EQ(FamTree->NOTEs.GetItem(0)->Text, (TStringList{"first", "second"})); // a note keeps its lines
+}
+
 TEST_F(ReadEvents, KindsComeFromTheEventTags) {
     struct {
         const char* Tag;

@@ -193,6 +193,25 @@ TEST_F(RoundTripTest, EveryKindOfDataReadsBackTheSame) {
     EXPECT_LE(ImportReport.MaxSeverity(), Severity::Warning); // nothing written is unknown to the reader
 }
 
+TEST_F(RoundTripTest, LongTextsOfEveryFieldReadBackWhole) {
+    const std::string Long(700, 'x');
+    auto* Anna = AddPerson(Long, Long, Sex::Female);
+    auto* Event = AddEvent(Anna->Events, EventKind::Death);
+    Event->Place.Name = Long;
+    Event->Description = Long;
+    Event->Cause = Long;
+    Event->Agency = Long;
+    auto* Object = new TMultimedia("NEW");
+    Object->Form = Long;
+    Object->Title = Long;
+    Object->FileName = Long;
+    Anna->Multimedias.Add(Object);
+    const std::string Before = Dump();
+    const std::string File = WriteAndRead();
+    EXPECT_EQ(Dump(), Before);
+    EXPECT_EQ(File.find(std::string(250, 'x')), std::string::npos); // no line holds it whole
+}
+
 TEST_F(RoundTripTest, ATreeWithoutSubmitterReadsBackWithAnUnknownOne) {
     AddPerson("Anna", "Berg", Sex::Female);
     WriteAndRead();

@@ -254,8 +254,10 @@ TEST_F(DateTest, GetGEDstrWritesTheGedcomForm) {
         // Only kinds 3 and 9 write a second date.
         {0, {0, 0, 1900}, {0, 0, 1910}, "1900"},
         {7, {0, 0, 1900}, {0, 0, 1910}, "FROM 1900"},
-        // A month outside the calendar is left out; an unknown kind is exact.
-        {0, {5, 13, 1900}, {}, "5 1900"},
+        // A month outside the calendar is left out, and so is a day without
+        // its month, which would read back as the year; an unknown kind is exact.
+        {0, {5, 13, 1900}, {}, "1900"},
+        {0, {5, 0, 1900}, {}, "1900"},
         {12, {0, 0, 1900}, {}, "1900"},
     };
     for (const auto& C : Cases)
@@ -265,6 +267,11 @@ TEST_F(DateTest, GetGEDstrWritesTheGedcomForm) {
 
 TEST_F(DateTest, SetGEDstrReadsKindsRangesAndDualYears) {
     const TParseCase Cases[] = {
+        // Other programs' range words in small letters, and date phrases.
+        {"Bet 925 and 985", 3, {0, 0, 925}, {0, 0, 985}},
+        {"from 1900 to 1910", 9, {0, 0, 1900}, {0, 0, 1910}},
+        {"INT 1995 (from estimated age)", 0, {0, 0, 1995}, {}},
+        {"(born in the war)", 0, {}, {}},
         {"", 0, {}, {}},
         {"5 MAR 1900", 0, {5, 3, 1900}, {}},
         {"MAR 1900", 0, {0, 3, 1900}, {}},
