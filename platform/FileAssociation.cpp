@@ -16,12 +16,20 @@ namespace {
 
 const QString DefaultSection = "[Default Applications]";
 
-QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
-QString ConfigHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+QString DataHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+QString ConfigHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
 
 // The user's folder first, then the system's.
-QStringList DataDirs() { return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation); }
-QStringList ConfigDirs() { return QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation); }
+QStringList DataDirs() {
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+}
+QStringList ConfigDirs() {
+    return QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+}
 
 // The names of the mimeapps.list files of one folder, in the order they count:
 // the current desktops' own lists before the common one.
@@ -50,7 +58,9 @@ bool WriteText(const QString& Path, const QString& Text) {
     return file.open(QIODevice::WriteOnly) && file.write(Text.toUtf8()) >= 0 && file.commit();
 }
 
-bool IsSectionHeader(const QString& Line) { return Line.trimmed().startsWith('['); }
+bool IsSectionHeader(const QString& Line) {
+    return Line.trimmed().startsWith('[');
+}
 
 bool IsGedcomDefaultLine(const QString& Line) {
     const qsizetype equals = Line.indexOf('=');
@@ -76,7 +86,8 @@ QStringList DefaultEntries(const QString& ListFile) {
     for (qsizetype i = first; first >= 0 && i < end; ++i)
         if (IsGedcomDefaultLine(lines[i])) {
             QStringList entries;
-            for (const QString& entry : lines[i].mid(lines[i].indexOf('=') + 1).split(';', Qt::SkipEmptyParts))
+            for (const QString& entry :
+                 lines[i].mid(lines[i].indexOf('=') + 1).split(';', Qt::SkipEmptyParts))
                 entries << entry.trimmed();
             return entries;
         }
@@ -90,7 +101,8 @@ bool DesktopEntryExists(const QString& Id) {
     if (const qsizetype dash = Id.indexOf('-'); dash > 0)
         inSubfolder[dash] = '/';
     for (const QString& dir : DataDirs())
-        if (QFileInfo::exists(dir + "/applications/" + Id) || QFileInfo::exists(dir + "/applications/" + inSubfolder))
+        if (QFileInfo::exists(dir + "/applications/" + Id) ||
+            QFileInfo::exists(dir + "/applications/" + inSubfolder))
             return true;
     return false;
 }
@@ -134,7 +146,9 @@ QStringList WithTiruDefault(QStringList Lines) {
     return Lines;
 }
 
-bool WriteLines(const QString& Path, const QStringList& Lines) { return WriteText(Path, Lines.join('\n') + '\n'); }
+bool WriteLines(const QString& Path, const QStringList& Lines) {
+    return WriteText(Path, Lines.join('\n') + '\n');
+}
 
 // The user's common list always gets the default; a desktop's own list of the
 // user's, which that desktop reads first, only when it names a default of its own.
@@ -178,11 +192,20 @@ QString EscapedValue(const QString& Value) {
     QString text;
     for (QChar c : Value) {
         switch (c.unicode()) {
-        case '\\': text += "\\\\"; break;
-        case '\n': text += "\\n"; break;
-        case '\t': text += "\\t"; break;
-        case '\r': text += "\\r"; break;
-        default: text += c;
+        case '\\':
+            text += "\\\\";
+            break;
+        case '\n':
+            text += "\\n";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        default:
+            text += c;
         }
     }
     return text;
@@ -242,15 +265,21 @@ bool InstallMimePackage() {
 
 TGedAssociation GedAssociation() {
     const QString entry = DefaultApplication();
-    return entry.isEmpty() ? TGedAssociation::None
+    return entry.isEmpty()             ? TGedAssociation::None
            : entry == DesktopEntryName ? TGedAssociation::Tiru
                                        : TGedAssociation::OtherProgram;
 }
 
+// xdg-mime takes an entry only when it finds the program by the first word of
+// its Exec line, so it passes over an entry whose program path is quoted (one
+// with blanks, say), which the desktops themselves open. It is asked only for
+// what the lists leave open: the older defaults files and the entries that
+// merely name the type.
 QString DefaultApplication() {
-    if (auto answer = QueryXdgMime())
-        return *answer;
-    return DefaultApplicationFromLists();
+    QString entry = DefaultApplicationFromLists();
+    if (entry.isEmpty())
+        entry = QueryXdgMime().value_or(QString());
+    return entry;
 }
 
 QString DefaultApplicationFromLists() {
@@ -273,6 +302,8 @@ bool AssociateGedFiles(const QString& Program) {
     return done;
 }
 
-QString DesktopExecValue(const QString& Program) { return EscapedValue(QuotedArgument(Program) + " %f"); }
+QString DesktopExecValue(const QString& Program) {
+    return EscapedValue(QuotedArgument(Program) + " %f");
+}
 
 } // namespace FileAssociation

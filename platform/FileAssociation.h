@@ -18,11 +18,11 @@ enum class TGedAssociation { None, Tiru, OtherProgram };
 TGedAssociation GedAssociation();
 
 // The desktop entry (file name) the user's desktop opens family tree files
-// with, empty when none: as xdg-mime tells it where it is installed, else as
-// DefaultApplicationFromLists.
+// with, empty when none: the default of the mimeapps.list files, else what
+// xdg-mime finds (where it is installed) in the older places.
 QString DefaultApplication();
-// The same, read from the mimeapps.list files of the user's and the system's
-// XDG folders: the first default whose desktop entry exists.
+// The default of the mimeapps.list files of the user's and the system's XDG
+// folders, as the desktops read them: the first whose desktop entry exists.
 QString DefaultApplicationFromLists();
 
 // Makes Program (an absolute path) the user's default application for family

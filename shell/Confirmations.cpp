@@ -19,12 +19,28 @@ bool ConfirmLink(TTextId Id) {
 
 } // namespace
 
-bool ConfirmOperation(TTextId Id) { return Dialogs::AskYesNo(QApplication::activeWindow(), Text(8500), Text(Id)); }
+bool ConfirmOperation(TTextId Id) {
+    return Dialogs::AskYesNo(QApplication::activeWindow(), Text(8500), Text(Id));
+}
 
-bool ConfirmDeleteFather() { return ConfirmLink(8501); }
-bool ConfirmDeleteMother() { return ConfirmLink(8502); }
-bool ConfirmDeleteParents() { return ConfirmLink(8503); }
-bool ConfirmDeleteChild() { return ConfirmLink(8504); }
-bool ConfirmDeletePartner() { return ConfirmLink(8505); }
-bool ConfirmDeleteNote() { return ConfirmOperation(8506); }
-bool ConfirmDeleteIndividual() { return ConfirmOperation(8507); }
+bool ConfirmDeleteFather() {
+    return ConfirmLink(8501);
+}
+bool ConfirmDeleteMother() {
+    return ConfirmLink(8502);
+}
+bool ConfirmDeleteParents() {
+    return ConfirmLink(8503);
+}
+bool ConfirmDeleteChild() {
+    return ConfirmLink(8504);
+}
+bool ConfirmDeletePartner() {
+    return ConfirmLink(8505);
+}
+bool ConfirmDeleteNote() {
+    return ConfirmOperation(8506);
+}
+bool ConfirmDeleteIndividual() {
+    return ConfirmOperation(8507);
+}

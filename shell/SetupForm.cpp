@@ -24,9 +24,12 @@ constexpr int ListRows = 8;
 // The texts of the association label: no program, this one, another one.
 int AssociationTextId(FileAssociation::TGedAssociation State) {
     switch (State) {
-    case FileAssociation::TGedAssociation::None: return 5702;
-    case FileAssociation::TGedAssociation::Tiru: return 5703;
-    case FileAssociation::TGedAssociation::OtherProgram: return 5704;
+    case FileAssociation::TGedAssociation::None:
+        return 5702;
+    case FileAssociation::TGedAssociation::Tiru:
+        return 5703;
+    case FileAssociation::TGedAssociation::OtherProgram:
+        return 5704;
     }
     return 5702;
 }
@@ -37,21 +40,21 @@ int AssociationTextId(FileAssociation::TGedAssociation State) {
 QPixmap LinkGlyph() {
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(QColor(255, 0, 255));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
+    QPainter p(&image); // no antialiasing: the ground colour must stay exact
+    p.setPen(QColor(40, 40, 40));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({{1.5, 1.5}, {10.5, 1.5}, {14.5, 5.5}, {14.5, 19.5}, {1.5, 19.5}}));
+    p.drawPolygon(QPolygon({{1, 3}, {9, 3}, {13, 7}, {13, 22}, {1, 22}}));
+    p.drawPolyline(QPolygon({{9, 3}, {9, 7}, {13, 7}}));
+    for (int y : {11, 14, 17})
+        p.drawLine(3, y, 10, y);
     p.setBrush(QColor(60, 90, 170));
-    p.drawRect(QRectF(17.5, 12.5, 13, 17));
+    p.drawRect(18, 9, 12, 19);
     p.setBrush(QColor(230, 230, 230));
-    p.drawRect(QRectF(19.5, 16.5, 9, 11));
+    p.drawRect(20, 13, 8, 13);
+    p.setPen(QPen(QColor(0, 128, 0), 2));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 128, 0), 2.2));
-    p.translate(16, 16);
-    p.rotate(-45);
-    p.drawRoundedRect(QRectF(-8, -2.5, 9, 5), 2.5, 2.5);
-    p.drawRoundedRect(QRectF(-1, -2.5, 9, 5), 2.5, 2.5);
+    p.drawRoundedRect(7, 14, 9, 6, 3, 3);
+    p.drawRoundedRect(13, 14, 9, 6, 3, 3);
     p.end();
     return QPixmap::fromImage(image);
 }
@@ -67,9 +70,9 @@ QCheckBox* HiddenOption(const QString& Caption, bool Checked, QWidget* Parent) {
 } // namespace
 
 TSetupForm::TSetupForm(QWidget* Parent)
-    : QDialog(Parent), Label1No(new QLabel("1)", this)), Label1(new QLabel(this)), LangList(new TLangListBox(this)),
-      Label2No(new QLabel("2)", this)), Label2(new QLabel(this)), VelkColorBitBtn2(new TVelkColorBitBtn(this)),
-      VelkColorBitBtn1(new TVelkColorBitBtn(this)),
+    : QDialog(Parent), Label1No(new QLabel("1)", this)), Label1(new QLabel(this)),
+      LangList(new TLangListBox(this)), Label2No(new QLabel("2)", this)), Label2(new QLabel(this)),
+      VelkColorBitBtn2(new TVelkColorBitBtn(this)), VelkColorBitBtn1(new TVelkColorBitBtn(this)),
       ConfirmParentChildDelete(HiddenOption("Verknüpfung zum Kind / zu Eltern löschen", true, this)),
       CheckBox1(HiddenOption("Windows98 style buttons", false, this)) {
     setObjectName("SetupForm");
@@ -154,7 +157,9 @@ void TSetupForm::FormShow() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TSetupForm::FormHide() { LangList->clear(); }
+void TSetupForm::FormHide() {
+    LangList->clear();
+}
 
 void TSetupForm::ShowAssociationState() {
     const int id = AssociationTextId(FileAssociation::GedAssociation());

@@ -28,11 +28,14 @@ constexpr int FlagHeight = 9;
 const QColor Fuchsia(255, 0, 255);
 
 // The sixteen standard colours, by digit.
-const std::array<QColor, 16> FlagColours = {
-    QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
-    QColor(0, 0, 128),     QColor(128, 0, 128), QColor(0, 128, 128), QColor(128, 128, 128),
-    QColor(192, 192, 192), QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(255, 255, 0),
-    QColor(0, 0, 255),     Fuchsia,             QColor(0, 255, 255), QColor(255, 255, 255)};
+const std::array<QColor, 16> FlagColours = {QColor(0, 0, 0),       QColor(128, 0, 0),
+                                            QColor(0, 128, 0),     QColor(128, 128, 0),
+                                            QColor(0, 0, 128),     QColor(128, 0, 128),
+                                            QColor(0, 128, 128),   QColor(128, 128, 128),
+                                            QColor(192, 192, 192), QColor(255, 0, 0),
+                                            QColor(0, 255, 0),     QColor(255, 255, 0),
+                                            QColor(0, 0, 255),     Fuchsia,
+                                            QColor(0, 255, 255),   QColor(255, 255, 255)};
 
 int DigitValue(uint C) {
     if (C >= '0' && C <= '9')
@@ -81,7 +84,9 @@ struct TLangItem {
     QString FileName;
 };
 
-QString FromUtf8(std::string_view Text) { return QString::fromUtf8(Text.data(), qsizetype(Text.size())); }
+QString FromUtf8(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), qsizetype(Text.size()));
+}
 
 bool IsFormWindow(const QWidget* W) {
     const Qt::WindowType type = W->windowType();
@@ -110,7 +115,9 @@ TLangListBox::TLangListBox(QWidget* Parent) : QListWidget(Parent) {
 }
 
 // The rows are 13 pixels high, unless the font needs more.
-int TLangListBox::ItemHeight() const { return std::max(13, fontMetrics().height()); }
+int TLangListBox::ItemHeight() const {
+    return std::max(13, fontMetrics().height());
+}
 
 void TLangListBox::mouseReleaseEvent(QMouseEvent* Event) {
     QListWidget::mouseReleaseEvent(Event);
@@ -128,12 +135,15 @@ void TLangListBox::keyPressEvent(QKeyEvent* Event) {
 void TSetupForm::FillLangList() {
     std::vector<TLangItem> items;
     for (TLanguageId language : {LanguageGerman, LanguageEnglish})
-        items.push_back({FromUtf8(LanguageNames[language]), MakeFlagBitmap(FromUtf8(LanguageFlags[language])),
-                         language, {}});
+        items.push_back({FromUtf8(LanguageNames[language]),
+                         MakeFlagBitmap(FromUtf8(LanguageFlags[language])),
+                         language,
+                         {}});
     for (const TLanguageFileInfo& file : FindLanguageFiles()) {
         const QString fileName = QString::fromStdString(file.FileName);
         items.push_back({QString::fromStdString(file.Name) + " (" + fileName + ")",
-                         MakeFlagBitmap(QString::fromStdString(file.FlagPixels)), LanguageExternal, fileName});
+                         MakeFlagBitmap(QString::fromStdString(file.FlagPixels)), LanguageExternal,
+                         fileName});
     }
     std::stable_sort(items.begin(), items.end(), [](const TLangItem& A, const TLangItem& B) {
         return A.Text.compare(B.Text, Qt::CaseInsensitive) < 0;

@@ -11,8 +11,9 @@ constexpr TTextEntry GermanEntries[] = {
     {5700, "Einstellungen"},
     {5701, "Wählen Sie die gewünschte Sprache aus:"},
     // The state of the association of family tree files: none, this program, another one.
-    {5702, "Familienbaum Dateien (*.GED) sind mit keiner Anwendung verknüpft. Wenn Sie mit einem Doppelklick "
-           "auf eine \".GED\"-Datei automatisch dieses Programm starten wollen, klicken Sie auf \"verknüpfen\""},
+    {5702,
+     "Familienbaum Dateien (*.GED) sind mit keiner Anwendung verknüpft. Wenn Sie mit einem Doppelklick "
+     "auf eine \".GED\"-Datei automatisch dieses Programm starten wollen, klicken Sie auf \"verknüpfen\""},
     {5703, "Familienbaum-Dateien (*.GED) sind mit dieser Anwendung verknüpft. Wenn ein Doppelklick auf eine "
            "\".GED\"-Datei nicht automatisch dieses Programm startet, klicken Sie auf \"verknüpfen\""},
     {5704, "Familienbaum-Dateien (*.GED) sind mit einer anderen Anwendung verknüpft. Wenn Sie mit einem "
