@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
@@ -20,6 +25,22 @@ namespace {
 const char* SmallTree = "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 SEX F\n1 FAMS @F1@\n"
                         "0 @I2@ INDI\n1 NAME Karl /Müller/\n1 SEX M\n1 FAMS @F1@\n"
                         "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
+// Makes a file read-only for its user; root, who may write any file, is kept
+// out by the immutable flag where the file system has one.
+bool MakeReadOnly(const QString& Path, bool On) {
+    QFile::setPermissions(Path, On ? QFile::ReadOwner | QFile::ReadUser : QFile::ReadOwner | QFile::WriteOwner);
+    if (::geteuid() != 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = On ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -137,6 +158,24 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith("could not save"), qPrintable(shown[0]));
         QVERIFY(FamTree->Modified);
+    }
+
+    void savingOverAReadOnlyFileFailsAndKeepsIt() {
+        const QString path = WriteFile("readonly.ged", SmallTree);
+        TStartup start({"tiru", path});
+        FamTree->INDIviduals.GetItem(0)->SetGEDName("Berta /Weiß/");
+        if (!MakeReadOnly(path, true))
+            QSKIP("this file system cannot keep root from writing a file");
+        Dialogs::SetNextAnswer(true);
+        start.Main()->ButtonSaveClick();
+        MakeReadOnly(path, false);
+        const QStringList shown = Dialogs::TakeShownTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith("could not save"), qPrintable(shown[0]));
+        QVERIFY(FamTree->Modified);
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        QCOMPARE(f.readAll(), QByteArray(SmallTree));
     }
 
     void closingAModifiedTreeAsksAndNoKeepsTheFile() {
