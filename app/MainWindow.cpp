@@ -209,7 +209,12 @@ void TMainForm::MenuCascadeClick() { Mdi->cascadeSubWindows(); }
 void TMainForm::MenuExitClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
-    AskSaveChanges();
+    if (!AskSaveChanges()) {
+        // The tree could not be written: the program stays open so that the
+        // user can save it elsewhere instead of losing it.
+        Event->ignore();
+        return;
+    }
     Registry::WriteString({}, "LastGedcomFile", FileName);
     Registry::WriteString({}, "Language", QString::fromUtf8(LanguageNames[CurrentLanguage].data(),
                                                             LanguageNames[CurrentLanguage].size()));

@@ -178,6 +178,22 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray(SmallTree));
     }
 
+    void closingStaysOpenWhenTheTreeCannotBeSaved() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("tree.ged");
+        QFile::copy(WriteFile("gone.ged", SmallTree), path);
+        TStartup start({"tiru", path});
+        start.Main()->show();
+        FamTree->INDIviduals.GetItem(0)->SetGEDName("Berta /Weiß/");
+        folder.remove();
+        Dialogs::SetNextAnswer(true); // yes, save
+        Dialogs::SetNextAnswer(true); // the OK of the error
+        QVERIFY(!start.Main()->close());
+        QVERIFY(start.Main()->isVisible());
+        QVERIFY(FamTree->Modified);
+        QCOMPARE(Dialogs::TakeShownTexts().size(), 2);
+    }
+
     void closingAModifiedTreeAsksAndNoKeepsTheFile() {
         const QString path = WriteFile("keep.ged", SmallTree);
         TStartup start({"tiru", path});
