@@ -67,13 +67,14 @@ private slots:
         QVERIFY(!setup.ConfirmParentChildDelete->isEnabled()); // the user cannot change it
         setup.ConfirmParentChildDelete->setChecked(false);
         for (const TConfirmation& c : Confirmations) {
+            // A No is at hand in case the question comes, so that a fault cannot wait for a user.
             Dialogs::SetNextAnswer(false);
-            const bool proceed = c.Ask();
-            QVERIFY2(proceed == c.Link, c.Name);
+            QVERIFY2(c.Ask() == c.Link, c.Name);
             QCOMPARE(Dialogs::TakeShownTexts().size(), c.Link ? 0 : 1);
-            if (c.Link)
-                Dialogs::AskYesNo(nullptr, {}, {}); // the unused answer
-            Dialogs::TakeShownTexts();
+            if (c.Link) { // the No was not needed: take it back
+                QVERIFY(!Dialogs::AskYesNo(nullptr, {}, {}));
+                Dialogs::TakeShownTexts();
+            }
         }
     }
 };

@@ -118,6 +118,17 @@ private slots:
                             "application/x-gedcom=tiru.desktop;\n\n[Other]\nx=y\n"));
     }
 
+    // Lists kept elsewhere and linked into place stay so.
+    void aLinkedListIsWrittenThroughTheLink() {
+        const QString kept = Xdg.Home() + "/dotfiles/mimeapps.list";
+        TXdgSandbox::Write(kept, "[Default Applications]\ntext/plain=gedit.desktop;\n");
+        QVERIFY(QFile::link(kept, UserList()));
+        QVERIFY(AssociateGedFiles("/usr/bin/tiru"));
+        QVERIFY(QFileInfo(UserList()).isSymLink());
+        QCOMPARE(TXdgSandbox::Read(kept), QByteArray("[Default Applications]\ntext/plain=gedit.desktop;\n"
+                                                     "application/x-gedcom=tiru.desktop;\n"));
+    }
+
     // The current desktop reads its own list first: a default there would hide ours.
     void aDesktopsOwnListIsSetWhenItNamesTheType() {
         qputenv("XDG_CURRENT_DESKTOP", "X-Test:X-Other");

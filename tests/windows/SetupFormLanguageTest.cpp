@@ -106,6 +106,12 @@ private slots:
         for (const char* none : {"english (b.lng)", " (noname.lng)", "Long (long.lng)"})
             QVERIFY2(flag(none).isNull(), none);
 
+        // The file is the item's own, whatever parentheses its language name holds.
+        Click(form, "x (y) (a.lng)");
+        QCOMPARE(CurrentLanguage, LanguageExternal);
+        QCOMPARE(LanguageFileName, std::string("a.lng"));
+        QCOMPARE(GetText(1), std::string("x (y)"));
+
         form.hide();
         QCOMPARE(form.LangList->count(), 0);
     }
@@ -196,11 +202,13 @@ private slots:
             logs.last()->setParent(w);
             w->installEventFilter(logs.last());
         }
-        auto verifyEachGotOneSwitch = [&logs] {
+        auto eachGotOneSwitch = [&logs] {
+            bool all = true;
             for (TEventLog* log : logs) {
-                QCOMPARE(log->Messages, OneSwitch);
+                all = all && log->Messages == OneSwitch;
                 log->Messages.clear();
             }
+            return all;
         };
         auto* file = main->findChild<QMenu*>("File1");
         SetupForm->show();
@@ -210,7 +218,7 @@ private slots:
         Click(*SetupForm, "deutsch");
         QCOMPARE(CurrentLanguage, LanguageGerman);
         QCOMPARE(LanguageStamp, SetupForm->LangList->currentRow() + 1);
-        verifyEachGotOneSwitch();
+        QVERIFY(eachGotOneSwitch());
         QCOMPARE(file->title(), QString("&Datei"));
         QCOMPARE(child->windowTitle(), QString("Person"));
         QCOMPARE(birth->text(), QString("Geburt"));
@@ -223,14 +231,14 @@ private slots:
 
         // The item already current: the same language again, every window re-texted.
         Click(*SetupForm, "deutsch");
-        verifyEachGotOneSwitch();
+        QVERIFY(eachGotOneSwitch());
         QCOMPARE(file->title(), QString("&Datei"));
 
         // The keyboard chooses too.
         QTest::keyClick(SetupForm->LangList, Qt::Key_Down);
         QCOMPARE(SetupForm->LangList->currentItem()->text(), QString("english"));
         QCOMPARE(CurrentLanguage, LanguageEnglish);
-        verifyEachGotOneSwitch();
+        QVERIFY(eachGotOneSwitch());
         QCOMPARE(file->title(), QString("&File"));
         QCOMPARE(ErrorReportForm->windowTitle(), QString("Error Report"));
 
@@ -238,7 +246,7 @@ private slots:
         QCOMPARE(CurrentLanguage, LanguageExternal);
         QCOMPARE(LanguageFileName, std::string("francais.lng"));
         QCOMPARE(LanguageStamp, 3);
-        verifyEachGotOneSwitch();
+        QVERIFY(eachGotOneSwitch());
         QCOMPARE(file->title(), QString("&Fichier"));
         QCOMPARE(child->windowTitle(), QString("Personne"));
         QCOMPARE(birth->text(), QString("Birth"));
