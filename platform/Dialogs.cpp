@@ -16,8 +16,10 @@ bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) {
     ShownTexts << Text;
     if (!NextAnswers.isEmpty())
         return NextAnswers.dequeue();
-    return QMessageBox::question(Parent, Caption, Text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    // A plain question: the text says what is asked, no icon.
+    QMessageBox box(QMessageBox::NoIcon, Caption, Text, QMessageBox::Yes | QMessageBox::No, Parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void ShowMessage(QWidget* Parent, const QString& Caption, const QString& Text) {
