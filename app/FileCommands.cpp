@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "app/MainWindow.h"
+#include "editing/IndiForm.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
 #include "gedcom/ImportReport.h"
@@ -52,6 +53,9 @@ bool TMainForm::AskSaveChanges() {
 
 void TMainForm::CloseAllWindows() {
     // Freed directly, so that no window stores edits into a tree about to go.
+    // The person window goes first: the others going would deactivate it, and
+    // a deactivated person window stores.
+    delete IndiForm;
     for (QMdiSubWindow* sub : Mdi->subWindowList())
         delete sub;
     ChartWindows.clear();
@@ -93,11 +97,15 @@ void TMainForm::MenuOpenClick() {
 }
 
 void TMainForm::ButtonSaveClick() {
+    if (IndiForm)
+        IndiForm->StoreIndi();
     if (!FileName.isEmpty())
         SaveTo(FileName);
 }
 
 void TMainForm::MenuSaveAsClick() {
+    if (IndiForm)
+        IndiForm->StoreIndi();
     const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged");
     if (name.isEmpty())
         return;

@@ -6,7 +6,8 @@ namespace {
 
 // The tables are these groups one after the other.
 const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts, &MainWindowTexts, &ProgressTexts,
-                                                      &ImportReportTexts, &PersonDialogTexts, &SetupTexts};
+                                                      &ImportReportTexts, &PersonDialogTexts, &SetupTexts,
+                                                      &PersonWindowTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

@@ -20,6 +20,7 @@ extern const TBuiltinTextGroup WindowTexts;
 extern const TBuiltinTextGroup MainWindowTexts;
 extern const TBuiltinTextGroup ProgressTexts;
 extern const TBuiltinTextGroup ImportReportTexts;
+extern const TBuiltinTextGroup PersonWindowTexts;
 extern const TBuiltinTextGroup PersonDialogTexts;
 extern const TBuiltinTextGroup SetupTexts;
 

@@ -1,0 +1,303 @@
+// The person window's life, the showing and storing of a person, the sex
+// button, the committing of places and the person's event list.
+
+#include "editing/IndiForm.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "controls/ColorBitBtn.h"
+#include "controls/ColorComCtls.h"
+#include "controls/RichEditLine.h"
+#include "model/FamTree.h"
+#include "model/Modified.h"
+#include "shell/MainWindowInterface.h"
+#include "shell/Translate.h"
+
+TIndiForm* IndiForm = nullptr;
+
+namespace {
+QString Q(const std::string& S) {
+    return QString::fromStdString(S);
+}
+
+QPixmap SexGlyph(const std::string& SexStr) {
+    if (!MainWindowServices)
+        return {};
+    return MainWindowServices->SexImage(SexStr == "M"   ? Sex::Male
+                                        : SexStr == "F" ? Sex::Female
+                                                        : Sex::Unknown);
+}
+
+template <class T> T* ObjectOf(const QListWidgetItem* Item) {
+    return static_cast<T*>(Item->data(Qt::UserRole).value<void*>());
+}
+
+QListWidgetItem* SelectedItem(const QListWidget* List) {
+    QListWidgetItem* item = List->currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+} // namespace
+
+TIndiForm::TIndiForm(QWidget* Parent) : QWidget(Parent) {
+    setObjectName("IndiForm");
+    setWindowTitle("Personenstammblatt");
+    BuildWindow();
+    connect(IndiPageControl, &QTabWidget::currentChanged, this, &TIndiForm::IndiPageControlChange);
+    SetIndi(nullptr);
+}
+
+TIndiForm::~TIndiForm() {
+    // Freeing stores nothing. The children go while the window is whole, and
+    // the handlers their last signals reach (a place edit losing the focus)
+    // find no person.
+    Current = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    if (IndiForm == this)
+        IndiForm = nullptr;
+}
+
+TFamily* TIndiForm::SelectedFamily() const {
+    const QListWidgetItem* item = SelectedItem(Marriages);
+    return item ? ObjectOf<TFamily>(item) : nullptr;
+}
+
+void TIndiForm::ShowText(QLineEdit* Edit, const std::string& Text) {
+    Edit->setText(Q(Text));
+    Edit->setCursorPosition(0);
+    Shown[Edit] = Edit->text();
+}
+
+bool TIndiForm::Edited(const QLineEdit* Edit) const {
+    return Edit->text() != Shown.value(Edit);
+}
+
+void TIndiForm::SetIndi(TIndividual* Indi) {
+    if (Current && Current != Indi)
+        StoreIndi();
+    Current = Indi;
+    if (!Indi) {
+        ShowEmpty();
+        return;
+    }
+    setWindowTitle(Q(Indi->GetSortName()));
+    ShowText(Lastname, Indi->Surname);
+    SetUnderlinedText(Q(Indi->GivenNames), *FirstName);
+    ShownGivenNames = GetUnderlinedText(*FirstName);
+    ShowGender();
+    for (const TPrincipalEvent& e : PersonEvents) {
+        ShowText(e.Day, Indi->Events.GetFirstDateStr(e.Kind));
+        ShowText(e.Location, Indi->Events.GetFirstLocation(e.Kind));
+    }
+    FillEvents();
+    if (MainWindowServices)
+        MainWindowServices->SelectIndiInCharts();
+}
+
+void TIndiForm::ShowEmpty() {
+    setWindowTitle("keine Person ausgewählt");
+    ShowText(Lastname, {});
+    SetUnderlinedText({}, *FirstName);
+    ShownGivenNames.clear();
+    Father->clear();
+    Mother->clear();
+    for (const TPrincipalEvent& e : PersonEvents) {
+        ShowText(e.Day, {});
+        ShowText(e.Location, {});
+    }
+    for (const TPrincipalEvent& e : PartnershipEvents) {
+        ShowText(e.Day, {});
+        ShowText(e.Location, {});
+    }
+    Gender->SetGlyph(SexGlyph("F"));
+    ButtonGotoFather->setEnabled(false);
+    ButtonGotoMother->setEnabled(false);
+    for (QListWidget* list : {Marriages, Children, IndiEvents, IndiNotes, IndiDocuments})
+        list->clear();
+}
+
+void TIndiForm::ShowGender() {
+    Gender->SetGlyph(SexGlyph(Current->GetSexStr()));
+}
+
+// Sorting on every showing changes the model's order, and with it the order
+// of the next file written, but marks nothing modified.
+void TIndiForm::FillEvents() {
+    IndiEvents->clear();
+    Current->Events.SortByDate();
+    for (TEvent* e : Current->Events) {
+        auto* item = new QListWidgetItem(Q(e->GetDescription()), IndiEvents);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
+    }
+    IndiDeleteEvent->setEnabled(false);
+}
+
+// Only what was typed since the edit was shown is written, so that showing a
+// person and leaving changes nothing: not a date shown in another language
+// before a switch, nor given names whose marks the edit cannot show as stored.
+void TIndiForm::StoreText(QLineEdit* Edit, std::string& Target) {
+    if (!Edited(Edit))
+        return;
+    Shown[Edit] = Edit->text();
+    const std::string text = Edit->text().toStdString();
+    if (text != Target) {
+        Target = text;
+        SetModified();
+    }
+}
+
+void TIndiForm::StoreEvents(TEvents& Events, std::span<const TPrincipalEvent> Principal) {
+    for (const TPrincipalEvent& e : Principal)
+        if (Edited(e.Day)) {
+            Shown[e.Day] = e.Day->text();
+            Events.SetFirstDateStr(e.Kind, e.Day->text().toStdString());
+        }
+    for (const TPrincipalEvent& e : Principal)
+        if (Edited(e.Location)) {
+            Shown[e.Location] = e.Location->text();
+            Events.SetFirstLocation(e.Kind, e.Location->text().toStdString());
+        }
+}
+
+void TIndiForm::StoreIndi() {
+    if (!Current)
+        return;
+    TFamily* family = SelectedFamily();
+    StoreText(Lastname, Current->Surname);
+    const QString given = GetUnderlinedText(*FirstName);
+    if (given != ShownGivenNames) {
+        ShownGivenNames = given;
+        const std::string text = given.toStdString();
+        if (text != Current->GivenNames) {
+            Current->GivenNames = text;
+            SetModified();
+        }
+    }
+    StoreEvents(Current->Events, PersonEvents);
+    if (family)
+        StoreEvents(family->events, PartnershipEvents);
+}
+
+void TIndiForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame != WatchedFrame)
+        WatchActivation(frame);
+    if (!Event->spontaneous())
+        TranslateForm(this);
+}
+
+void TIndiForm::closeEvent(QCloseEvent* Event) {
+    StoreIndi();
+    Event->accept();
+}
+
+void TIndiForm::customEvent(QEvent* Event) {
+    if (!Current)
+        return;
+    if (Event->type() == LanguageChangingEvent)
+        StoreIndi();
+    else if (Event->type() == LanguageChangedEvent)
+        SetIndi(Current);
+}
+
+// The window is deactivated when another child window of the main window
+// becomes active, and when the program loses the focus while it is active.
+void TIndiForm::WatchActivation(QMdiSubWindow* Frame) {
+    WatchedFrame = Frame;
+    QMdiArea* area = Frame->mdiArea();
+    Active = area->activeSubWindow() == Frame;
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* Window) {
+        if (Window == WatchedFrame) {
+            Active = true;
+        } else if (Active) {
+            Active = false;
+            FormDeactivate();
+        }
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState State) {
+        if (State != Qt::ApplicationActive && Active)
+            FormDeactivate();
+    });
+}
+
+void TIndiForm::FormDeactivate() {
+    StoreIndi();
+    if (MainWindowServices)
+        MainWindowServices->RedrawCharts();
+}
+
+// "M", "F", "-", then "M" again.
+void TIndiForm::GenderClick() {
+    if (!Current)
+        return;
+    const std::string sex = Current->GetSexStr();
+    Current->SetSexStr(sex == "M" ? "F" : sex == "F" ? "-" : "M");
+    ShowGender();
+}
+
+void TIndiForm::LocationExit() {
+    if (!Current)
+        return;
+    bool differs = false;
+    for (const TPrincipalEvent& e : PersonEvents)
+        differs = differs || e.Location->text().toStdString() != Current->Events.GetFirstLocation(e.Kind);
+    if (TFamily* family = SelectedFamily(); !differs && family)
+        for (const TPrincipalEvent& e : PartnershipEvents)
+            differs = differs || e.Location->text().toStdString() != family->events.GetFirstLocation(e.Kind);
+    if (!differs)
+        return;
+    StoreIndi();
+    SetIndi(Current);
+}
+
+void TIndiForm::IndiPageControlChange() {
+    StoreIndi();
+    SetIndi(Current);
+}
+
+void TIndiForm::IndiEventsClick() {
+    IndiDeleteEvent->setEnabled(SelectedItem(IndiEvents) != nullptr);
+}
+
+void TIndiForm::IndiDeleteEventClick() {
+    const QListWidgetItem* item = SelectedItem(IndiEvents);
+    if (!Current || !item)
+        return;
+    // Taken out of the list before the pending edits are stored, so that the
+    // store can neither free it nor write into it.
+    TEvent* event = ObjectOf<TEvent>(item);
+    const bool listed = Current->Events.Remove(event) >= 0;
+    StoreIndi();
+    if (listed)
+        delete event;
+    SetIndi(Current);
+}
+
+TIndiForm* ShowIndiForm() {
+    if (!IndiForm) {
+        IndiForm = new TIndiForm;
+        if (MainWindowServices) {
+            MainWindowServices->ShowChildWindow(IndiForm);
+            // A fixed border with the system menu and the minimize box.
+            auto* frame = qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget());
+            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint);
+            frame->show();
+        }
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget())) {
+        if (frame->isMinimized())
+            frame->showNormal();
+        frame->mdiArea()->setActiveSubWindow(frame);
+    } else {
+        IndiForm->show();
+    }
+    IndiForm->raise();
+    return IndiForm;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "editing/IndiFormGlyphs.h"
+#include "model/Vocabulary.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiSubWindow;
+class TEvents;
+class TFamily;
+class TIndividual;
+class TRichEditLine;
+class TVelkColorBitBtn;
+class TVelkColorPageControl;
+class TVelkColorTabSheet;
+
+// The person window: the one window in which a person is shown and edited, a
+// child window of the main window. Its edits hold what is typed until
+// StoreIndi writes it into the model, which happens when another person is
+// shown, when the window is deactivated or closed, and before the language
+// changes. A window that changes the model behind it calls StoreIndi first and
+// SetIndi(CurrentIndi()) afterwards.
+class TIndiForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TIndiForm(QWidget* Parent = nullptr);
+    ~TIndiForm() override;
+
+    // Shows Indi (nothing: the empty window). Another person's pending edits are
+    // stored first; with the person already shown they are discarded.
+    void SetIndi(TIndividual* Indi);
+    // Writes the pending edits into the person shown and the selected
+    // partnership; nothing while no person is shown. The window is not re-shown.
+    void StoreIndi();
+    TIndividual* CurrentIndi() const { return Current; }
+    // The partnership selected in the partnerships list; nothing when none is.
+    TFamily* SelectedFamily() const;
+
+    // The face colour of the window, its panels, sheets and buttons.
+    static const QColor FaceColor;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void customEvent(QEvent* Event) override;
+
+private:
+    // The date and place edits of the first event of a kind.
+    struct TPrincipalEvent {
+        TEventKind Kind;
+        QLineEdit* Day;
+        QLineEdit* Location;
+    };
+    // The names and text numbers of one row of date, place and detail button.
+    struct TEventRow {
+        const char* Name;
+        TEventKind Kind;
+        int LabelTag, DayTag, LocationTag, DetailTag;
+    };
+
+    void BuildWindow();
+    void BuildParentsPane(QWidget* Pane);
+    void BuildPersonPane(QWidget* Pane);
+    void BuildPartnershipsPane(QWidget* Pane);
+    void BuildChildrenPane(QWidget* Pane);
+    TPrincipalEvent BuildEventRow(QGridLayout* Grid, int Row, int InNumber, const TEventRow& Spec,
+                                  const QColor& TextColor);
+    // A sheet with a list and the buttons add, edit and delete (text numbers FirstTag to FirstTag + 2).
+    QListWidget* BuildListSheet(TVelkColorPageControl* Pages, const char* SheetName, int SheetTag,
+                                const char* ListName, const std::array<const char*, 3>& ButtonNames,
+                                int FirstTag);
+    TVelkColorBitBtn* GlyphButton(QWidget* Parent, const char* Name, int Tag, TIndiGlyph Glyph);
+    void WatchActivation(QMdiSubWindow* Frame);
+
+    void ShowEmpty();
+    void ShowGender();
+    void FillEvents();
+    void ShowText(QLineEdit* Edit, const std::string& Text);
+    // Whether the user changed the edit since it was shown or stored.
+    bool Edited(const QLineEdit* Edit) const;
+    void StoreText(QLineEdit* Edit, std::string& Target);
+    void StoreEvents(TEvents& Events, std::span<const TPrincipalEvent> Principal);
+
+    void FormDeactivate();
+    void GenderClick();
+    void LocationExit();
+    void IndiPageControlChange();
+    void IndiEventsClick();
+    void IndiDeleteEventClick();
+
+    TIndividual* Current = nullptr;
+    QHash<const QLineEdit*, QString> Shown; // each edit's text as shown or last stored
+    QString ShownGivenNames;                // the given names as the edit gave them back when shown
+    QMdiSubWindow* WatchedFrame = nullptr;
+    bool Active = false;
+
+    QLineEdit* Lastname;
+    TRichEditLine* FirstName;
+    TVelkColorBitBtn* Gender;
+    TVelkColorBitBtn* ButtonUnderlineName;
+    TVelkColorPageControl* IndiPageControl;
+    std::array<TPrincipalEvent, 4> PersonEvents{};      // birth, christening, death, burial
+    std::array<TPrincipalEvent, 2> PartnershipEvents{}; // wedding, divorce
+    QListWidget* IndiEvents;
+    TVelkColorBitBtn* IndiDeleteEvent;
+    QListWidget* IndiNotes;
+    QListWidget* IndiDocuments;
+    QLabel* Father;
+    QLabel* Mother;
+    TVelkColorBitBtn* ButtonGotoFather;
+    TVelkColorBitBtn* ButtonGotoMother;
+    QListWidget* Marriages;
+    QListWidget* Children;
+};
+
+// The person window while it exists, else nothing.
+extern TIndiForm* IndiForm;
+
+// The person window, created in the main window's frame when there is none,
+// shown and activated.
+TIndiForm* ShowIndiForm();
