@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-const QColor Transparent(255, 0, 255);
+#include "controls/GlyphBitmap.h"
 
+namespace {
 void DrawPerson(QPainter& P, const QColor& C) {
     P.setBrush(C);
     P.drawEllipse(QRectF(4.5, 1.5, 6, 6));
@@ -59,16 +59,5 @@ void Draw(QPainter& P, TToolGlyph Glyph, bool Enabled) {
 } // namespace
 
 QPixmap ToolGlyph(TToolGlyph Glyph) {
-    QImage image(32, 16, QImage::Format_RGB32);
-    image.fill(Transparent);
-    QPainter p(&image);
-    for (int i = 0; i < 2; ++i) {
-        p.save();
-        p.translate(16 * i, 0);
-        p.setClipRect(0, 0, 16, 15); // the bottom row stays the transparent colour
-        Draw(p, Glyph, i == 0);
-        p.restore();
-    }
-    p.end();
-    return QPixmap::fromImage(image);
+    return TwoStateGlyph([Glyph](QPainter& P, bool Enabled) { Draw(P, Glyph, Enabled); });
 }

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-const QColor Transparent(255, 0, 255);
+#include "controls/GlyphBitmap.h"
 
+namespace {
 void Draw(QPainter& P, TIndiGlyph Glyph, bool Enabled) {
     auto c = [Enabled](QColor Color) { return Enabled ? Color : QColor(128, 128, 128); };
     switch (Glyph) {
@@ -65,16 +65,5 @@ void Draw(QPainter& P, TIndiGlyph Glyph, bool Enabled) {
 } // namespace
 
 QPixmap IndiGlyph(TIndiGlyph Glyph) {
-    QImage image(32, 16, QImage::Format_RGB32);
-    image.fill(Transparent);
-    QPainter p(&image);
-    for (int i = 0; i < 2; ++i) {
-        p.save();
-        p.translate(16 * i, 0);
-        p.setClipRect(0, 0, 16, 15); // the bottom row stays the transparent colour
-        Draw(p, Glyph, i == 0);
-        p.restore();
-    }
-    p.end();
-    return QPixmap::fromImage(image);
+    return TwoStateGlyph([Glyph](QPainter& P, bool Enabled) { Draw(P, Glyph, Enabled); });
 }
