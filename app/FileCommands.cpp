@@ -51,6 +51,13 @@ bool TMainForm::AskSaveChanges() {
     return SaveTo(FileName);
 }
 
+// What is typed in the person window belongs to the tree the save question is
+// about: stored before the question, it reaches the file when the user says Yes.
+void TMainForm::StorePendingEdits() {
+    if (IndiForm)
+        IndiForm->StoreIndi();
+}
+
 void TMainForm::CloseAllWindows() {
     // Freed directly, so that no window stores edits into a tree about to go.
     // The person window goes first: the others going would deactivate it, and
@@ -65,6 +72,7 @@ void TMainForm::MenuNewClick() {
     const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged");
     if (name.isEmpty())
         return;
+    StorePendingEdits();
     CloseAllWindows();
     if (!AskSaveChanges())
         return;
@@ -78,6 +86,7 @@ void TMainForm::MenuOpenClick() {
     const QString name = Dialogs::GetOpenFileName(this, GedFilter());
     if (name.isEmpty())
         return;
+    StorePendingEdits();
     CloseAllWindows();
     if (!AskSaveChanges())
         return;
@@ -97,15 +106,13 @@ void TMainForm::MenuOpenClick() {
 }
 
 void TMainForm::ButtonSaveClick() {
-    if (IndiForm)
-        IndiForm->StoreIndi();
+    StorePendingEdits();
     if (!FileName.isEmpty())
         SaveTo(FileName);
 }
 
 void TMainForm::MenuSaveAsClick() {
-    if (IndiForm)
-        IndiForm->StoreIndi();
+    StorePendingEdits();
     const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged");
     if (name.isEmpty())
         return;

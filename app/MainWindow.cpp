@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "controls/ColorBitBtn.h"
-#include "editing/IndiForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
@@ -210,8 +209,7 @@ void TMainForm::MenuCascadeClick() { Mdi->cascadeSubWindows(); }
 void TMainForm::MenuExitClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
-    if (IndiForm) // what is typed there belongs to the tree the question is about
-        IndiForm->StoreIndi();
+    StorePendingEdits();
     if (!AskSaveChanges()) {
         // The tree could not be written: the program stays open so that the
         // user can save it elsewhere instead of losing it.

@@ -62,6 +62,7 @@ private:
     void LayoutToolButtons();
     bool AskSaveChanges();
     bool SaveTo(const QString& Path);
+    void StorePendingEdits();
     void CloseAllWindows();
     // Read and write through the GEDCOM reader and writer.
     bool ReadFile(const QString& Path);

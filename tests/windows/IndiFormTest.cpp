@@ -283,27 +283,29 @@ private slots:
         QVERIFY(Main()->MdiArea()->subWindowList().isEmpty());
     }
 
-    void openingAFileFreesTheWindowWithoutStoring() {
+    void openingOrCreatingAFileStoresWhatWasTypedBeforeTheSaveQuestion() {
         const QString other = Files.filePath("other.ged");
         QFile::copy(Path, other);
         for (bool secondWindow : {false, true}) {
+            Start.reset(); // one program at a time
+            Start = std::make_unique<TStartup>(QStringList{"tiru", Path});
             ShowIndiForm()->SetIndi(Person("@I1@"));
             if (secondWindow) {
                 ActivateOtherWindow();
                 ShowIndiForm();
             }
-            Type(Find("Lastname"), "Schulz");
-            Type(Find("BirthLocation"), "Potsdam");
-            Find("BirthLocation")->setFocus(); // and its leaving stores nothing either
+            Type(Find("Lastname"), secondWindow ? "Schmitz" : "Schulz");
             Dialogs::SetNextFileName(other);
-            Dialogs::SetNextAnswer(false); // should the old tree have been changed: no save
-            Main()->MenuOpenClick();
+            Dialogs::SetNextAnswer(true); // yes, save the old tree
+            if (secondWindow)
+                Main()->MenuNewClick();
+            else
+                Main()->MenuOpenClick();
+            QCOMPARE(Dialogs::TakeShownTexts(), QStringList{"Save changes to current family tree?"});
             QVERIFY(!IndiForm);
-            QVERIFY2(Dialogs::TakeShownTexts().isEmpty(), "stored into the tree that went");
-            Dialogs::AskYesNo(nullptr, {}, {}); // takes the unused answer back
-            Dialogs::TakeShownTexts();
             QVERIFY(Main()->MdiArea()->subWindowList().isEmpty());
-            QCOMPARE(Person("@I1@")->Surname, std::string("Weiß"));
+            QVERIFY(FileText().contains(secondWindow ? "/Schmitz/" : "/Schulz/"));
+            QVERIFY(!FamTree->Modified); // the new tree is untouched by the old window
         }
     }
 
