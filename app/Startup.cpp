@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
+#include "editing/EditDate.h"
 #include "gedcom/Progress.h"
 #include "gedcom/window/ErrorReportForm.h"
 #include "model/FamTree.h"
@@ -21,6 +22,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
+    EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
     Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
     if (!languageProblem.isEmpty())
@@ -29,6 +31,7 @@ TStartup::TStartup(const QStringList& Arguments) {
 
 TStartup::~TStartup() {
     Setup.reset();
+    EditDate.reset();
     ProgressSink = nullptr;
     Progress.reset();
     ErrorReport.reset();

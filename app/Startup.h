@@ -7,6 +7,7 @@ class TMainForm;
 class TProgressForm;
 class TErrorReportForm;
 class TSetupForm;
+class TEditDateForm;
 
 // The program's start: the language, then the main window and the windows
 // that live as long as the program, in the order the main window relies on.
@@ -22,5 +23,6 @@ private:
     std::unique_ptr<TMainForm> MainWindow;
     std::unique_ptr<TErrorReportForm> ErrorReport;
     std::unique_ptr<TProgressForm> Progress;
+    std::unique_ptr<TEditDateForm> EditDate;
     std::unique_ptr<TSetupForm> Setup;
 };
