@@ -1,0 +1,283 @@
+// The person filters, their word rules and the walk over the tree; plain C++
+// on the model, tested here beside the dialog that uses them.
+
+#include <QLocale>
+#include <QtTest>
+
+#include <atomic>
+
+#include "IndiNewOrSelectTestTree.h"
+#include "editing/FilterThread.h"
+#include "editing/IndiFilters.h"
+#include "texts/LanguageTexts.h"
+
+namespace {
+TStringList Words(const char* S) {
+    TStringList w;
+    SplitWords(S, w);
+    return w;
+}
+
+QStringList Texts(const TPersonList& List) {
+    QStringList t;
+    for (const TPersonEntry& e : List)
+        t << QString::fromStdString(e.Text);
+    return t;
+}
+
+std::atomic<int> Asked{0};
+bool CountingReject(const TIndividual&, const std::atomic<bool>*) {
+    ++Asked;
+    return false;
+}
+bool CountingAccept(const TIndividual&, const std::atomic<bool>*) {
+    ++Asked;
+    return true;
+}
+} // namespace
+
+class IndiNewOrSelectFiltersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        SetLanguage(LanguageGerman);
+        SearchLastName.clear();
+        SearchFirstName.clear();
+        RefPerson = nullptr;
+    }
+
+    void splitWordsCutsAtEverySeparator() {
+        const struct {
+            const char* Text;
+            TStringList Expected;
+        } cases[] = {
+            {"", {}},
+            {"   ", {}},
+            {"Müller", {"Müller"}},
+            {"  Hans  Peter ", {"Hans", "Peter"}},
+            {"Johann _Fritz_", {"Johann", "Fritz"}},
+            {"Müller-Lüdenscheidt", {"Müller", "Lüdenscheidt"}},
+            {"Anna (Änne) \"Nanni\"", {"Anna", "Änne", "Nanni"}},
+            {"--__()\"\"", {}},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(Words(c.Text), c.Expected);
+        TStringList appended{"first"};
+        SplitWords("second third", appended);
+        QCOMPARE(appended, (TStringList{"first", "second", "third"}));
+    }
+
+    void wordMatchesComparesOnlyAToZWithoutCase() {
+        const struct {
+            const char *Name, *Search;
+            bool Matches;
+        } cases[] = {
+            {"Mueller", "mueller", true},   {"MUELLER", "mueller", true},  {"Müller", "müller", true},
+            {"MÜLLER", "müller", false},    {"Müller", "mül*", true},      {"MÜLLER", "mül*", false},
+            {"Müller", "Mül.", true},       {"Mü", "Mül*", false},         {"Müller", "Müll", false},
+            {"Müller", "müllerin", false},  {"Schmidt", "*", true},        {"", "*", true},
+            {"Schmidt", ".", true},         {"Schmidt", "", false},        {"Schmidt", "S*t", false},
+            {"Anna", "ANNA", true},         {"Äbi", "äbi", false},          {"Schmidt", "schmidt*", true},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(WordMatches(c.Name, c.Search) == c.Matches, (std::string(c.Name) + " / " + c.Search).c_str());
+    }
+
+    void removeMatchedWordsKeepsOnlyUnmatchedSearchWords() {
+        TStringList search{"meier", "x*", "SCHMIDT", "meier"};
+        RemoveMatchedWords({"Schmidt", "Meier"}, search);
+        QCOMPARE(search, TStringList{"x*"});
+        TStringList none{"a"};
+        RemoveMatchedWords({}, none);
+        QCOMPARE(none, TStringList{"a"});
+    }
+
+    void matchesSearchLooksAtSurnamePartnersChildrenAndTitles() {
+        TTestTree tree;
+        TIndividual* wife = TTestTree::Person("Anna Maria", "Meier", "F");
+        TIndividual* husband = TTestTree::Person("Johann _Fritz_", "Schmidt", "M");
+        TIndividual* son = TTestTree::Person("Karl", "Schmidt-Weber", "M");
+        TTestTree::AddChild(TTestTree::Marry(husband, wife), son);
+        TTestTree::AddEvent(husband->Events, 36, 0, "Graf von Hohenstein");
+        TTestTree::AddEvent(husband->Events, 35, 0, "Fürst"); // not a title attribute
+        TIndividual* loner = TTestTree::Person("", "");
+
+        const struct {
+            const char *Last, *First;
+            TIndividual* Person;
+            bool Passes;
+        } cases[] = {
+            {"", "", loner, true},
+            {"meier", "", wife, true},
+            {"Schmidt Meier", "", wife, true},  // the husband's surname
+            {"meier schmidt", "", wife, true},  // in any order
+            {"Weber", "", wife, true},          // the son's surname
+            {"Weber", "", husband, true},
+            {"Hohenstein", "", husband, true},  // a title
+            {"Hohenstein", "", wife, false},
+            {"Fürst", "", husband, false},
+            {"Meier Müller", "", wife, false},  // every word must match
+            {"*", "", wife, true},
+            {"*", "", loner, false},            // no word to match
+            {"", "Fritz", husband, true},       // the call name
+            {"", "fri*", husband, true},
+            {"", "Maria anna", wife, true},
+            {"", "Maria Schmidt", wife, false}, // given names only
+            {"Schmidt", "Johann", husband, true},
+            {"Schmidt", "Karl", husband, false},
+            {"Meier", "Johann", husband, true}, // the wife's surname
+        };
+        for (const auto& c : cases) {
+            SearchLastName = c.Last;
+            SearchFirstName = c.First;
+            QVERIFY2(MatchesSearch(*c.Person) == c.Passes,
+                     (std::string(c.Last) + " / " + c.First + " / " + c.Person->GetFullName()).c_str());
+        }
+    }
+
+    void sexFilters() {
+        TTestTree tree;
+        TIndividual* people[] = {TTestTree::Person("a", "", "M"), TTestTree::Person("b", "", "F"),
+                                 TTestTree::Person("c", "", "-")};
+        const bool male[] = {true, false, false}, female[] = {false, true, false};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(IsMale(*people[i]), male[i]);
+            QCOMPARE(IsFemale(*people[i]), female[i]);
+        }
+    }
+
+    void plausibleParentByAgeDeathAndAncestry() {
+        TTestTree tree;
+        const struct {
+            std::uint16_t Candidate, Death, Burial, Child;
+            bool Plausible;
+        } cases[] = {
+            {1900, 0, 0, 1910, false},    // not 15 years older
+            {1900, 0, 0, 1915, false},    // exactly 15 is not enough
+            {1900, 0, 0, 1916, true},
+            {1900, 0, 0, 1970, true},     // 70 years after the birth
+            {1900, 0, 0, 1975, false},    // more than 70 years, no death known
+            {1900, 1950, 0, 1950, true},  // born in the year of the death
+            {1900, 1950, 0, 1951, false}, // after it
+            {1900, 0, 1960, 1960, true},  // the burial in place of a death
+            {1900, 0, 1960, 1961, false},
+            {1900, 1980, 1950, 1975, true}, // the death year wins over the burial
+            {0, 0, 0, 1975, true},        // no birth year: ancestry alone
+            {1900, 0, 0, 0, true},        // child's year unknown
+        };
+        for (const auto& c : cases) {
+            TIndividual* child = TTestTree::Person("child", "", "M", c.Child);
+            TIndividual* candidate = TTestTree::Person("cand", "", "M", c.Candidate);
+            if (c.Death)
+                TTestTree::AddEvent(candidate->Events, EventKind::Death, c.Death);
+            if (c.Burial)
+                TTestTree::AddEvent(candidate->Events, EventKind::Burial, c.Burial);
+            RefPerson = child;
+            QVERIFY2(IsPlausibleParent(*candidate) == c.Plausible,
+                     QByteArray::number(c.Candidate) + " " + QByteArray::number(c.Death) + " " +
+                         QByteArray::number(c.Burial) + " " + QByteArray::number(c.Child));
+        }
+    }
+
+    void nobodyBecomesHisOwnParentOrTheParentOfHisAncestor() {
+        TTestTree tree;
+        TIndividual* grandfather = TTestTree::Person("g", "", "M");
+        TIndividual* father = TTestTree::Person("f", "", "M");
+        TIndividual* me = TTestTree::Person("me", "", "M");
+        TIndividual* mother = TTestTree::Person("m", "", "F");
+        TTestTree::AddChild(TTestTree::Marry(grandfather, nullptr), father);
+        TTestTree::AddChild(TTestTree::Marry(father, mother), me);
+        TIndividual* daughter = TTestTree::Person("d", "", "F");
+        TTestTree::AddChild(TTestTree::Marry(me, nullptr), daughter);
+        RefPerson = grandfather;
+        QVERIFY(!IsPlausibleParent(*grandfather));
+        QVERIFY(!IsPlausibleFather(*me)); // the grandfather is my ancestor
+        QVERIFY(!IsPlausibleMother(*daughter));
+        QVERIFY(IsPlausibleMother(*mother)); // she only married into the family
+        RefPerson = me;
+        QVERIFY(IsPlausibleFather(*grandfather)); // no dates: by ancestry alone
+        QVERIFY(!IsPlausibleMother(*grandfather)); // the sex first
+        QVERIFY(IsPlausibleMother(*mother));
+        QVERIFY(!IsPlausibleFather(*mother));
+    }
+
+    void plausibleParentIsCancelledOnACycle() {
+        TTestTree tree;
+        TTestTree::BuildCycle(20, 10);
+        TIndividual* first = FamTree->INDIviduals.GetItem(0);
+        TIndividual* other = FamTree->INDIviduals.GetItem(3);
+        RefPerson = first;
+        QVERIFY(!IsPlausibleParent(*other)); // the reference person is among everyone's ancestors
+        const std::atomic<bool> cancel{true};
+        QVERIFY(!other->HasAncestor(first, &cancel));
+    }
+
+    void progressPercentRoundsHalvesToEven() {
+        const struct {
+            int Index, Count, Percent;
+        } cases[] = {{500, 1000, 50}, {1000, 1000, 100}, {500, 1001, 50}, {1, 200, 0}, {3, 200, 2},
+                     {5, 200, 2},     {7, 200, 4},       {500, 1500, 33}, {1000, 1500, 67}, {0, 0, 0}};
+        for (const auto& c : cases)
+            QCOMPARE(ProgressPercent(c.Index, c.Count), c.Percent);
+    }
+
+    void filterPersonsReportsProgressEvery500Persons() {
+        for (const int size : {0, 499, 1000, 1250}) {
+            TTestTree tree;
+            for (int i = 0; i < size; ++i)
+                TTestTree::Person("p", "s");
+            std::vector<int> reports;
+            const std::atomic<bool> cancel{false};
+            const TPersonList found =
+                FilterPersons(FamTree->INDIviduals, nullptr, nullptr, cancel, [&](int p) { reports.push_back(p); });
+            QCOMPARE(int(found.size()), size);
+            const std::vector<int> expected = size == 1000   ? std::vector<int>{50, 100}
+                                              : size == 1250 ? std::vector<int>{40, 80}
+                                                             : std::vector<int>{};
+            QCOMPARE(reports, expected);
+        }
+    }
+
+    void filterPersonsAsksTheSecondFilterOnlyForPersonsTheFirstPasses() {
+        TTestTree tree;
+        TTestTree::Person("Karl", "Berg", "M", 1900);
+        TTestTree::Person("Anna", "Berg", "F");
+        TTestTree::Person("Otto", "Wolf", "M");
+        const std::atomic<bool> cancel{false};
+        Asked = 0;
+        QCOMPARE(int(FilterPersons(FamTree->INDIviduals, IsFemale, CountingReject, cancel, {}).size()), 0);
+        QCOMPARE(Asked.load(), 1);
+        Asked = 0;
+        const TPersonList men = FilterPersons(FamTree->INDIviduals, IsMale, CountingAccept, cancel, {});
+        QCOMPARE(Asked.load(), 2);
+        QCOMPARE(Texts(men), (QStringList{"Berg, Karl (1900-)", "Wolf, Otto"}));
+        QCOMPARE(men[1].Person, FamTree->INDIviduals.GetItem(2));
+        const std::atomic<bool> cancelled{true};
+        QVERIFY(FilterPersons(FamTree->INDIviduals, nullptr, nullptr, cancelled, {}).empty());
+    }
+
+    void sortIsCaseInsensitiveAndFollowsTheLocale() {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TPersonList list;
+        for (const char* t : {"Zeh, Otto", "müller, Anna", "Muller, Karl", "Ärger, Ida", "Mueller, Hans", "abel, Max",
+                              "Becker, Eva", "Mz, Paul", "Éclair, Jean", "Ebert, Fritz", "MÜLLER, Berta"})
+            list.push_back({t, nullptr});
+        SortByCollation(list);
+        QLocale::setDefault(saved);
+        const QStringList sorted = Texts(list);
+        // Byte order would put lower case and umlauts after Z.
+        QCOMPARE(sorted.first(), QString("abel, Max"));
+        QCOMPARE(sorted.last(), QString("Zeh, Otto"));
+        QVERIFY(sorted.indexOf("Ärger, Ida") < sorted.indexOf("Becker, Eva"));
+        QVERIFY(sorted.indexOf("Ebert, Fritz") < sorted.indexOf("Éclair, Jean"));
+        QVERIFY(sorted.indexOf("Éclair, Jean") < sorted.indexOf("Mueller, Hans"));
+        QVERIFY(sorted.indexOf("Mueller, Hans") < sorted.indexOf("müller, Anna"));
+        QVERIFY(sorted.indexOf("müller, Anna") < sorted.indexOf("MÜLLER, Berta")); // case ignored: Anna before Berta
+        QVERIFY(sorted.indexOf("MÜLLER, Berta") < sorted.indexOf("Muller, Karl")); // the umlaut is an accent of u
+        QVERIFY(sorted.indexOf("Muller, Karl") < sorted.indexOf("Mz, Paul"));
+    }
+};
+
+QTEST_GUILESS_MAIN(IndiNewOrSelectFiltersTest)
+#include "IndiNewOrSelectFiltersTest.moc"
