@@ -80,6 +80,7 @@ void TMainForm::MenuNewClick() {
     FileName = name;
     SetTitle();
     FormShow();
+    MenuNewIndividualClick(); // the first person of the new tree
 }
 
 void TMainForm::MenuOpenClick() {

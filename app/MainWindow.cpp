@@ -114,9 +114,14 @@ void TMainForm::CreateMenus() {
     undo->setEnabled(false);
     undo->setShortcut(QKeySequence("Alt+Backspace"));
     edit->addSeparator()->setVisible(false);
-    AddItem(edit, "MenuNewIndividual", 1110)->setShortcut(QKeySequence("Ctrl+N"));
-    AddItem(edit, "MenuEditIndividual", 1111)->setShortcut(QKeySequence("Ctrl+E"));
-    AddItem(edit, "MenuDeleteIndividual", 1112);
+    QAction* newPerson = AddItem(edit, "MenuNewIndividual", 1110);
+    newPerson->setShortcut(QKeySequence("Ctrl+N"));
+    connect(newPerson, &QAction::triggered, this, &TMainForm::MenuNewIndividualClick);
+    QAction* editPerson = AddItem(edit, "MenuEditIndividual", 1111);
+    editPerson->setShortcut(QKeySequence("Ctrl+E"));
+    connect(editPerson, &QAction::triggered, this, &TMainForm::MenuEditIndividualClick);
+    connect(AddItem(edit, "MenuDeleteIndividual", 1112), &QAction::triggered, this,
+            &TMainForm::MenuDeleteIndividualClick);
     edit->addSeparator();
     AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
     AddItem(edit, "MenuEditSources", 0, "Quellen")->setEnabled(false);

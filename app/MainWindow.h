@@ -42,6 +42,11 @@ public:
     void MenuExitClick();
     void MenuCascadeClick();
 
+    // The person commands of the Edit menu.
+    void MenuNewIndividualClick();
+    void MenuEditIndividualClick();
+    void MenuDeleteIndividualClick();
+
     // Reads the start file when no tree is open yet, applies the texts and
     // enables what needs an open file.
     void FormShow();
@@ -64,6 +69,7 @@ private:
     bool SaveTo(const QString& Path);
     void StorePendingEdits();
     void CloseAllWindows();
+    void CloseChartWindows();
     // Read and write through the GEDCOM reader and writer.
     bool ReadFile(const QString& Path);
 

@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "editing/EditDate.h"
+#include "editing/IndiNewOrSelect.h"
 #include "gedcom/Progress.h"
 #include "gedcom/window/ErrorReportForm.h"
 #include "model/FamTree.h"
@@ -23,6 +24,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
+    PersonDialog = std::make_unique<TIndiNewOrSelectForm>(MainWindow.get());
     Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
     if (!languageProblem.isEmpty())
@@ -31,6 +33,7 @@ TStartup::TStartup(const QStringList& Arguments) {
 
 TStartup::~TStartup() {
     Setup.reset();
+    PersonDialog.reset();
     EditDate.reset();
     ProgressSink = nullptr;
     Progress.reset();

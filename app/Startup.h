@@ -8,6 +8,7 @@ class TProgressForm;
 class TErrorReportForm;
 class TSetupForm;
 class TEditDateForm;
+class TIndiNewOrSelectForm;
 
 // The program's start: the language, then the main window and the windows
 // that live as long as the program, in the order the main window relies on.
@@ -24,5 +25,6 @@ private:
     std::unique_ptr<TErrorReportForm> ErrorReport;
     std::unique_ptr<TProgressForm> Progress;
     std::unique_ptr<TEditDateForm> EditDate;
+    std::unique_ptr<TIndiNewOrSelectForm> PersonDialog;
     std::unique_ptr<TSetupForm> Setup;
 };

@@ -28,45 +28,54 @@ int FirstYear(const TEvents& Events, TEventKind Kind) {
     return e ? e->date.Dates[0].Year : 0;
 }
 
-// The search words left after matching them against the given names.
-void RemoveMatchedBy(const std::string& Names, TStringList& SearchWords) {
-    TStringList nameWords;
-    SplitWords(Names, nameWords);
-    RemoveMatchedWords(nameWords, SearchWords);
+// Removes the search words that a word of any of the names matches. Names
+// holds no allocation between calls: the filter runs once per person.
+template <class ForEachName>
+void RemoveMatchedBy(TWords& SearchWords, ForEachName EachName) {
+    thread_local TWords names;
+    names.clear();
+    EachName([](const std::string& Name) { SplitWords(Name, names); });
+    RemoveMatchedWords(names, SearchWords);
 }
 
 bool LastNameMatches(const TIndividual& Person) {
-    TStringList search;
+    thread_local TWords search;
+    search.clear();
     SplitWords(SearchLastName, search);
-    RemoveMatchedBy(Person.Surname, search);
-    if (!search.empty() && (SearchOptions & SearchOption::PartnerSurnames)) {
-        TStringList names;
-        for (int i = 0; i < Person.FAMS.Count(); ++i)
-            if (const TIndividual* partner = Person.GetPartner(i))
-                SplitWords(partner->Surname, names);
-        RemoveMatchedWords(names, search);
-    }
-    if (!search.empty() && (SearchOptions & SearchOption::ChildSurnames)) {
-        TStringList names;
-        for (const TFamily* f : Person.FAMS)
-            if (f)
-                for (int k = 0; k < f->Children.count(); ++k)
-                    if (const TIndividual* child = f->Children.GetIndi(k))
-                        SplitWords(child->Surname, names);
-        RemoveMatchedWords(names, search);
-    }
-    if (!search.empty() && (SearchOptions & SearchOption::Titles)) {
-        TStringList names;
-        for (const TEvent* e : Person.Events)
-            if (e->EventKind == Title)
-                SplitWords(e->Description, names);
-        RemoveMatchedWords(names, search);
-    }
+    RemoveMatchedBy(search, [&](auto Add) { Add(Person.Surname); });
+    if (!search.empty() && (SearchOptions & SearchOption::PartnerSurnames))
+        RemoveMatchedBy(search, [&](auto Add) {
+            for (int i = 0; i < Person.FAMS.Count(); ++i)
+                if (const TIndividual* partner = Person.GetPartner(i))
+                    Add(partner->Surname);
+        });
+    if (!search.empty() && (SearchOptions & SearchOption::ChildSurnames))
+        RemoveMatchedBy(search, [&](auto Add) {
+            for (const TFamily* f : Person.FAMS)
+                if (f)
+                    for (int k = 0; k < f->Children.count(); ++k)
+                        if (const TIndividual* child = f->Children.GetIndi(k))
+                            Add(child->Surname);
+        });
+    if (!search.empty() && (SearchOptions & SearchOption::Titles))
+        RemoveMatchedBy(search, [&](auto Add) {
+            for (const TEvent* e : Person.Events)
+                if (e->EventKind == Title)
+                    Add(e->Description);
+        });
+    return search.empty();
+}
+
+bool FirstNameMatches(const TIndividual& Person) {
+    thread_local TWords search;
+    search.clear();
+    SplitWords(SearchFirstName, search);
+    RemoveMatchedBy(search, [&](auto Add) { Add(Person.GivenNames); });
     return search.empty();
 }
 } // namespace
 
-void SplitWords(std::string_view S, TStringList& Words) {
+void SplitWords(std::string_view S, TWords& Words) {
     std::size_t i = 0;
     while (i < S.size()) {
         while (i < S.size() && IsSeparator(S[i]))
@@ -75,7 +84,7 @@ void SplitWords(std::string_view S, TStringList& Words) {
         while (i < S.size() && !IsSeparator(S[i]))
             ++i;
         if (i > start)
-            Words.emplace_back(S.substr(start, i - start));
+            Words.push_back(S.substr(start, i - start));
     }
 }
 
@@ -91,10 +100,10 @@ bool WordMatches(std::string_view NameWord, std::string_view SearchWord) {
     return EqualUpperAscii(NameWord, SearchWord);
 }
 
-void RemoveMatchedWords(const TStringList& NameWords, TStringList& SearchWords) {
+void RemoveMatchedWords(const TWords& NameWords, TWords& SearchWords) {
     for (std::size_t i = SearchWords.size(); i-- > 0;)
         if (std::any_of(NameWords.begin(), NameWords.end(),
-                        [&](const std::string& name) { return WordMatches(name, SearchWords[i]); }))
+                        [&](std::string_view name) { return WordMatches(name, SearchWords[i]); }))
             SearchWords.erase(SearchWords.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
@@ -126,14 +135,7 @@ bool IsPlausibleMother(const TIndividual& Person, const std::atomic<bool>* Cance
 }
 
 bool MatchesSearch(const TIndividual& Person, const std::atomic<bool>*) {
-    if (!SearchLastName.empty() && !LastNameMatches(Person))
-        return false;
-    if (SearchFirstName.empty())
-        return true;
-    TStringList search;
-    SplitWords(SearchFirstName, search);
-    RemoveMatchedBy(Person.GivenNames, search);
-    return search.empty();
+    return (SearchLastName.empty() || LastNameMatches(Person)) && (SearchFirstName.empty() || FirstNameMatches(Person));
 }
 
 int ProgressPercent(int Index, int Count) {

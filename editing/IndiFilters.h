@@ -46,14 +46,17 @@ bool IsPlausibleMother(const TIndividual& Person, const std::atomic<bool>* Cance
 // of SearchFirstName a word of the given names; the order does not matter.
 bool MatchesSearch(const TIndividual& Person, const std::atomic<bool>* Cancel = nullptr);
 
+// Words of a name or a search text: views into the text they were taken from,
+// which must outlive them.
+using TWords = std::vector<std::string_view>;
 // Appends the words of S to Words. Words are separated by blanks, double
 // quotes, brackets, hyphens and underscores.
-void SplitWords(std::string_view S, TStringList& Words);
+void SplitWords(std::string_view S, TWords& Words);
 // Equal when only the letters a to z are taken without regard to case; a
 // search word ending in '*' or '.' matches every name word it begins.
 bool WordMatches(std::string_view NameWord, std::string_view SearchWord);
 // Deletes each search word that some name word matches.
-void RemoveMatchedWords(const TStringList& NameWords, TStringList& SearchWords);
+void RemoveMatchedWords(const TWords& NameWords, TWords& SearchWords);
 
 // One line of the dialog's list: the display text and its person.
 struct TPersonEntry {

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <deque>
+
 #include "controls/ColorBitBtn.h"
 #include "editing/FilterThread.h"
 #include "editing/IndiNewOrSelectList.h"
@@ -31,6 +33,8 @@ void SetTextColor(QWidget* Widget, QPalette::ColorRole Role, const QColor& Color
     Widget->setPalette(p);
 }
 
+std::deque<std::function<TIndividual*()>> NextAnswers;
+
 TSexCode SexOf(char GenderChar) {
     return GenderChar == 'M' ? Sex::Male : GenderChar == 'F' ? Sex::Female : Sex::Unknown;
 }
@@ -38,6 +42,11 @@ TSexCode SexOf(char GenderChar) {
 
 TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QString& Caption, TIndiFilter Filter,
                               std::uint8_t Gender, TIndividual* Preselect, const QString& LastName) {
+    if (!NextAnswers.empty()) {
+        const auto answer = std::move(NextAnswers.front());
+        NextAnswers.pop_front();
+        return answer();
+    }
     // Without the program's own dialog (a window on its own in a test) a dialog lives for this one question.
     std::unique_ptr<TIndiNewOrSelectForm> transient;
     TIndiNewOrSelectForm* form = IndiNewOrSelectForm;
@@ -47,6 +56,8 @@ TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QStri
     }
     return form->Execute(Mode, Color, Caption, Filter, Gender, Preselect, LastName);
 }
+
+void SetNextChooseAnswer(std::function<TIndividual*()> Answer) { NextAnswers.push_back(std::move(Answer)); }
 
 TIndiNewOrSelectForm::~TIndiNewOrSelectForm() {
     FilterThreadStop();

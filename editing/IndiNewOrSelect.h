@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "editing/IndiFilters.h"
@@ -37,6 +38,10 @@ enum TChooseGender : std::uint8_t { cgMale = 0, cgFemale = 1, cgEither = 2 };
 // dialog is cancelled.
 TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QString& Caption, TIndiFilter Filter,
                               std::uint8_t Gender, TIndividual* Preselect, const QString& LastName);
+
+// Test hook: the next ChooseIndividual gives what Answer gives (nothing: as if
+// cancelled) instead of showing the dialog. Answers queue up.
+void SetNextChooseAnswer(std::function<TIndividual*()> Answer);
 
 // The person dialog. Created once at start and kept; every use resets what it
 // shows, so only the height of the list area carries over. At most one search

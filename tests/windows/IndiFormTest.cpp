@@ -16,6 +16,7 @@
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
 #include "editing/IndiForm.h"
+#include "editing/IndiNewOrSelect.h"
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
@@ -297,10 +298,12 @@ private slots:
             Type(Find("Lastname"), secondWindow ? "Schmitz" : "Schulz");
             Dialogs::SetNextFileName(other);
             Dialogs::SetNextAnswer(true); // yes, save the old tree
-            if (secondWindow)
+            if (secondWindow) {
+                SetNextChooseAnswer([] { return nullptr; }); // File > New asks for a first person
                 Main()->MenuNewClick();
-            else
+            } else {
                 Main()->MenuOpenClick();
+            }
             QCOMPARE(Dialogs::TakeShownTexts(), QStringList{"Save changes to current family tree?"});
             QVERIFY(!IndiForm);
             QVERIFY(Main()->MdiArea()->subWindowList().isEmpty());

@@ -12,10 +12,10 @@
 #include "texts/LanguageTexts.h"
 
 namespace {
-TStringList Words(const char* S) {
-    TStringList w;
+TStringList Words(std::string_view S) {
+    TWords w;
     SplitWords(S, w);
-    return w;
+    return TStringList(w.begin(), w.end());
 }
 
 QStringList Texts(const TPersonList& List) {
@@ -62,9 +62,9 @@ private slots:
         };
         for (const auto& c : cases)
             QCOMPARE(Words(c.Text), c.Expected);
-        TStringList appended{"first"};
+        TWords appended{"first"};
         SplitWords("second third", appended);
-        QCOMPARE(appended, (TStringList{"first", "second", "third"}));
+        QCOMPARE(TStringList(appended.begin(), appended.end()), (TStringList{"first", "second", "third"}));
     }
 
     void wordMatchesComparesOnlyAToZWithoutCase() {
@@ -84,12 +84,12 @@ private slots:
     }
 
     void removeMatchedWordsKeepsOnlyUnmatchedSearchWords() {
-        TStringList search{"meier", "x*", "SCHMIDT", "meier"};
+        TWords search{"meier", "x*", "SCHMIDT", "meier"};
         RemoveMatchedWords({"Schmidt", "Meier"}, search);
-        QCOMPARE(search, TStringList{"x*"});
-        TStringList none{"a"};
+        QCOMPARE(search, TWords{"x*"});
+        TWords none{"a"};
         RemoveMatchedWords({}, none);
-        QCOMPARE(none, TStringList{"a"});
+        QCOMPARE(none, TWords{"a"});
     }
 
     void matchesSearchLooksAtSurnamePartnersChildrenAndTitles() {
