@@ -32,15 +32,23 @@ void TJulianCalendar::TakeCurrentDate() {
     CurDay = today.day();
 }
 
-bool TJulianCalendar::IsLeapYear(int Year) { return Year % 4 == 0; }
+bool TJulianCalendar::IsLeapYear(int Year) {
+    return Year % 4 == 0;
+}
 
 int TJulianCalendar::DaysPerMonth(int Year, int Month) {
     return MonthLengths.at(Month) + (Month == 2 && IsLeapYear(Year) ? 1 : 0);
 }
 
-void TJulianCalendar::SetYear(int Value) { SetDateElement(1, Value); }
-void TJulianCalendar::SetMonth(int Value) { SetDateElement(2, Value); }
-void TJulianCalendar::SetDay(int Value) { SetDateElement(3, Value); }
+void TJulianCalendar::SetYear(int Value) {
+    SetDateElement(1, Value);
+}
+void TJulianCalendar::SetMonth(int Value) {
+    SetDateElement(2, Value);
+}
+void TJulianCalendar::SetDay(int Value) {
+    SetDateElement(3, Value);
+}
 
 void TJulianCalendar::SetDateElement(int Index, int Value) {
     if (Value <= 0)
@@ -135,8 +143,12 @@ void TJulianCalendar::Click() {
 }
 
 // The seven columns and rows share the control's inner area.
-int TJulianCalendar::ColWidth() const { return (contentsRect().width() - 6 * LineWidth) / ColCount; }
-int TJulianCalendar::RowHeight() const { return (contentsRect().height() - 6 * LineWidth) / RowCount; }
+int TJulianCalendar::ColWidth() const {
+    return (contentsRect().width() - 6 * LineWidth) / ColCount;
+}
+int TJulianCalendar::RowHeight() const {
+    return (contentsRect().height() - 6 * LineWidth) / RowCount;
+}
 
 QRect TJulianCalendar::CellRect(int Col, int Row) const {
     const QRect inner = contentsRect();
@@ -146,7 +158,8 @@ QRect TJulianCalendar::CellRect(int Col, int Row) const {
 
 QSize TJulianCalendar::sizeHint() const {
     const int frame = 2 * frameWidth();
-    return {ColCount * DesignCellSize + 6 * LineWidth + frame, RowCount * (DesignCellSize - 8) + 6 * LineWidth + frame};
+    return {ColCount * DesignCellSize + 6 * LineWidth + frame,
+            RowCount * (DesignCellSize - 8) + 6 * LineWidth + frame};
 }
 
 void TJulianCalendar::DrawCell(QPainter& Painter, int Col, int Row, const QRect& Rect) const {
@@ -155,7 +168,7 @@ void TJulianCalendar::DrawCell(QPainter& Painter, int Col, int Row, const QRect&
         Painter.fillRect(Rect, palette().button());
     else if (current)
         Painter.fillRect(Rect, palette().highlight());
-    const QPalette::ColorRole textRole = Row == 0    ? QPalette::ButtonText
+    const QPalette::ColorRole textRole = Row == 0  ? QPalette::ButtonText
                                          : current ? QPalette::HighlightedText
                                                    : QPalette::Text;
     Painter.setPen(palette().color(textRole));
@@ -206,13 +219,26 @@ void TJulianCalendar::keyPressEvent(QKeyEvent* Event) {
     int col = CurCol;
     int row = CurRow;
     switch (Event->key()) {
-    case Qt::Key_Left: --col; break;
-    case Qt::Key_Right: ++col; break;
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_Home: col = 0; break;
-    case Qt::Key_End: col = ColCount - 1; break;
-    default: return QFrame::keyPressEvent(Event);
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Home:
+        col = 0;
+        break;
+    case Qt::Key_End:
+        col = ColCount - 1;
+        break;
+    default:
+        return QFrame::keyPressEvent(Event);
     }
     FocusCell(col, row);
 }

@@ -33,7 +33,9 @@ private:
     bool Was;
 };
 
-std::uint16_t Part(int Value) { return static_cast<std::uint16_t>(Value); }
+std::uint16_t DatePart(int Value) {
+    return static_cast<std::uint16_t>(Value);
+}
 
 // The year, then month and day in front as far as they are given.
 QString DotDateText(const TDateTriple& Date) {
@@ -48,7 +50,9 @@ QString DotDateText(const TDateTriple& Date) {
     return text;
 }
 
-QString DotDateText(int Day, int Month, int Year) { return QString("%1.%2.%3").arg(Day).arg(Month).arg(Year); }
+QString DotDateText(int Day, int Month, int Year) {
+    return QString("%1.%2.%3").arg(Day).arg(Month).arg(Year);
+}
 
 // The entry of a date kind in the kind list, in the current language.
 QString KindEntry(int Kind) {
@@ -123,7 +127,9 @@ int TEditDateForm::Execute(const QString& DateText) {
     return result;
 }
 
-void TEditDateForm::reject() { done(mrCancel); }
+void TEditDateForm::reject() {
+    done(mrCancel);
+}
 
 void TEditDateForm::showEvent(QShowEvent* Event) {
     FormShow();
@@ -198,8 +204,11 @@ void TEditDateForm::OKClick() {
 
 void TEditDateForm::SetGregorianDate(int Year, int Month, int Day) {
     const QDate date(Year, Month, Day);
-    if (date.isValid() && date >= GregorianCalendar->minimumDate() && date <= GregorianCalendar->maximumDate())
-        GregorianCalendar->setSelectedDate(date);
+    if (!date.isValid() || date < GregorianCalendar->minimumDate() || date > GregorianCalendar->maximumDate())
+        return;
+    MovingGregorian = true;
+    GregorianCalendar->setSelectedDate(date);
+    MovingGregorian = false;
 }
 
 void TEditDateForm::SetGregorianDay(int Day) {
@@ -218,8 +227,10 @@ void TEditDateForm::GregorianYearEditChange() {
 }
 
 // The calendar turns its page itself too, for a day of the next or last
-// month or from the keyboard: the spin edits follow it.
+// month or from the keyboard: the spin edits follow it then.
 void TEditDateForm::GregorianPageChanged(int Year, int Month) {
+    if (MovingGregorian)
+        return;
     const QSignalBlocker quietYear(GregorianYearEdit);
     const QSignalBlocker quietMonth(GregorianMonthEdit);
     GregorianYearEdit->setValue(Year);
@@ -229,7 +240,7 @@ void TEditDateForm::GregorianPageChanged(int Year, int Month) {
 void TEditDateForm::GregorianCalendarDblClick() {
     const QDate date = GregorianCalendar->selectedDate();
     if (Working)
-        Working->Dates[0] = {Part(date.day()), Part(date.month()), Part(date.year())};
+        Working->Dates[0] = {DatePart(date.day()), DatePart(date.month()), DatePart(date.year())};
     Edit1->setText(DotDateText(date.day(), date.month(), date.year()));
 }
 

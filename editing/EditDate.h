@@ -96,6 +96,7 @@ private:
     void ShapeHebrewMonths(bool LeapYear);
 
     std::optional<TDate> Working;
+    bool MovingGregorian = false; // while the dialog itself moves the Gregorian calendar
 };
 
 // The date editor while it exists.

@@ -25,11 +25,11 @@ constexpr int ButtonHeight = 25;
 
 // Read the same in every language.
 const char* const Caption = "Datum eingeben";
-const char* const HebrewMonthNames[] = {"Tishri", "Heshvan", "Kislev", "Tevet", "Shevat", "Adar I", "Adar II",
-                                        "Nisan",  "Iyyar",   "Sivan",  "Tammuz", "Av",     "Elul"};
+const char* const HebrewMonthNames[] = {"Tishri", "Heshvan", "Kislev", "Tevet", "Shevat",
+                                        "Adar I", "Adar II", "Nisan",  "Iyyar", "Sivan",
+                                        "Tammuz", "Av",      "Elul"};
 
-template <class T>
-T* Named(T* Widget, const char* Name, int Tag = 0) {
+template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
     Widget->setObjectName(Name);
     if (Tag > 0)
         SetTag(Widget, Tag);
@@ -135,7 +135,7 @@ void TEditDateForm::BuildGregorianPage() {
     Named(GregorianCalendar, "GregorianCalendar")->setFirstDayOfWeek(Qt::Sunday);
     GregorianCalendar->setFixedSize(CalendarWidth, CalendarHeight);
     GregorianCalendar->setDateRange(QDate(1, 1, 1), QDate(3000, 12, 31)); // what the year spin edit reaches
-    GregorianCalendar->setNavigationBarVisible(false); // the spin edits turn the pages
+    GregorianCalendar->setNavigationBarVisible(false);                    // the spin edits turn the pages
     GregorianCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     GregorianCalendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     GregorianCalendar->setGridVisible(true);
@@ -154,7 +154,8 @@ void TEditDateForm::BuildGregorianPage() {
 
     connect(GregorianMonthEdit, &QSpinBox::valueChanged, this, &TEditDateForm::GregorianMonthEditChange);
     connect(GregorianYearEdit, &QSpinBox::valueChanged, this, &TEditDateForm::GregorianYearEditChange);
-    connect(GregorianCalendar, &QCalendarWidget::currentPageChanged, this, &TEditDateForm::GregorianPageChanged);
+    connect(GregorianCalendar, &QCalendarWidget::currentPageChanged, this,
+            &TEditDateForm::GregorianPageChanged);
     connect(GregorianCalendar, &QCalendarWidget::activated, this, &TEditDateForm::GregorianCalendarDblClick);
 }
 
