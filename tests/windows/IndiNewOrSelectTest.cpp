@@ -8,9 +8,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <thread>
 
+#include "IndiNewOrSelectTestDriver.h"
 #include "IndiNewOrSelectTestTree.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/FilterThread.h"
@@ -27,28 +27,6 @@ QStringList Listed(const TIndiNewOrSelectForm& Form) {
     for (int i = 0; i < Form.ListModel()->rowCount(); ++i)
         t << Form.ListModel()->TextAt(i);
     return t;
-}
-
-// Runs Action once ChooseIndividual shows its dialog, then closes it with
-// Cancel if Action left it open, so that a failing check cannot hang the test.
-void WhenShown(std::function<void(TIndiNewOrSelectForm&)> Action) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, Action] {
-        TIndiNewOrSelectForm* form = IndiNewOrSelectForm;
-        if (!form || !form->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        Action(*form);
-        if (form->isVisible())
-            form->reject();
-    });
-    timer->start();
-}
-
-bool WaitForList(TIndiNewOrSelectForm& Form) {
-    return QTest::qWaitFor([&] { return !Form.SearchRunning() && !Form.ListBox->isHidden(); });
 }
 
 // A filter whose answers change between two searches of one test: the first
