@@ -4,8 +4,7 @@
 #include "model/FamTree.h"
 
 namespace {
-template <class List, class Item>
-void RemoveAll(List& L, const Item* I) {
+template <class List, class Item> void RemoveAll(List& L, const Item* I) {
     while (L.Remove(I) >= 0) {
     }
 }

@@ -27,9 +27,13 @@ std::vector<TFilterMailbox::TMessage> TFilterMailbox::Collect() {
 TFilterThread::TFilterThread(TIndiFilter Filter1, TIndiFilter Filter2, TFilterMailbox& Mailbox)
     : SearchNumber(++LastSearchNumber), Filter1(Filter1), Filter2(Filter2), Mailbox(Mailbox) {}
 
-TFilterThread::~TFilterThread() { Stop(); }
+TFilterThread::~TFilterThread() {
+    Stop();
+}
 
-void TFilterThread::Start() { Worker = std::thread(&TFilterThread::Execute, this); }
+void TFilterThread::Start() {
+    Worker = std::thread(&TFilterThread::Execute, this);
+}
 
 void TFilterThread::Stop() {
     Cancelled = true;
@@ -64,7 +68,8 @@ void SortByCollation(TPersonList& List) {
         keys.push_back(collator.sortKey(QString::fromStdString(e.Text)));
     std::vector<std::size_t> order(List.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
     TPersonList sorted;
     sorted.reserve(List.size());
     for (std::size_t i : order)

@@ -14,9 +14,13 @@ constexpr int YoungestParent = 15; // a parent is at least this many years older
 constexpr int OldestParent = 70;   // and at most this many, when no death or burial year is known
 constexpr TEventKind Title = 36;   // TITL, the attribute whose values the last-name search reads
 
-bool IsSeparator(char C) { return C == ' ' || C == '"' || C == '(' || C == ')' || C == '-' || C == '_'; }
+bool IsSeparator(char C) {
+    return C == ' ' || C == '"' || C == '(' || C == ')' || C == '-' || C == '_';
+}
 
-char UpperAscii(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
+char UpperAscii(char C) {
+    return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
+}
 
 bool EqualUpperAscii(std::string_view A, std::string_view B) {
     return std::equal(A.begin(), A.end(), B.begin(), B.end(),
@@ -30,8 +34,7 @@ int FirstYear(const TEvents& Events, TEventKind Kind) {
 
 // Removes the search words that a word of any of the names matches. Names
 // holds no allocation between calls: the filter runs once per person.
-template <class ForEachName>
-void RemoveMatchedBy(TWords& SearchWords, ForEachName EachName) {
+template <class ForEachName> void RemoveMatchedBy(TWords& SearchWords, ForEachName EachName) {
     thread_local TWords names;
     names.clear();
     EachName([](const std::string& Name) { SplitWords(Name, names); });
@@ -95,7 +98,8 @@ bool WordMatches(std::string_view NameWord, std::string_view SearchWord) {
         return false;
     if (SearchWord.back() == '*' || SearchWord.back() == '.') {
         SearchWord.remove_suffix(1);
-        return NameWord.size() >= SearchWord.size() && EqualUpperAscii(NameWord.substr(0, SearchWord.size()), SearchWord);
+        return NameWord.size() >= SearchWord.size() &&
+               EqualUpperAscii(NameWord.substr(0, SearchWord.size()), SearchWord);
     }
     return EqualUpperAscii(NameWord, SearchWord);
 }
@@ -107,9 +111,13 @@ void RemoveMatchedWords(const TWords& NameWords, TWords& SearchWords) {
             SearchWords.erase(SearchWords.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-bool IsMale(const TIndividual& Person, const std::atomic<bool>*) { return Person.Sex == Sex::Male; }
+bool IsMale(const TIndividual& Person, const std::atomic<bool>*) {
+    return Person.Sex == Sex::Male;
+}
 
-bool IsFemale(const TIndividual& Person, const std::atomic<bool>*) { return Person.Sex == Sex::Female; }
+bool IsFemale(const TIndividual& Person, const std::atomic<bool>*) {
+    return Person.Sex == Sex::Female;
+}
 
 bool IsPlausibleParent(const TIndividual& Person, const std::atomic<bool>* Cancel) {
     if (&Person == RefPerson)
@@ -135,7 +143,8 @@ bool IsPlausibleMother(const TIndividual& Person, const std::atomic<bool>* Cance
 }
 
 bool MatchesSearch(const TIndividual& Person, const std::atomic<bool>*) {
-    return (SearchLastName.empty() || LastNameMatches(Person)) && (SearchFirstName.empty() || FirstNameMatches(Person));
+    return (SearchLastName.empty() || LastNameMatches(Person)) &&
+           (SearchFirstName.empty() || FirstNameMatches(Person));
 }
 
 int ProgressPercent(int Index, int Count) {
@@ -150,7 +159,8 @@ int ProgressPercent(int Index, int Count) {
 }
 
 TPersonList FilterPersons(const TIndividuals& Persons, TIndiFilter Filter1, TIndiFilter Filter2,
-                          const std::atomic<bool>& Cancelled, const std::function<void(int Percent)>& Progress) {
+                          const std::atomic<bool>& Cancelled,
+                          const std::function<void(int Percent)>& Progress) {
     TPersonList list;
     for (int i = 0; i < Persons.Count() && !Cancelled.load(std::memory_order_relaxed);) {
         TIndividual* person = Persons.GetItem(i);

@@ -75,4 +75,5 @@ int ProgressPercent(int Index, int Count);
 // the person in hand once Cancelled is set. Progress gets the percentage done
 // after every ProgressStep persons while not cancelled.
 TPersonList FilterPersons(const TIndividuals& Persons, TIndiFilter Filter1, TIndiFilter Filter2,
-                          const std::atomic<bool>& Cancelled, const std::function<void(int Percent)>& Progress);
+                          const std::atomic<bool>& Cancelled,
+                          const std::function<void(int Percent)>& Progress);

@@ -25,7 +25,9 @@ constexpr int OpenSearchHeight = 100;
 constexpr int SearchFieldsShownAbove = 40; // the search words count only while the area is this high
 constexpr int ProgressShownAbove = 1000;   // persons
 
-QColor FromTColor(std::uint32_t C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
+QColor FromTColor(std::uint32_t C) {
+    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+}
 
 void SetTextColor(QWidget* Widget, QPalette::ColorRole Role, const QColor& Color) {
     QPalette p = Widget->palette();
@@ -40,8 +42,9 @@ TSexCode SexOf(char GenderChar) {
 }
 } // namespace
 
-TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QString& Caption, TIndiFilter Filter,
-                              std::uint8_t Gender, TIndividual* Preselect, const QString& LastName) {
+TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QString& Caption,
+                              TIndiFilter Filter, std::uint8_t Gender, TIndividual* Preselect,
+                              const QString& LastName) {
     if (!NextAnswers.empty()) {
         const auto answer = std::move(NextAnswers.front());
         NextAnswers.pop_front();
@@ -57,7 +60,9 @@ TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QStri
     return form->Execute(Mode, Color, Caption, Filter, Gender, Preselect, LastName);
 }
 
-void SetNextChooseAnswer(std::function<TIndividual*()> Answer) { NextAnswers.push_back(std::move(Answer)); }
+void SetNextChooseAnswer(std::function<TIndividual*()> Answer) {
+    NextAnswers.push_back(std::move(Answer));
+}
 
 TIndiNewOrSelectForm::~TIndiNewOrSelectForm() {
     FilterThreadStop();
@@ -85,7 +90,8 @@ void TIndiNewOrSelectForm::Prepare(TChooseMode Mode, std::uint32_t Color, const 
     this->Caption = Caption;
     setWindowTitle(Caption);
     const QColor dimmed = FromTColor((Color >> 1) & 0x7F7F7F);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelLastName, LabelFirstNames, LabelPersons, CountLabel, FilterOff})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelLastName, LabelFirstNames, LabelPersons, CountLabel, FilterOff})
         SetTextColor(w, QPalette::WindowText, dimmed);
     SetTextColor(ListBox, QPalette::Text, dimmed);
 
@@ -178,7 +184,8 @@ void TIndiNewOrSelectForm::FillListBox() {
         PanelSelTop->height() > SearchFieldsShownAbove && searchWords ? MatchesSearch : nullptr;
 
     update();
-    FilterThread = std::make_unique<TFilterThread>(FilterOff->isChecked() ? nullptr : Filter, nameFilter, *Mailbox);
+    FilterThread =
+        std::make_unique<TFilterThread>(FilterOff->isChecked() ? nullptr : Filter, nameFilter, *Mailbox);
     FilterThread->Start();
     MailboxTimer->start();
 }
@@ -265,7 +272,8 @@ void TIndiNewOrSelectForm::ShowGender() {
 
 // The search words count only while the area is open.
 void TIndiNewOrSelectForm::VelkColorBitBtn1Click() {
-    PanelSelTop->setFixedHeight(PanelSelTop->height() > SearchFieldsShownAbove ? ClosedSearchHeight : OpenSearchHeight);
+    PanelSelTop->setFixedHeight(PanelSelTop->height() > SearchFieldsShownAbove ? ClosedSearchHeight
+                                                                               : OpenSearchHeight);
     if (!EditSearchLastName->text().isEmpty() || !EditSearchFirstName->text().isEmpty())
         RestartSearch();
 }
@@ -275,4 +283,6 @@ void TIndiNewOrSelectForm::RestartSearch() {
     FillTimer->start();
 }
 
-void TIndiNewOrSelectForm::FillTimerTimer() { FillListBox(); }
+void TIndiNewOrSelectForm::FillTimerTimer() {
+    FillListBox();
+}

@@ -36,8 +36,9 @@ enum TChooseGender : std::uint8_t { cgMale = 0, cgFemale = 1, cgEither = 2 };
 // for a new person. Color ($00BBGGRR) tints the headings; LastName prefills
 // both last-name fields. Gives the chosen or created person, nothing when the
 // dialog is cancelled.
-TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QString& Caption, TIndiFilter Filter,
-                              std::uint8_t Gender, TIndividual* Preselect, const QString& LastName);
+TIndividual* ChooseIndividual(TChooseMode Mode, std::uint32_t Color, const QString& Caption,
+                              TIndiFilter Filter, std::uint8_t Gender, TIndividual* Preselect,
+                              const QString& LastName);
 
 // Test hook: the next ChooseIndividual gives what Answer gives (nothing: as if
 // cancelled) instead of showing the dialog. Answers queue up.
@@ -97,7 +98,7 @@ public:
     QLabel* const LabelPersons;
     QWidget* const PanelCancel;
     TVelkColorBitBtn* const CancelButton;
-    QTimer* const FillTimer; // one shot: a new search 300 ms after the last change
+    QTimer* const FillTimer;    // one shot: a new search 300 ms after the last change
     QTimer* const MailboxTimer; // collects the search's progress and result while it runs
 
     // Starts a search with the caller's filter and the search fields.

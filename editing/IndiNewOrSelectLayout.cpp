@@ -25,11 +25,10 @@ constexpr int RightColumn = 110; // the button column of the new-person and sear
 constexpr int ButtonWidth = 94;
 constexpr int ButtonHeight = 25;
 constexpr int ClosedSearchHeight = 36;
-constexpr int FillDelay = 300;     // milliseconds after the last change
+constexpr int FillDelay = 300;      // milliseconds after the last change
 constexpr int MailboxInterval = 20; // milliseconds between looks at a running search
 
-template <class T>
-T* Named(T* Widget, const char* Name, int Tag = 0) {
+template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
     Widget->setObjectName(Name);
     if (Tag > 0)
         SetTag(Widget, Tag);
@@ -68,17 +67,19 @@ TIndiNewOrSelectForm* IndiNewOrSelectForm = nullptr;
 
 TIndiNewOrSelectForm::TIndiNewOrSelectForm(QWidget* Parent)
     : QDialog(Parent), PanelNew(new QWidget(this)), LabelCreate(new QLabel(PanelNew)),
-      LabelLastName(new QLabel(PanelNew)), LabelFirstNames(new QLabel(PanelNew)), Lastname(new QLineEdit(PanelNew)),
-      Firstname(new QLineEdit(PanelNew)), PanelNewRight(new QWidget(PanelNew)),
-      GenderButton(new TVelkColorBitBtn(PanelNewRight)), CreateButton(new TVelkColorBitBtn(PanelNewRight)),
-      PanelSelect(new QWidget(this)), PanelSelTop(new QWidget(PanelSelect)), LabelSelect(new QLabel(PanelSelTop)),
-      Label1(new QLabel(PanelSelTop)), Label2(new QLabel(PanelSelTop)), EditSearchLastName(new QLineEdit(PanelSelTop)),
-      EditSearchFirstName(new QLineEdit(PanelSelTop)), PanelSelRight(new QWidget(PanelSelTop)),
-      VelkColorBitBtn1(new TVelkColorBitBtn(PanelSelRight)), FilterOff(new QCheckBox("Alle", PanelSelect)),
-      ProgressBar(new QProgressBar(PanelSelect)), ListBox(new QListView(PanelSelect)),
-      SelectButton(new TVelkColorBitBtn(PanelSelect)), CountLabel(new QLabel(PanelSelect)),
-      LabelPersons(new QLabel(PanelSelect)), PanelCancel(new QWidget(this)),
-      CancelButton(new TVelkColorBitBtn(PanelCancel)), FillTimer(new QTimer(this)), MailboxTimer(new QTimer(this)),
+      LabelLastName(new QLabel(PanelNew)), LabelFirstNames(new QLabel(PanelNew)),
+      Lastname(new QLineEdit(PanelNew)), Firstname(new QLineEdit(PanelNew)),
+      PanelNewRight(new QWidget(PanelNew)), GenderButton(new TVelkColorBitBtn(PanelNewRight)),
+      CreateButton(new TVelkColorBitBtn(PanelNewRight)), PanelSelect(new QWidget(this)),
+      PanelSelTop(new QWidget(PanelSelect)), LabelSelect(new QLabel(PanelSelTop)),
+      Label1(new QLabel(PanelSelTop)), Label2(new QLabel(PanelSelTop)),
+      EditSearchLastName(new QLineEdit(PanelSelTop)), EditSearchFirstName(new QLineEdit(PanelSelTop)),
+      PanelSelRight(new QWidget(PanelSelTop)), VelkColorBitBtn1(new TVelkColorBitBtn(PanelSelRight)),
+      FilterOff(new QCheckBox("Alle", PanelSelect)), ProgressBar(new QProgressBar(PanelSelect)),
+      ListBox(new QListView(PanelSelect)), SelectButton(new TVelkColorBitBtn(PanelSelect)),
+      CountLabel(new QLabel(PanelSelect)), LabelPersons(new QLabel(PanelSelect)),
+      PanelCancel(new QWidget(this)), CancelButton(new TVelkColorBitBtn(PanelCancel)),
+      FillTimer(new QTimer(this)), MailboxTimer(new QTimer(this)),
       Mailbox(std::make_unique<TFilterMailbox>()), List(new TPersonListModel(this)) {
     setObjectName("IndiNewOrSelectForm");
     SetTag(this, 5800);

@@ -13,12 +13,14 @@ TIndividual* TPersonListModel::PersonAt(int Row) const {
 }
 
 int TPersonListModel::RowOf(const TIndividual* Person) const {
-    auto it = std::find_if(List.begin(), List.end(), [Person](const TPersonEntry& e) { return e.Person == Person; });
+    auto it = std::find_if(List.begin(), List.end(),
+                           [Person](const TPersonEntry& e) { return e.Person == Person; });
     return it == List.end() ? -1 : static_cast<int>(it - List.begin());
 }
 
 QString TPersonListModel::TextAt(int Row) const {
-    return Row >= 0 && Row < rowCount() ? QString::fromStdString(List[static_cast<std::size_t>(Row)].Text) : QString();
+    return Row >= 0 && Row < rowCount() ? QString::fromStdString(List[static_cast<std::size_t>(Row)].Text)
+                                        : QString();
 }
 
 int TPersonListModel::rowCount(const QModelIndex& Parent) const {

@@ -72,15 +72,16 @@ private slots:
             const char *Name, *Search;
             bool Matches;
         } cases[] = {
-            {"Mueller", "mueller", true},   {"MUELLER", "mueller", true},  {"Müller", "müller", true},
-            {"MÜLLER", "müller", false},    {"Müller", "mül*", true},      {"MÜLLER", "mül*", false},
-            {"Müller", "Mül.", true},       {"Mü", "Mül*", false},         {"Müller", "Müll", false},
-            {"Müller", "müllerin", false},  {"Schmidt", "*", true},        {"", "*", true},
-            {"Schmidt", ".", true},         {"Schmidt", "", false},        {"Schmidt", "S*t", false},
-            {"Anna", "ANNA", true},         {"Äbi", "äbi", false},          {"Schmidt", "schmidt*", true},
+            {"Mueller", "mueller", true},  {"MUELLER", "mueller", true}, {"Müller", "müller", true},
+            {"MÜLLER", "müller", false},   {"Müller", "mül*", true},     {"MÜLLER", "mül*", false},
+            {"Müller", "Mül.", true},      {"Mü", "Mül*", false},        {"Müller", "Müll", false},
+            {"Müller", "müllerin", false}, {"Schmidt", "*", true},       {"", "*", true},
+            {"Schmidt", ".", true},        {"Schmidt", "", false},       {"Schmidt", "S*t", false},
+            {"Anna", "ANNA", true},        {"Äbi", "äbi", false},        {"Schmidt", "schmidt*", true},
         };
         for (const auto& c : cases)
-            QVERIFY2(WordMatches(c.Name, c.Search) == c.Matches, (std::string(c.Name) + " / " + c.Search).c_str());
+            QVERIFY2(WordMatches(c.Name, c.Search) == c.Matches,
+                     (std::string(c.Name) + " / " + c.Search).c_str());
     }
 
     void removeMatchedWordsKeepsOnlyUnmatchedSearchWords() {
@@ -109,17 +110,17 @@ private slots:
         } cases[] = {
             {"", "", loner, true},
             {"meier", "", wife, true},
-            {"Schmidt Meier", "", wife, true},  // the husband's surname
-            {"meier schmidt", "", wife, true},  // in any order
-            {"Weber", "", wife, true},          // the son's surname
+            {"Schmidt Meier", "", wife, true}, // the husband's surname
+            {"meier schmidt", "", wife, true}, // in any order
+            {"Weber", "", wife, true},         // the son's surname
             {"Weber", "", husband, true},
-            {"Hohenstein", "", husband, true},  // a title
+            {"Hohenstein", "", husband, true}, // a title
             {"Hohenstein", "", wife, false},
             {"Fürst", "", husband, false},
-            {"Meier Müller", "", wife, false},  // every word must match
+            {"Meier Müller", "", wife, false}, // every word must match
             {"*", "", wife, true},
-            {"*", "", loner, false},            // no word to match
-            {"", "Fritz", husband, true},       // the call name
+            {"*", "", loner, false},      // no word to match
+            {"", "Fritz", husband, true}, // the call name
             {"", "fri*", husband, true},
             {"", "Maria anna", wife, true},
             {"", "Maria Schmidt", wife, false}, // given names only
@@ -152,8 +153,8 @@ private slots:
             std::uint16_t Candidate, Death, Burial, Child;
             bool Plausible;
         } cases[] = {
-            {1900, 0, 0, 1910, false},    // not 15 years older
-            {1900, 0, 0, 1915, false},    // exactly 15 is not enough
+            {1900, 0, 0, 1910, false}, // not 15 years older
+            {1900, 0, 0, 1915, false}, // exactly 15 is not enough
             {1900, 0, 0, 1916, true},
             {1900, 0, 0, 1970, true},     // 70 years after the birth
             {1900, 0, 0, 1975, false},    // more than 70 years, no death known
@@ -162,8 +163,8 @@ private slots:
             {1900, 0, 1960, 1960, true},  // the burial in place of a death
             {1900, 0, 1960, 1961, false},
             {1900, 1980, 1950, 1975, true}, // the death year wins over the burial
-            {0, 0, 0, 1975, true},        // no birth year: ancestry alone
-            {1900, 0, 0, 0, true},        // child's year unknown
+            {0, 0, 0, 1975, true},          // no birth year: ancestry alone
+            {1900, 0, 0, 0, true},          // child's year unknown
         };
         for (const auto& c : cases) {
             TIndividual* child = TTestTree::Person("child", "", "M", c.Child);
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(!IsPlausibleMother(*daughter));
         QVERIFY(IsPlausibleMother(*mother)); // she only married into the family
         RefPerson = me;
-        QVERIFY(IsPlausibleFather(*grandfather)); // no dates: by ancestry alone
+        QVERIFY(IsPlausibleFather(*grandfather));  // no dates: by ancestry alone
         QVERIFY(!IsPlausibleMother(*grandfather)); // the sex first
         QVERIFY(IsPlausibleMother(*mother));
         QVERIFY(!IsPlausibleFather(*mother));
@@ -215,7 +216,7 @@ private slots:
     void progressPercentRoundsHalvesToEven() {
         const struct {
             int Index, Count, Percent;
-        } cases[] = {{500, 1000, 50}, {1000, 1000, 100}, {500, 1001, 50}, {1, 200, 0}, {3, 200, 2},
+        } cases[] = {{500, 1000, 50}, {1000, 1000, 100}, {500, 1001, 50}, {1, 200, 0},      {3, 200, 2},
                      {5, 200, 2},     {7, 200, 4},       {500, 1500, 33}, {1000, 1500, 67}, {0, 0, 0}};
         for (const auto& c : cases)
             QCOMPARE(ProgressPercent(c.Index, c.Count), c.Percent);
@@ -228,8 +229,8 @@ private slots:
                 TTestTree::Person("p", "s");
             std::vector<int> reports;
             const std::atomic<bool> cancel{false};
-            const TPersonList found =
-                FilterPersons(FamTree->INDIviduals, nullptr, nullptr, cancel, [&](int p) { reports.push_back(p); });
+            const TPersonList found = FilterPersons(FamTree->INDIviduals, nullptr, nullptr, cancel,
+                                                    [&](int p) { reports.push_back(p); });
             QCOMPARE(int(found.size()), size);
             const std::vector<int> expected = size == 1000   ? std::vector<int>{50, 100}
                                               : size == 1250 ? std::vector<int>{40, 80}
@@ -260,8 +261,9 @@ private slots:
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         TPersonList list;
-        for (const char* t : {"Zeh, Otto", "müller, Anna", "Muller, Karl", "Ärger, Ida", "Mueller, Hans", "abel, Max",
-                              "Becker, Eva", "Mz, Paul", "Éclair, Jean", "Ebert, Fritz", "MÜLLER, Berta"})
+        for (const char* t :
+             {"Zeh, Otto", "müller, Anna", "Muller, Karl", "Ärger, Ida", "Mueller, Hans", "abel, Max",
+              "Becker, Eva", "Mz, Paul", "Éclair, Jean", "Ebert, Fritz", "MÜLLER, Berta"})
             list.push_back({t, nullptr});
         SortByCollation(list);
         QLocale::setDefault(saved);
@@ -273,8 +275,10 @@ private slots:
         QVERIFY(sorted.indexOf("Ebert, Fritz") < sorted.indexOf("Éclair, Jean"));
         QVERIFY(sorted.indexOf("Éclair, Jean") < sorted.indexOf("Mueller, Hans"));
         QVERIFY(sorted.indexOf("Mueller, Hans") < sorted.indexOf("müller, Anna"));
-        QVERIFY(sorted.indexOf("müller, Anna") < sorted.indexOf("MÜLLER, Berta")); // case ignored: Anna before Berta
-        QVERIFY(sorted.indexOf("MÜLLER, Berta") < sorted.indexOf("Muller, Karl")); // the umlaut is an accent of u
+        QVERIFY(sorted.indexOf("müller, Anna") <
+                sorted.indexOf("MÜLLER, Berta")); // case ignored: Anna before Berta
+        QVERIFY(sorted.indexOf("MÜLLER, Berta") <
+                sorted.indexOf("Muller, Karl")); // the umlaut is an accent of u
         QVERIFY(sorted.indexOf("Muller, Karl") < sorted.indexOf("Mz, Paul"));
     }
 };

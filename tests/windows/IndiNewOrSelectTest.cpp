@@ -106,7 +106,8 @@ private slots:
         Form->Prepare(cmSelect, Teal, "Person", nullptr, cgEither, nullptr, {});
         Form->show();
         QVERIFY(WaitForList(*Form));
-        QCOMPARE(Listed(*Form), (QStringList{"Ärger, Ida", "Berg, Anna", "Berg, Karl (1900-)", "Wolf, Otto"}));
+        QCOMPARE(Listed(*Form),
+                 (QStringList{"Ärger, Ida", "Berg, Anna", "Berg, Karl (1900-)", "Wolf, Otto"}));
         QCOMPARE(Form->CountLabel->text(), QString("4"));
         QVERIFY(Form->ListBox->isEnabled());
         QVERIFY(Form->SelectButton->isEnabled());
@@ -148,7 +149,8 @@ private slots:
                 else
                     f.CancelButton->click();
             });
-            QCOMPARE(ChooseIndividual(cmSelectOrCreate, Teal, "Person", nullptr, cgEither, Karl, "Berg"), nullptr);
+            QCOMPARE(ChooseIndividual(cmSelectOrCreate, Teal, "Person", nullptr, cgEither, Karl, "Berg"),
+                     nullptr);
             QCOMPARE(FamTree->INDIviduals.Count(), 4);
             QVERIFY(!FamTree->Modified);
             QVERIFY(!Form->SearchRunning());
@@ -166,7 +168,8 @@ private slots:
             Form->show();
             QVERIFY(WaitForList(*Form));
             const QModelIndexList selected = Form->ListBox->selectionModel()->selectedIndexes();
-            QCOMPARE(selected.isEmpty() ? QString() : Form->ListModel()->TextAt(selected.first().row()), c.Selected);
+            QCOMPARE(selected.isEmpty() ? QString() : Form->ListModel()->TextAt(selected.first().row()),
+                     c.Selected);
             QCOMPARE(Form->Result(), c.Preselect);
             Form->reject();
         }
@@ -241,8 +244,9 @@ private slots:
     }
 
     void aFilterThatRejectsEveryoneLeavesAnEmptyDisabledList() {
-        Form->Prepare(cmSelect, Teal, "Person", [](const TIndividual&, const std::atomic<bool>*) { return false; },
-                      cgEither, nullptr, {});
+        Form->Prepare(cmSelect, Teal, "Person",
+                      [](const TIndividual&, const std::atomic<bool>*) { return false; }, cgEither, nullptr,
+                      {});
         Form->show();
         QVERIFY(WaitForList(*Form));
         QCOMPARE(Form->CountLabel->text(), QString("0"));
@@ -379,12 +383,13 @@ private slots:
         } cases[] = {
             {LanguageGerman, "Neue Person", "Person auswählen", "Anlegen", "Auswählen", "Suchen", "Abbruch",
              "Nachname", "Personen"},
-            {LanguageEnglish, "New Person", "Select Person", "Create", "Select", "Search", "&Cancel", "Last Name:",
-             "Persons"},
+            {LanguageEnglish, "New Person", "Select Person", "Create", "Select", "Search", "&Cancel",
+             "Last Name:", "Persons"},
         };
         for (const auto& c : cases) {
             SetLanguage(c.Language);
-            Form->Prepare(cmSelectOrCreate, Teal, "Kind von Karl Berg & Anna Berg", nullptr, cgEither, nullptr, {});
+            Form->Prepare(cmSelectOrCreate, Teal, "Kind von Karl Berg & Anna Berg", nullptr, cgEither,
+                          nullptr, {});
             Form->show();
             QCOMPARE(Form->LabelCreate->text(), QString(c.Create));
             QCOMPARE(Form->LabelSelect->text(), QString(c.Select));
@@ -407,8 +412,9 @@ private slots:
         QCOMPARE(Form->LabelCreate->palette().color(QPalette::WindowText), QColor(0x64, 0x00, 0xFF));
         QCOMPARE(Form->LabelSelect->palette().color(QPalette::WindowText), QColor(0x64, 0x00, 0xFF));
         const QColor dimmed(0x32, 0x00, 0x7F);
-        for (QWidget* w : std::initializer_list<QWidget*>{Form->LabelLastName, Form->LabelFirstNames,
-                                                          Form->LabelPersons, Form->CountLabel, Form->FilterOff})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Form->LabelLastName, Form->LabelFirstNames, Form->LabelPersons,
+                                             Form->CountLabel, Form->FilterOff})
             QCOMPARE(w->palette().color(QPalette::WindowText), dimmed);
         QCOMPARE(Form->ListBox->palette().color(QPalette::Text), dimmed);
     }

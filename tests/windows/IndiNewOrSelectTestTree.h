@@ -16,7 +16,8 @@ public:
     TTestTree(const TTestTree&) = delete;
     TTestTree& operator=(const TTestTree&) = delete;
 
-    static TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year, std::string Description = {}) {
+    static TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year,
+                            std::string Description = {}) {
         auto* e = new TEvent;
         e->EventKind = Kind;
         e->date.Dates[0].Year = Year;
@@ -26,8 +27,8 @@ public:
     }
 
     // Sex "M", "F" or "-"; a birth year of 0 records no birth.
-    static TIndividual* Person(const std::string& GivenNames, const std::string& Surname, const char* Sex = "-",
-                               std::uint16_t BirthYear = 0) {
+    static TIndividual* Person(const std::string& GivenNames, const std::string& Surname,
+                               const char* Sex = "-", std::uint16_t BirthYear = 0) {
         auto* p = new TIndividual("NEW");
         p->GivenNames = GivenNames;
         p->Surname = Surname;
@@ -61,7 +62,8 @@ public:
         std::vector<std::vector<TIndividual*>> layer(Layers);
         for (int l = 0; l < Layers; ++l)
             for (int i = 0; i < Width; ++i)
-                layer[l].push_back(Person("P" + std::to_string(i), "L" + std::to_string(l), i % 2 ? "F" : "M"));
+                layer[l].push_back(
+                    Person("P" + std::to_string(i), "L" + std::to_string(l), i % 2 ? "F" : "M"));
         for (int l = 0; l < Layers; ++l) {
             const auto& parents = layer[(l + 1) % Layers];
             std::vector<TFamily*> families;

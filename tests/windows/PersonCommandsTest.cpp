@@ -201,7 +201,8 @@ private slots:
         Main()->Action("MenuDeleteIndividual")->trigger();
         QVERIFY(selectOnly);
         QCOMPARE(caption, QString("Person"));
-        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{"Do you wish to completely delete this person from your database?"});
+        QCOMPARE(Dialogs::TakeShownTexts(),
+                 QStringList{"Do you wish to completely delete this person from your database?"});
         QVERIFY(Named("Otto"));
         QVERIFY(!FamTree->Modified);
 
