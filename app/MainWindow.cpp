@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "controls/ColorBitBtn.h"
+#include "editing/EditSubmitter.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
@@ -129,7 +130,7 @@ void TMainForm::CreateMenus() {
     AddItem(edit, "MenuEditNotes", 1131);
     AddItem(edit, "MenuEditMedia", 1132);
     edit->addSeparator();
-    AddItem(edit, "MenuSubmitter", 1150);
+    connect(AddItem(edit, "MenuSubmitter", 1150), &QAction::triggered, this, &TMainForm::MenuSubmitterClick);
     connect(AddItem(edit, "MenuPreferences", 1199), &QAction::triggered, this, [] {
         if (SetupForm)
             SetupForm->exec();
@@ -232,6 +233,11 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
 void TMainForm::customEvent(QEvent* Event) {
     if (Event->type() == LanguageChangedEvent)
         LayoutToolButtons();
+}
+
+void TMainForm::MenuSubmitterClick() {
+    if (EditSubmitterForm && FamTree)
+        EditSubmitterForm->Execute(FamTree->FileSubmitter);
 }
 
 void TMainForm::ShowChildWindow(QWidget* Window) {

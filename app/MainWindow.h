@@ -46,6 +46,7 @@ public:
     void MenuNewIndividualClick();
     void MenuEditIndividualClick();
     void MenuDeleteIndividualClick();
+    void MenuSubmitterClick();
 
     // Reads the start file when no tree is open yet, applies the texts and
     // enables what needs an open file.

@@ -4,6 +4,8 @@
 
 #include "app/MainWindow.h"
 #include "editing/EditDate.h"
+#include "editing/EditNote.h"
+#include "editing/EditSubmitter.h"
 #include "editing/IndiNewOrSelect.h"
 #include "gedcom/Progress.h"
 #include "gedcom/window/ErrorReportForm.h"
@@ -24,6 +26,8 @@ TStartup::TStartup(const QStringList& Arguments) {
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
+    EditNote = std::make_unique<TEditNoteForm>(MainWindow.get());
+    EditSubmitter = std::make_unique<TEditSubmitterForm>(MainWindow.get());
     PersonDialog = std::make_unique<TIndiNewOrSelectForm>(MainWindow.get());
     Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
@@ -34,6 +38,8 @@ TStartup::TStartup(const QStringList& Arguments) {
 TStartup::~TStartup() {
     Setup.reset();
     PersonDialog.reset();
+    EditSubmitter.reset();
+    EditNote.reset();
     EditDate.reset();
     ProgressSink = nullptr;
     Progress.reset();

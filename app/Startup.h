@@ -8,6 +8,8 @@ class TProgressForm;
 class TErrorReportForm;
 class TSetupForm;
 class TEditDateForm;
+class TEditNoteForm;
+class TEditSubmitterForm;
 class TIndiNewOrSelectForm;
 
 // The program's start: the language, then the main window and the windows
@@ -25,6 +27,8 @@ private:
     std::unique_ptr<TErrorReportForm> ErrorReport;
     std::unique_ptr<TProgressForm> Progress;
     std::unique_ptr<TEditDateForm> EditDate;
+    std::unique_ptr<TEditNoteForm> EditNote;
+    std::unique_ptr<TEditSubmitterForm> EditSubmitter;
     std::unique_ptr<TIndiNewOrSelectForm> PersonDialog;
     std::unique_ptr<TSetupForm> Setup;
 };

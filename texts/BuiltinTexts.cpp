@@ -7,7 +7,7 @@ namespace {
 // The tables are these groups one after the other.
 const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts, &MainWindowTexts, &ProgressTexts,
                                                       &ImportReportTexts, &PersonDialogTexts, &SetupTexts,
-                                                      &PersonWindowTexts, &DateEditorTexts};
+                                                      &PersonWindowTexts, &DateEditorTexts, &SubmitterTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;
