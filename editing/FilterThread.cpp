@@ -49,23 +49,28 @@ void TFilterThread::Execute() {
     TPersonList list;
     if (FamTree)
         list = FilterPersons(FamTree->INDIviduals, Filter1, Filter2, Cancelled, progress);
+    if (!Cancelled)
+        SortByCollation(list, &Cancelled);
     const bool cancelled = Cancelled;
     if (cancelled)
         list.clear();
-    else
-        SortByCollation(list);
     Done = true;
     Mailbox.Post({SearchNumber, true, cancelled, ProgressValue, std::move(list)});
 }
 
 // Sort keys are made once per entry; comparing two of them compares bytes.
-void SortByCollation(TPersonList& List) {
+// Making them is most of the work, so that is where a cancel is looked for.
+void SortByCollation(TPersonList& List, const std::atomic<bool>* Cancel) {
+    constexpr std::size_t CancelCheckStep = 1024;
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(List.size());
-    for (const TPersonEntry& e : List)
+    for (const TPersonEntry& e : List) {
+        if (Cancel && keys.size() % CancelCheckStep == 0 && Cancel->load())
+            return;
         keys.push_back(collator.sortKey(QString::fromStdString(e.Text)));
+    }
     std::vector<std::size_t> order(List.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(),

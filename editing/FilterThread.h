@@ -70,5 +70,6 @@ private:
 };
 
 // Orders the list by its texts without regard to case, in the user's locale
-// (QLocale's default), as people expect names in a register.
-void SortByCollation(TPersonList& List);
+// (QLocale's default), as people expect names in a register. Once Cancel is
+// set it gives up soon, leaving the list in some order.
+void SortByCollation(TPersonList& List, const std::atomic<bool>* Cancel = nullptr);

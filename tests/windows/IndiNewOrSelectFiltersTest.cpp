@@ -265,6 +265,10 @@ private slots:
              {"Zeh, Otto", "müller, Anna", "Muller, Karl", "Ärger, Ida", "Mueller, Hans", "abel, Max",
               "Becker, Eva", "Mz, Paul", "Éclair, Jean", "Ebert, Fritz", "MÜLLER, Berta"})
             list.push_back({t, nullptr});
+        TPersonList untouched = list;
+        const std::atomic<bool> cancel{true};
+        SortByCollation(untouched, &cancel); // a cancelled search gives its sort up
+        QCOMPARE(Texts(untouched), Texts(list));
         SortByCollation(list);
         QLocale::setDefault(saved);
         const QStringList sorted = Texts(list);
