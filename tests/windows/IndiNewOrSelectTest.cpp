@@ -243,15 +243,23 @@ private slots:
         QVERIFY(Form->FilterOff->isChecked());
     }
 
-    void aFilterThatRejectsEveryoneLeavesAnEmptyDisabledList() {
-        Form->Prepare(cmSelect, Teal, "Person",
-                      [](const TIndividual&, const std::atomic<bool>*) { return false; }, cgEither, nullptr,
-                      {});
-        Form->show();
-        QVERIFY(WaitForList(*Form));
-        QCOMPARE(Form->CountLabel->text(), QString("0"));
-        QVERIFY(!Form->ListBox->isEnabled());
-        QVERIFY(!Form->SelectButton->isEnabled());
+    void aFilterThatRejectsEveryoneOrAnEmptyTreeLeavesAnEmptyDisabledList() {
+        const TIndiFilter rejectAll = [](const TIndividual&, const std::atomic<bool>*) { return false; };
+        for (const bool emptyTree : {false, true}) {
+            if (emptyTree) {
+                Form.reset();
+                Tree.reset();
+                Tree = std::make_unique<TTestTree>();
+                Form = std::make_unique<TIndiNewOrSelectForm>();
+            }
+            Form->Prepare(cmSelect, Teal, "Person", emptyTree ? nullptr : rejectAll, cgEither, nullptr, {});
+            Form->show();
+            QVERIFY(WaitForList(*Form));
+            QCOMPARE(Form->CountLabel->text(), QString("0"));
+            QVERIFY(!Form->ListBox->isEnabled());
+            QVERIFY(!Form->SelectButton->isEnabled());
+            Form->reject();
+        }
     }
 
     void theSexButtonFollowsTheCaller() {
