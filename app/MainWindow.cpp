@@ -12,6 +12,7 @@
 
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSubmitter.h"
+#include "editing/SourcesForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
@@ -125,7 +126,7 @@ void TMainForm::CreateMenus() {
             &TMainForm::MenuDeleteIndividualClick);
     edit->addSeparator();
     AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
-    AddItem(edit, "MenuEditSources", 0, "Quellen")->setEnabled(false);
+    connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this, [] { ShowSourcesForm(); });
     AddItem(edit, "MenuEditLocations", 1130);
     AddItem(edit, "MenuEditNotes", 1131);
     AddItem(edit, "MenuEditMedia", 1132);

@@ -5,6 +5,8 @@
 #include "app/MainWindow.h"
 #include "editing/EditDate.h"
 #include "editing/EditNote.h"
+#include "editing/EditSource.h"
+#include "editing/EditSourceCit.h"
 #include "editing/EditSubmitter.h"
 #include "editing/IndiNewOrSelect.h"
 #include "gedcom/Progress.h"
@@ -28,6 +30,8 @@ TStartup::TStartup(const QStringList& Arguments) {
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
     EditNote = std::make_unique<TEditNoteForm>(MainWindow.get());
     EditSubmitter = std::make_unique<TEditSubmitterForm>(MainWindow.get());
+    EditSource = std::make_unique<TEditSourceForm>(MainWindow.get());
+    EditSourceCit = std::make_unique<TEditSourceCitForm>(MainWindow.get());
     PersonDialog = std::make_unique<TIndiNewOrSelectForm>(MainWindow.get());
     Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
@@ -38,6 +42,8 @@ TStartup::TStartup(const QStringList& Arguments) {
 TStartup::~TStartup() {
     Setup.reset();
     PersonDialog.reset();
+    EditSourceCit.reset();
+    EditSource.reset();
     EditSubmitter.reset();
     EditNote.reset();
     EditDate.reset();

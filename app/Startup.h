@@ -9,6 +9,8 @@ class TErrorReportForm;
 class TSetupForm;
 class TEditDateForm;
 class TEditNoteForm;
+class TEditSourceForm;
+class TEditSourceCitForm;
 class TEditSubmitterForm;
 class TIndiNewOrSelectForm;
 
@@ -29,6 +31,8 @@ private:
     std::unique_ptr<TEditDateForm> EditDate;
     std::unique_ptr<TEditNoteForm> EditNote;
     std::unique_ptr<TEditSubmitterForm> EditSubmitter;
+    std::unique_ptr<TEditSourceForm> EditSource;
+    std::unique_ptr<TEditSourceCitForm> EditSourceCit;
     std::unique_ptr<TIndiNewOrSelectForm> PersonDialog;
     std::unique_ptr<TSetupForm> Setup;
 };

@@ -1,0 +1,135 @@
+#include "editing/SourcesForm.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "controls/ColorBitBtn.h"
+#include "editing/EditSource.h"
+#include "editing/EditSourcePages.h"
+#include "model/FamTree.h"
+#include "shell/MainWindowInterface.h"
+#include "shell/Translate.h"
+
+TSourcesForm* SourcesForm = nullptr;
+
+namespace {
+// Adding a source that is then cancelled leaves the tree as it was, its
+// changed flag included.
+class TKeepModified {
+public:
+    TKeepModified() : Was(FamTree && FamTree->Modified) {}
+    void Restore() const {
+        if (FamTree)
+            FamTree->Modified = Was;
+    }
+
+private:
+    bool Was;
+};
+} // namespace
+
+TSourcesForm::TSourcesForm(QWidget* Parent)
+    : QWidget(Parent), LabelLocations(Named(new QLabel("Quellen", this), "LabelLocations")),
+      Listbox(Named(new QListWidget(this), "Listbox")), AddSource(GlyphButton(this, "AddSource", TIndiGlyph::Add)),
+      DeleteSource(GlyphButton(this, "DeleteSource", TIndiGlyph::Delete)),
+      ButtonEditSource(GlyphButton(this, "ButtonEditSource", TIndiGlyph::Edit)),
+      LabelAssocIndis(Named(new QLabel("zugeordnete Personen", this), "LabelAssocIndis")),
+      People(Named(new QListWidget(this), "People")) {
+    setObjectName("SourcesForm");
+    setWindowTitle("Quellen");
+    Listbox->setFixedSize(260, 300);
+    People->setFixedSize(220, 300);
+    connect(AddSource, &QPushButton::clicked, this, &TSourcesForm::AddSourceClick);
+    connect(ButtonEditSource, &QPushButton::clicked, this, &TSourcesForm::ButtonEditSourceClick);
+    connect(Listbox, &QListWidget::itemDoubleClicked, this, &TSourcesForm::ButtonEditSourceClick);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize); // a dialog border
+    grid->addWidget(LabelLocations, 0, 0);
+    grid->addWidget(Listbox, 1, 0);
+    auto* buttons = new QVBoxLayout;
+    for (TVelkColorBitBtn* button : {AddSource, DeleteSource, ButtonEditSource})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(LabelAssocIndis, 0, 2);
+    grid->addWidget(People, 1, 2);
+}
+
+TSourcesForm::~TSourcesForm() {
+    if (SourcesForm == this)
+        SourcesForm = nullptr;
+}
+
+void TSourcesForm::FillList() {
+    Listbox->clear();
+    if (FamTree)
+        for (TSource* source : FamTree->SOURces) {
+            auto* item = new QListWidgetItem(QString::fromStdString(source->name()), Listbox);
+            item->setData(Qt::UserRole, QVariant::fromValue<void*>(source));
+        }
+    if (Listbox->count() > 0)
+        Listbox->setCurrentRow(0);
+}
+
+TSource* TSourcesForm::SelectedSource() const {
+    const QListWidgetItem* item = Listbox->currentItem();
+    return item && item->isSelected() ? static_cast<TSource*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+}
+
+void TSourcesForm::ButtonEditSourceClick() {
+    if (TSource* source = SelectedSource(); source && EditSourceRecord(source))
+        FillList();
+}
+
+void TSourcesForm::AddSourceClick() {
+    if (!FamTree)
+        return;
+    const TKeepModified keep;
+    auto* source = new TSource; // joins the tree's sources
+    if (EditSourceRecord(source)) {
+        FillList();
+        return;
+    }
+    delete source; // and leaves them
+    keep.Restore();
+}
+
+void TSourcesForm::showEvent(QShowEvent* Event) {
+    if (!Event->spontaneous())
+        FormShow();
+    QWidget::showEvent(Event);
+}
+
+void TSourcesForm::FormShow() {
+    FillList();
+    TranslateForm(this);
+}
+
+TSourcesForm* ShowSourcesForm() {
+    if (!SourcesForm) {
+        SourcesForm = new TSourcesForm;
+        if (MainWindowServices) {
+            MainWindowServices->ShowChildWindow(SourcesForm);
+            // A dialog border: no maximize box, no resizing.
+            auto* frame = qobject_cast<QMdiSubWindow*>(SourcesForm->parentWidget());
+            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+            frame->show();
+        }
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(SourcesForm->parentWidget())) {
+        if (frame->isMinimized())
+            frame->showNormal();
+        frame->mdiArea()->setActiveSubWindow(frame);
+    } else {
+        SourcesForm->setAttribute(Qt::WA_DeleteOnClose);
+        SourcesForm->show();
+    }
+    return SourcesForm;
+}
