@@ -90,11 +90,14 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
     SetUnderlinedText(Q(Indi->GivenNames), *FirstName);
     ShownGivenNames = GetUnderlinedText(*FirstName);
     ShowGender();
+    // Sorted before the first events are shown, so that the edits show the
+    // events that storing writes into.
+    FillEvents();
     for (const TPrincipalEvent& e : PersonEvents) {
         ShowText(e.Day, Indi->Events.GetFirstDateStr(e.Kind));
         ShowText(e.Location, Indi->Events.GetFirstLocation(e.Kind));
     }
-    FillEvents();
+    ShowFamilyLinks();
     if (MainWindowServices)
         MainWindowServices->SelectIndiInCharts();
 }
@@ -104,8 +107,10 @@ void TIndiForm::ShowEmpty() {
     ShowText(Lastname, {});
     SetUnderlinedText({}, *FirstName);
     ShownGivenNames.clear();
-    Father->clear();
-    Mother->clear();
+    for (const TParentRow& row : ParentRows) {
+        row.Name->clear();
+        row.Goto->setEnabled(false);
+    }
     for (const TPrincipalEvent& e : PersonEvents) {
         ShowText(e.Day, {});
         ShowText(e.Location, {});
@@ -115,10 +120,9 @@ void TIndiForm::ShowEmpty() {
         ShowText(e.Location, {});
     }
     Gender->SetGlyph(SexGlyph("F"));
-    ButtonGotoFather->setEnabled(false);
-    ButtonGotoMother->setEnabled(false);
     for (QListWidget* list : {Marriages, Children, IndiEvents, IndiNotes, IndiDocuments})
         list->clear();
+    ShownFamily = nullptr;
 }
 
 void TIndiForm::ShowGender() {

@@ -6,17 +6,20 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 
 #include "editing/IndiFormGlyphs.h"
 #include "model/Vocabulary.h"
 
+class QAction;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMdiSubWindow;
+class QMenu;
 class TEvents;
 class TFamily;
 class TIndividual;
@@ -47,6 +50,25 @@ public:
     // The partnership selected in the partnerships list; nothing when none is.
     TFamily* SelectedFamily() const;
 
+    // The family links of the person shown, each changed on both sides together.
+    // Rebuilds the partnerships list, selects Preselect (nothing: the first
+    // line) and shows the selected partnership.
+    void FillMarriages(TFamily* Preselect);
+    // Rebuilds the children list for the selected partnership.
+    void FillChildren();
+    // Shows the selected partnership's dates, status, events, notes and media
+    // and its children.
+    void ShowMarriage();
+    // A new partnership of A and B (either may be nothing), selected when the
+    // person shown is one of them.
+    TFamily* NewFamily(TIndividual* A, TIndividual* B);
+    // Moves the person shown from its parent family at Index (none while it has
+    // none) into the family of Father and Mother, found among their
+    // partnerships or new, which becomes its first parent family. The old
+    // family goes when it has no children left and lacks a husband or a wife.
+    void SetParents(int Index, TIndividual* Father, TIndividual* Mother, TRelationCode FRel,
+                    TRelationCode MRel);
+
     // The face colour of the window, its panels, sheets and buttons.
     static const QColor FaceColor;
 
@@ -54,6 +76,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void customEvent(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The date and place edits of the first event of a kind.
@@ -61,6 +84,13 @@ private:
         TEventKind Kind;
         QLineEdit* Day;
         QLineEdit* Location;
+    };
+    // The father's or the mother's row of the parents pane.
+    struct TParentRow {
+        bool IsFather = true;
+        QLabel* Name = nullptr;
+        TVelkColorBitBtn *Select = nullptr, *Goto = nullptr, *Delete = nullptr, *Relation = nullptr;
+        QMenu* RelationMenu = nullptr;
     };
     // The names and text numbers of one row of date, place and detail button.
     struct TEventRow {
@@ -74,6 +104,12 @@ private:
     void BuildPersonPane(QWidget* Pane);
     void BuildPartnershipsPane(QWidget* Pane);
     void BuildChildrenPane(QWidget* Pane);
+    TParentRow BuildParentRow(QGridLayout* Grid, int Row, bool IsFather);
+    QMenu* BuildChoiceMenu(const char* Name, std::initializer_list<const char*> ItemNames, int FirstTag);
+    void BuildEditMenu(QListWidget* List, const char* Name, const std::array<const char*, 3>& ItemNames,
+                       const std::array<const char*, 3>& Captions,
+                       const std::array<void (TIndiForm::*)(), 3>& Handlers);
+    void ConnectFamilyPanes();
     TPrincipalEvent BuildEventRow(QGridLayout* Grid, int Row, int InNumber, const TEventRow& Spec,
                                   const QColor& TextColor);
     // A sheet with a list and the buttons add, edit and delete (text numbers FirstTag to FirstTag + 2).
@@ -99,6 +135,35 @@ private:
     void IndiEventsClick();
     void IndiDeleteEventClick();
 
+    // The parents pane (IndiFormFamilyParents.cpp).
+    void ShowParents();
+    void ShowParentFamily(int Index);
+    int SelectedParentFamily() const;
+    void SelectParentClick(const TParentRow& Row);
+    void GotoParentClick(const TParentRow& Row);
+    void DeleteParentClick(const TParentRow& Row);
+    void RelationClick(const TParentRow& Row);
+    void RelationMenuClick(const TParentRow& Row, QAction* Item);
+    void MoreParentsClick();
+    void OtherParentsClick();
+    void AddParentsClick();
+    void DeleteParentsClick();
+    // The partnerships and children panes (IndiFormFamilyPartners.cpp).
+    void ShowFamilyLinks();
+    void FillMarriageLists(const TFamily& Family);
+    void MarriagesClick();
+    void ButtonGotoMarriedClick();
+    void ButtonAddMarriageClick();
+    void ButtonDeleteMarriageClick();
+    void MarriageStatusClick();
+    void MarriageStatusMenuClick(QAction* Item);
+    void MarriageEventsClick();
+    void MarriageDeleteEventClick();
+    void ChildrenClick();
+    void ButtonGotoChildClick();
+    void ButtonAddChildClick();
+    void ButtonDeleteChildClick();
+
     TIndividual* Current = nullptr;
     QHash<const QLineEdit*, QString> Shown; // each edit's text as shown or last stored
     QString ShownGivenNames;                // the given names as the edit gave them back when shown
@@ -116,12 +181,31 @@ private:
     TVelkColorBitBtn* IndiDeleteEvent;
     QListWidget* IndiNotes;
     QListWidget* IndiDocuments;
-    QLabel* Father;
-    QLabel* Mother;
-    TVelkColorBitBtn* ButtonGotoFather;
-    TVelkColorBitBtn* ButtonGotoMother;
+    std::array<TParentRow, 2> ParentRows{}; // father, mother
+    QListWidget* OtherParents;
+    TVelkColorBitBtn* MoreParents;
+    TVelkColorBitBtn* AddParents;
+    TVelkColorBitBtn* DeleteParents;
+
     QListWidget* Marriages;
+    TFamily* ShownFamily = nullptr; // the partnership whose wedding and divorce the edits show
+    TVelkColorBitBtn* ButtonAddMarriage;
+    TVelkColorBitBtn* ButtonDeleteMarriage;
+    TVelkColorBitBtn* ButtonGotoMarried;
+    TVelkColorPageControl* MarriagePageControl;
+    TVelkColorTabSheet* SheetMDates;
+    std::array<QWidget*, 5> MarriageLabels{}; // wedding, divorce, the two "in", status
+    TVelkColorBitBtn* MarriageStatus;
+    QMenu* MarriageStatusMenu;
+    QListWidget* MarriageEvents;
+    TVelkColorBitBtn* MarriageDeleteEvent;
+    QListWidget* MarriageNotes;
+    QListWidget* MarriageDocuments;
+
     QListWidget* Children;
+    TVelkColorBitBtn* ButtonAddChild;
+    TVelkColorBitBtn* ButtonDeleteChild;
+    TVelkColorBitBtn* ButtonGotoChild;
 };
 
 // The person window while it exists, else nothing.

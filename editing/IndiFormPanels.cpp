@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -122,47 +123,84 @@ TVelkColorBitBtn* TIndiForm::GlyphButton(QWidget* Parent, const char* Name, int 
     return b;
 }
 
+TIndiForm::TParentRow TIndiForm::BuildParentRow(QGridLayout* Grid, int Row, bool IsFather) {
+    QWidget* pane = Grid->parentWidget();
+    const QString who = IsFather ? "Father" : "Mother";
+    const int firstTag = IsFather ? 3210 : 3220;
+    QLabel* heading = Label(pane, qPrintable("Label" + who), IsFather ? 5000 : 5001, ParentsHeading);
+    SetBold(heading);
+    TParentRow row;
+    row.IsFather = IsFather;
+    row.Name = Label(pane, qPrintable(who), 0, ParentsNames);
+    row.Name->installEventFilter(this); // a double click goes to the parent
+    row.Select = GlyphButton(pane, qPrintable("ButtonSelect" + who), firstTag, TIndiGlyph::Select);
+    row.Goto = GlyphButton(pane, qPrintable("ButtonGoto" + who), firstTag + 1, TIndiGlyph::Goto);
+    row.Delete = GlyphButton(pane, qPrintable("ButtonDelete" + who), firstTag + 2, TIndiGlyph::Delete);
+    row.Relation = CaptionButton(pane, qPrintable(who + "Relation"), 0, QString());
+    row.Relation->setFixedWidth(110);
+    row.RelationMenu =
+        IsFather ? BuildChoiceMenu("FatherRelationMenu",
+                                   {"unbekannt1", "lei1", "adoptiert1", "Pflegevater1", "Stief1"},
+                                   FatherRelationTextBase)
+                 : BuildChoiceMenu("MotherRelationMenu",
+                                   {"unbekannt2", "MenuItem1", "MenuItem2", "Pflegemutter1", "MenuItem3"},
+                                   MotherRelationTextBase);
+    int column = 0;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{heading, row.Name, row.Select, row.Goto, row.Delete, row.Relation})
+        Grid->addWidget(w, Row, column++);
+    return row;
+}
+
+// The items' captions are the texts of their numbers, from FirstTag on.
+QMenu* TIndiForm::BuildChoiceMenu(const char* Name, std::initializer_list<const char*> ItemNames,
+                                  int FirstTag) {
+    auto* menu = Named(new QMenu(this), Name);
+    int tag = FirstTag;
+    for (const char* item : ItemNames) {
+        QAction* action = menu->addAction(Text(tag));
+        action->setObjectName(item);
+        SetTag(action, tag++);
+    }
+    return menu;
+}
+
+// The captions are fixed, in every language.
+void TIndiForm::BuildEditMenu(QListWidget* List, const char* Name,
+                              const std::array<const char*, 3>& ItemNames,
+                              const std::array<const char*, 3>& Captions,
+                              const std::array<void (TIndiForm::*)(), 3>& Handlers) {
+    auto* menu = Named(new QMenu(this), Name);
+    for (int i = 0; i < 3; ++i) {
+        QAction* action = menu->addAction(QString::fromUtf8(Captions[i]));
+        action->setObjectName(ItemNames[i]);
+        connect(action, &QAction::triggered, this, Handlers[i]);
+    }
+    List->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(List, &QWidget::customContextMenuRequested, menu,
+            [List, menu](const QPoint& At) { menu->popup(List->viewport()->mapToGlobal(At)); });
+}
+
 void TIndiForm::BuildParentsPane(QWidget* Pane) {
     auto* grid = new QGridLayout(Pane);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    auto parent = [&](int Row, const char* Heading, int Tag, QLabel*& Name, const char* NameName,
-                      std::array<const char*, 3> Buttons, int FirstTag, TVelkColorBitBtn*& Goto,
-                      const char* Relation) {
-        QLabel* heading = Label(Pane, Heading, Tag, ParentsHeading);
-        SetBold(heading);
-        grid->addWidget(heading, Row, 0);
-        Name = Label(Pane, NameName, 0, ParentsNames);
-        grid->addWidget(Name, Row, 1);
-        grid->addWidget(GlyphButton(Pane, Buttons[0], FirstTag, TIndiGlyph::Select), Row, 2);
-        Goto = GlyphButton(Pane, Buttons[1], FirstTag + 1, TIndiGlyph::Goto);
-        grid->addWidget(Goto, Row, 3);
-        grid->addWidget(GlyphButton(Pane, Buttons[2], FirstTag + 2, TIndiGlyph::Delete), Row, 4);
-        auto* relation = CaptionButton(Pane, Relation, 0, QString());
-        relation->setFixedWidth(110);
-        grid->addWidget(relation, Row, 5);
-    };
-    parent(0, "LabelFather", 5000, Father, "Father",
-           {"ButtonSelectFather", "ButtonGotoFather", "ButtonDeleteFather"}, 3210, ButtonGotoFather,
-           "FatherRelation");
-    parent(1, "LabelMother", 5001, Mother, "Mother",
-           {"ButtonSelectMother", "ButtonGotoMother", "ButtonDeleteMother"}, 3220, ButtonGotoMother,
-           "MotherRelation");
+    ParentRows = {BuildParentRow(grid, 0, true), BuildParentRow(grid, 1, false)};
     grid->setColumnStretch(1, 1);
 
-    auto* more = CaptionButton(Pane, "MoreParents", 3233, "-");
-    grid->addWidget(more, 0, 6);
-    auto* others = List(Pane, "OtherParents", ParentsNames);
-    others->setFixedHeight(40);
-    others->hide();
-    grid->addWidget(others, 2, 0, 1, 5);
-    auto* add = GlyphButton(Pane, "AddParents", 3230, TIndiGlyph::Add);
-    auto* remove = GlyphButton(Pane, "DeleteParents", 3232, TIndiGlyph::Delete);
-    add->hide();
-    remove->hide();
-    grid->addWidget(add, 2, 5, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(remove, 2, 6, Qt::AlignLeft | Qt::AlignTop);
+    // Further parent families take the place of the button that offers them.
+    MoreParents = CaptionButton(Pane, "MoreParents", 3233, "-");
+    grid->addWidget(MoreParents, 0, 6, Qt::AlignTop);
+    OtherParents = List(Pane, "OtherParents", ParentsNames);
+    OtherParents->setFixedSize(170, 2 * ButtonSize + 2);
+    grid->addWidget(OtherParents, 0, 6, 2, 1);
+    AddParents = GlyphButton(Pane, "AddParents", 3230, TIndiGlyph::Add);
+    DeleteParents = GlyphButton(Pane, "DeleteParents", 3232, TIndiGlyph::Delete);
+    grid->addWidget(AddParents, 0, 7);
+    grid->addWidget(DeleteParents, 1, 7);
+    for (QWidget* w : std::initializer_list<QWidget*>{OtherParents, AddParents, DeleteParents})
+        w->hide();
 }
 
 TIndiForm::TPrincipalEvent TIndiForm::BuildEventRow(QGridLayout* Grid, int Row, int InNumber,
@@ -274,12 +312,18 @@ void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
     Marriages = List(Pane, "Marriages", PartnershipsText);
     Marriages->setFixedWidth(170);
     row->addWidget(Marriages);
-    row->addLayout(ButtonColumn({GlyphButton(Pane, "ButtonAddMarriage", 3240, TIndiGlyph::Add),
-                                 GlyphButton(Pane, "ButtonDeleteMarriage", 3242, TIndiGlyph::Delete),
-                                 GlyphButton(Pane, "ButtonGotoMarried", 3241, TIndiGlyph::Goto)}));
+    ButtonAddMarriage = GlyphButton(Pane, "ButtonAddMarriage", 3240, TIndiGlyph::Add);
+    ButtonDeleteMarriage = GlyphButton(Pane, "ButtonDeleteMarriage", 3242, TIndiGlyph::Delete);
+    ButtonGotoMarried = GlyphButton(Pane, "ButtonGotoMarried", 3241, TIndiGlyph::Goto);
+    row->addLayout(ButtonColumn({ButtonAddMarriage, ButtonDeleteMarriage, ButtonGotoMarried}));
+    BuildEditMenu(Marriages, "MenuEditMarriages",
+                  {"MenuGotoMarried", "MenuAddMarriage", "MenuDeleteMarriage"},
+                  {"zum Partner wechseln", "Partner hinzufügen", "Partner löschen"},
+                  {&TIndiForm::ButtonGotoMarriedClick, &TIndiForm::ButtonAddMarriageClick,
+                   &TIndiForm::ButtonDeleteMarriageClick});
 
-    TVelkColorPageControl* pages = Pages(Pane, "MarriagePageControl");
-    TVelkColorTabSheet* dates = Sheet(pages, "SheetMDates", 5040);
+    TVelkColorPageControl* pages = MarriagePageControl = Pages(Pane, "MarriagePageControl");
+    TVelkColorTabSheet* dates = SheetMDates = Sheet(pages, "SheetMDates", 5040);
     auto* grid = new QGridLayout(dates);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
@@ -288,18 +332,25 @@ void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
                               {"Divorce", EventKind::Divorce, 5046, 6046, 6056, 3295}};
     for (int i = 0; i < 2; ++i)
         PartnershipEvents[i] = BuildEventRow(grid, i, i + 5, rows[i], PartnershipsText);
-    grid->addWidget(Label(dates, "LabelMarriageStatus", 5047, PartnershipsText), 2, 0);
-    auto* status = CaptionButton(dates, "MarriageStatus", 0, QString());
-    status->setFixedWidth(DayWidth);
-    grid->addWidget(status, 2, 1);
+    QLabel* statusLabel = Label(dates, "LabelMarriageStatus", 5047, PartnershipsText);
+    grid->addWidget(statusLabel, 2, 0);
+    MarriageStatus = CaptionButton(dates, "MarriageStatus", 0, QString());
+    MarriageStatus->setFixedWidth(DayWidth);
+    grid->addWidget(MarriageStatus, 2, 1);
+    MarriageStatusMenu = BuildChoiceMenu(
+        "MarriageStatusMenu", {"unbekannt3", "verheiratet1", "unverheiratet1"}, MarriageStatusTextBase);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(3, 1);
-    BuildListSheet(pages, "SheetMFacts", 5050, "MarriageEvents",
-                   {"MarriageAddEvent", "MarriageEditEvent", "MarriageDeleteEvent"}, 3260);
-    BuildListSheet(pages, "SheetMNotes", 5200, "MarriageNotes",
-                   {"MarriageAddNote", "MarriageEditNote", "MarriageDeleteNote"}, 3270);
-    BuildListSheet(pages, "SheetMMedia", 5300, "MarriageDocuments",
-                   {"MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"}, 3280);
+    MarriageLabels = {findChild<QLabel*>("LabelMarriage"), findChild<QLabel*>("LabelDivorce"),
+                      findChild<QLabel*>("LabelIn5"), findChild<QLabel*>("LabelIn6"), statusLabel};
+    MarriageEvents = BuildListSheet(pages, "SheetMFacts", 5050, "MarriageEvents",
+                                    {"MarriageAddEvent", "MarriageEditEvent", "MarriageDeleteEvent"}, 3260);
+    MarriageDeleteEvent = findChild<TVelkColorBitBtn*>("MarriageDeleteEvent");
+    MarriageNotes = BuildListSheet(pages, "SheetMNotes", 5200, "MarriageNotes",
+                                   {"MarriageAddNote", "MarriageEditNote", "MarriageDeleteNote"}, 3270);
+    MarriageDocuments =
+        BuildListSheet(pages, "SheetMMedia", 5300, "MarriageDocuments",
+                       {"MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"}, 3280);
     row->addWidget(pages, 1);
     column->addLayout(row);
     Pane->setFixedHeight(150);
@@ -318,9 +369,14 @@ void TIndiForm::BuildChildrenPane(QWidget* Pane) {
     row->addWidget(Children, 1);
     auto* check = CaptionButton(Pane, "VelkColorBitBtn1", 0, "Check");
     check->hide();
-    row->addLayout(ButtonColumn({GlyphButton(Pane, "ButtonAddChild", 3250, TIndiGlyph::Add),
-                                 GlyphButton(Pane, "ButtonDeleteChild", 3252, TIndiGlyph::Delete),
-                                 GlyphButton(Pane, "ButtonGotoChild", 3251, TIndiGlyph::Goto), check}));
+    ButtonAddChild = GlyphButton(Pane, "ButtonAddChild", 3250, TIndiGlyph::Add);
+    ButtonDeleteChild = GlyphButton(Pane, "ButtonDeleteChild", 3252, TIndiGlyph::Delete);
+    ButtonGotoChild = GlyphButton(Pane, "ButtonGotoChild", 3251, TIndiGlyph::Goto);
+    row->addLayout(ButtonColumn({ButtonAddChild, ButtonDeleteChild, ButtonGotoChild, check}));
+    BuildEditMenu(Children, "MenuEditChildren", {"MenuGotoChild", "MenuAddChild", "MenuDeleteChild"},
+                  {"zum Kind wechseln", "Kind hinzufügen", "Kind löschen"},
+                  {&TIndiForm::ButtonGotoChildClick, &TIndiForm::ButtonAddChildClick,
+                   &TIndiForm::ButtonDeleteChildClick});
     column->addLayout(row);
     Pane->setFixedHeight(110);
 }
@@ -342,12 +398,51 @@ void TIndiForm::BuildWindow() {
     BuildChildrenPane(panes[3]);
     for (QWidget* pane : panes)
         column->addWidget(pane);
-    // Parents, partnerships and children, the notes and media lists and the
-    // call-name button come with their operations; until then they stay empty.
+    ConnectFamilyPanes();
+    // The notes and media lists and the call-name button come with their
+    // operations, and the event editor with its buttons; until then they stay
+    // empty or disabled.
     for (QWidget* later :
-         {panes[0], panes[2], panes[3], static_cast<QWidget*>(IndiNotes->parentWidget()),
+         {static_cast<QWidget*>(IndiNotes->parentWidget()),
           static_cast<QWidget*>(IndiDocuments->parentWidget()), static_cast<QWidget*>(ButtonUnderlineName)})
         later->setEnabled(false);
+    for (const char* later :
+         {"MarriageAddEvent", "MarriageEditEvent", "MarriageAddNote", "MarriageEditNote",
+          "MarriageDeleteNote", "MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"})
+        findChild<QWidget*>(later)->setEnabled(false);
     setFixedWidth(620);
     setFixedHeight(sizeHint().height());
+}
+
+// The lists' selections are changed by the fills with their signals blocked,
+// so these handlers see only the user's clicks and keys.
+void TIndiForm::ConnectFamilyPanes() {
+    for (const TParentRow& row : ParentRows) {
+        connect(row.Select, &QPushButton::clicked, this, [this, &row] { SelectParentClick(row); });
+        connect(row.Goto, &QPushButton::clicked, this, [this, &row] { GotoParentClick(row); });
+        connect(row.Delete, &QPushButton::clicked, this, [this, &row] { DeleteParentClick(row); });
+        connect(row.Relation, &QPushButton::clicked, this, [this, &row] { RelationClick(row); });
+        connect(row.RelationMenu, &QMenu::triggered, this,
+                [this, &row](QAction* Item) { RelationMenuClick(row, Item); });
+    }
+    connect(MoreParents, &QPushButton::clicked, this, &TIndiForm::MoreParentsClick);
+    connect(OtherParents, &QListWidget::itemSelectionChanged, this, &TIndiForm::OtherParentsClick);
+    connect(AddParents, &QPushButton::clicked, this, &TIndiForm::AddParentsClick);
+    connect(DeleteParents, &QPushButton::clicked, this, &TIndiForm::DeleteParentsClick);
+
+    connect(Marriages, &QListWidget::itemSelectionChanged, this, &TIndiForm::MarriagesClick);
+    connect(Marriages, &QListWidget::itemDoubleClicked, this, &TIndiForm::ButtonGotoMarriedClick);
+    connect(ButtonGotoMarried, &QPushButton::clicked, this, &TIndiForm::ButtonGotoMarriedClick);
+    connect(ButtonAddMarriage, &QPushButton::clicked, this, &TIndiForm::ButtonAddMarriageClick);
+    connect(ButtonDeleteMarriage, &QPushButton::clicked, this, &TIndiForm::ButtonDeleteMarriageClick);
+    connect(MarriageStatus, &QPushButton::clicked, this, &TIndiForm::MarriageStatusClick);
+    connect(MarriageStatusMenu, &QMenu::triggered, this, &TIndiForm::MarriageStatusMenuClick);
+    connect(MarriageEvents, &QListWidget::itemSelectionChanged, this, &TIndiForm::MarriageEventsClick);
+    connect(MarriageDeleteEvent, &QPushButton::clicked, this, &TIndiForm::MarriageDeleteEventClick);
+
+    connect(Children, &QListWidget::itemSelectionChanged, this, &TIndiForm::ChildrenClick);
+    connect(Children, &QListWidget::itemDoubleClicked, this, &TIndiForm::ButtonGotoChildClick);
+    connect(ButtonGotoChild, &QPushButton::clicked, this, &TIndiForm::ButtonGotoChildClick);
+    connect(ButtonAddChild, &QPushButton::clicked, this, &TIndiForm::ButtonAddChildClick);
+    connect(ButtonDeleteChild, &QPushButton::clicked, this, &TIndiForm::ButtonDeleteChildClick);
 }

@@ -431,18 +431,13 @@ private slots:
                                              "between 1950 and 1960: Death in Hamburg"}));
     }
 
-    void thePanesOfLaterWorkStayEmptyAndDisabled() {
-        ShowIndiForm()->SetIndi(Person("@I1@")); // she has a partner and a note
-        for (const char* pane : {"Panel1", "Panel3", "Panel4"})
-            QVERIFY2(!Find<QWidget>(pane)->isEnabled(), pane);
-        QVERIFY(Find<QWidget>("Panel2")->isEnabled());
-        for (const char* list : {"Marriages", "Children", "IndiNotes", "IndiDocuments", "OtherParents"}) {
+    void theNotesAndMediaOfLaterWorkStayEmptyAndDisabled() {
+        ShowIndiForm()->SetIndi(Person("@I1@")); // she has a note
+        for (const char* list : {"IndiNotes", "IndiDocuments"}) {
             QVERIFY2(Find<QListWidget>(list)->count() == 0, list);
             QVERIFY2(!Find<QListWidget>(list)->isEnabled(), list);
         }
-        QVERIFY(Find<QLabel>("Father")->text().isEmpty());
-        QVERIFY(!Find<QWidget>("MarriagePageControl")->isEnabled());
-        QVERIFY(!IndiForm->SelectedFamily());
+        QVERIFY(!Find<QWidget>("ButtonUnderlineName")->isEnabled());
     }
 };
 

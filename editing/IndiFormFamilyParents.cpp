@@ -1,0 +1,221 @@
+// The person window's parents pane: father and mother of the selected parent
+// family with their relations, choosing, unlinking and going to a parent, and
+// further sets of parents.
+
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "controls/ColorBitBtn.h"
+#include "editing/IndiFilters.h"
+#include "editing/IndiForm.h"
+#include "editing/IndiFormFamilyLines.h"
+#include "editing/IndiFormFamilyLinks.h"
+#include "editing/IndiNewOrSelect.h"
+#include "model/FamTree.h"
+#include "shell/Confirmations.h"
+#include "shell/Translate.h"
+
+namespace {
+constexpr std::uint32_t ParentsHeadingColor = 0xFF0064; // as the pane's headings
+
+TIndividual* ParentIn(const TFamily& Family, bool IsFather) {
+    return IsFather ? Family.Husband : Family.Wife;
+}
+
+TRelationCode RelationIn(const TIndividual& Person, int Index, bool IsFather) {
+    return IsFather ? Person.GetFRel(Index) : Person.GetMRel(Index);
+}
+
+int RelationTextBase(bool IsFather) {
+    return IsFather ? FatherRelationTextBase : MotherRelationTextBase;
+}
+} // namespace
+
+void TIndiForm::ShowParents() {
+    const int n = Current->FAMC.Count();
+    MoreParents->setEnabled(n == 1);
+    MoreParents->setVisible(n <= 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{OtherParents, AddParents, DeleteParents})
+        w->setVisible(n > 1);
+    {
+        const QSignalBlocker quiet(OtherParents);
+        OtherParents->clear();
+        for (TFamily* f : Current->FAMC)
+            AddLine(OtherParents, f->Names(), f);
+        if (n > 0)
+            OtherParents->setCurrentRow(0);
+    }
+    DeleteParents->setEnabled(n > 0);
+    ShowParentFamily(n > 0 ? 0 : -1);
+}
+
+// Father and mother of the parent family at Index, or of none.
+void TIndiForm::ShowParentFamily(int Index) {
+    const TFamily* family =
+        Index >= 0 && Index < Current->FAMC.Count() ? Current->FAMC.GetItem(Index) : nullptr;
+    for (const TParentRow& row : ParentRows) {
+        const TIndividual* parent = family ? ParentIn(*family, row.IsFather) : nullptr;
+        const int base = RelationTextBase(row.IsFather);
+        row.Name->setText(parent ? QString::fromStdString(parent->GetSortName()) : Text(8100));
+        row.Relation->setText(parent ? Text(base + (RelationIn(*Current, Index, row.IsFather) & 127))
+                                     : Text(base + Relation::Natural));
+        for (QWidget* w : std::initializer_list<QWidget*>{row.Goto, row.Delete, row.Relation})
+            w->setEnabled(parent != nullptr);
+    }
+}
+
+// The parent family the buttons and relation menus act on.
+int TIndiForm::SelectedParentFamily() const {
+    return SelectedRow(OtherParents);
+}
+
+void TIndiForm::SetParents(int Index, TIndividual* Father, TIndividual* Mother, TRelationCode FRel,
+                           TRelationCode MRel) {
+    TFamily* target = nullptr;
+    if (Current->FAMC.Empty()) {
+        target = NewFamily(Father, Mother);
+    } else {
+        // A couple keeps its partnership when its last child moves away.
+        FreeIfChildlessSingle(UnlinkParentFamily(Current, Index));
+        target = FindCouple(Father, Mother);
+        if (!target)
+            target = NewFamily(Father, Mother);
+    }
+    LinkChild(target, Current, FRel, MRel, 0);
+}
+
+void TIndiForm::SelectParentClick(const TParentRow& Row) {
+    if (!Current)
+        return;
+    StoreIndi();
+    RefPerson = Current;
+    const bool father = Row.IsFather;
+    TIndividual* chosen = ChooseIndividual(
+        cmSelectOrCreate, ParentsHeadingColor,
+        (father ? "Vater von " : "Mutter von ") + QString::fromStdString(Current->GetFullName()),
+        father ? IsPlausibleFather : IsPlausibleMother, father ? cgMale : cgFemale,
+        father ? Current->GetFather() : Current->GetMother(),
+        father ? QString::fromStdString(Current->Surname) : QString());
+    if (!chosen)
+        return;
+    if (Current->FAMC.Empty()) {
+        if (father)
+            SetParents(0, chosen, nullptr, Relation::Natural, Relation::Unknown);
+        else
+            SetParents(0, nullptr, chosen, Relation::Unknown, Relation::Natural);
+    } else {
+        const int i = SelectedParentFamily();
+        if (i < 0)
+            return;
+        const TFamily* family = Current->FAMC.GetItem(i);
+        if (ParentIn(*family, father) == chosen)
+            return;
+        if (father)
+            SetParents(i, chosen, family->Wife, Relation::Natural, Current->GetMRel(i));
+        else
+            SetParents(i, family->Husband, chosen, Current->GetFRel(i), Relation::Natural);
+    }
+    SetIndi(Current);
+}
+
+void TIndiForm::GotoParentClick(const TParentRow& Row) {
+    const int i = SelectedParentFamily();
+    if (!Current || i < 0)
+        return;
+    if (TIndividual* parent = ParentIn(*Current->FAMC.GetItem(i), Row.IsFather))
+        SetIndi(parent);
+}
+
+// The person keeps the other parent: it moves into that parent's first
+// partnership without partner, or into a new one.
+void TIndiForm::DeleteParentClick(const TParentRow& Row) {
+    if (!Current)
+        return;
+    StoreIndi();
+    const bool father = Row.IsFather;
+    const int i = SelectedParentFamily();
+    TFamily* family = i >= 0 ? Current->FAMC.GetItem(i) : nullptr;
+    if (family && ParentIn(*family, father) && (father ? ConfirmDeleteFather() : ConfirmDeleteMother())) {
+        TIndividual* other = ParentIn(*family, !father);
+        const TRelationCode otherRelation = RelationIn(*Current, i, !father);
+        UnlinkParentFamily(Current, i);
+        FreeIfChildlessSingle(family);
+        if (other) {
+            TFamily* single = FindSingleFamily(*other);
+            if (!single)
+                single = father ? NewFamilyOf(nullptr, other) : NewFamilyOf(other, nullptr);
+            if (father)
+                LinkChild(single, Current, Relation::Unknown, otherRelation);
+            else
+                LinkChild(single, Current, otherRelation, Relation::Unknown);
+        }
+    }
+    SetIndi(Current);
+}
+
+void TIndiForm::RelationClick(const TParentRow& Row) {
+    if (Current)
+        Row.RelationMenu->popup(Row.Relation->mapToGlobal(QPoint(0, Row.Relation->height())));
+}
+
+void TIndiForm::RelationMenuClick(const TParentRow& Row, QAction* Item) {
+    const int i = SelectedParentFamily();
+    if (!Current || i < 0)
+        return;
+    Row.Relation->setText(Item->text());
+    const auto relation = static_cast<TRelationCode>(TagOf(Item) - RelationTextBase(Row.IsFather));
+    const TRelationCode before = RelationIn(*Current, i, Row.IsFather);
+    if (Row.IsFather)
+        Current->SetFRel(i, relation);
+    else
+        Current->SetMRel(i, relation);
+    if (RelationIn(*Current, i, Row.IsFather) != before)
+        SetModified();
+}
+
+void TIndiForm::MoreParentsClick() {
+    if (!Current)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{OtherParents, AddParents, DeleteParents})
+        w->show();
+    MoreParents->hide();
+}
+
+// Only chooses the parent family the buttons act on; nothing is stored.
+void TIndiForm::OtherParentsClick() {
+    if (!Current)
+        return;
+    const int i = SelectedParentFamily();
+    ShowParentFamily(i);
+    DeleteParents->setEnabled(i >= 0);
+}
+
+void TIndiForm::AddParentsClick() {
+    if (!Current)
+        return;
+    StoreIndi();
+    LinkChild(NewFamilyOf(nullptr, nullptr), Current, Relation::Unknown, Relation::Unknown);
+    SetIndi(Current);
+}
+
+void TIndiForm::DeleteParentsClick() {
+    if (!Current)
+        return;
+    StoreIndi();
+    const int i = SelectedParentFamily();
+    if (i >= 0 && ConfirmDeleteParents())
+        FreeIfChildlessSingle(UnlinkParentFamily(Current, i));
+    SetIndi(Current);
+}
+
+bool TIndiForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonDblClick)
+        for (const TParentRow& row : ParentRows)
+            if (Watched == row.Name) {
+                GotoParentClick(row);
+                return true;
+            }
+    return QWidget::eventFilter(Watched, Event);
+}
