@@ -71,9 +71,13 @@ int TEditNoteForm::Execute(TNote* Note, const QString& OwnerName, const QColor& 
 }
 
 // Any text is at least one line; only an empty memo holds none.
-void TEditNoteForm::MemoChange() { OK->setEnabled(!Memo->document()->isEmpty()); }
+void TEditNoteForm::MemoChange() {
+    OK->setEnabled(!Memo->document()->isEmpty());
+}
 
-void TEditNoteForm::reject() { done(mrCancel); }
+void TEditNoteForm::reject() {
+    done(mrCancel);
+}
 
 void TEditNoteForm::showEvent(QShowEvent* Event) {
     FormShow();

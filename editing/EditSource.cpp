@@ -23,11 +23,12 @@ TEditSourceForm::TEditSourceForm(QWidget* Parent)
     : QDialog(Parent), LabelSource(Named(new QLabel("Quelle", this), "LabelSource")),
       MemoTitle(SourceMemo(this, "MemoTitle", 3)), EditAbbr(Named(new QLineEdit(this), "EditAbbr")),
       MemoText(SourceMemo(this, "MemoText", 5)), EditRepository(Named(new QLineEdit(this), "EditRepository")),
-      PageControl(Named(new QTabWidget(this), "PageControl")), AddNote(NoteButton("AddNote", TIndiGlyph::Add)),
+      PageControl(Named(new QTabWidget(this), "PageControl")),
+      AddNote(NoteButton("AddNote", TIndiGlyph::Add)),
       DeleteNote(NoteButton("DeleteNote", TIndiGlyph::Delete)), Notes(Named(new QListWidget, "Notes")),
       MemoAuthor(SourceMemo(nullptr, "MemoAuthor", 5)),
-      MemoPublicationFacts(SourceMemo(nullptr, "MemoPublicationFacts", 5)), OK(DialogButton(this, "OK", "OK")),
-      Cancel(DialogButton(this, "Cancel", "Abbruch")) {
+      MemoPublicationFacts(SourceMemo(nullptr, "MemoPublicationFacts", 5)),
+      OK(DialogButton(this, "OK", "OK")), Cancel(DialogButton(this, "Cancel", "Abbruch")) {
     setObjectName("EditSourceForm");
     setWindowTitle("Quelle");
     QFont heading = LabelSource->font();
@@ -50,8 +51,10 @@ TEditSourceForm::TEditSourceForm(QWidget* Parent)
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
     grid->setColumnMinimumWidth(1, 380);
     grid->addWidget(LabelSource, 0, 0, 1, 2);
-    const std::pair<const char*, QWidget*> fields[] = {
-        {"Titel:", MemoTitle}, {"Kurztitel:", EditAbbr}, {"Text:", MemoText}, {"Im Besitz von", EditRepository}};
+    const std::pair<const char*, QWidget*> fields[] = {{"Titel:", MemoTitle},
+                                                       {"Kurztitel:", EditAbbr},
+                                                       {"Text:", MemoText},
+                                                       {"Im Besitz von", EditRepository}};
     int row = 1;
     for (const auto& [caption, field] : fields) {
         auto* label = Named(new QLabel(caption, this), (QString("Label") + field->objectName()).toLatin1());
@@ -94,7 +97,9 @@ void TEditSourceForm::OKClick() {
     StoreChanged(Source->PublicationFacts, MemoLines(MemoPublicationFacts));
 }
 
-void TEditSourceForm::reject() { done(mrCancel); }
+void TEditSourceForm::reject() {
+    done(mrCancel);
+}
 
 bool EditSourceRecord(TSource* Source) {
     // Without the program's own dialog (a window on its own in a test) a dialog lives for this one source.

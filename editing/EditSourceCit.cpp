@@ -20,7 +20,8 @@ TEditSourceCitForm* EditSourceCitForm = nullptr;
 TEditSourceCitForm::TEditSourceCitForm(QWidget* Parent)
     : QDialog(Parent), ComboSources(Named(new QComboBox(this), "ComboSources")),
       EditPage(Named(new QLineEdit(this), "EditPage")), MemoText(SourceMemo(this, "MemoText", 5)),
-      PageControl(Named(new QTabWidget(this), "PageControl")), AddNote(NoteButton("AddNote", TIndiGlyph::Add)),
+      PageControl(Named(new QTabWidget(this), "PageControl")),
+      AddNote(NoteButton("AddNote", TIndiGlyph::Add)),
       DeleteNote(NoteButton("DeleteNote", TIndiGlyph::Delete)), Notes(Named(new QListWidget, "Notes")) {
     setObjectName("EditSourceCitForm");
     setWindowTitle("EditSourceCit");
@@ -60,7 +61,9 @@ bool TEditSourceCitForm::Execute(TSourceCit* Cit) {
     return exec() == mrOk;
 }
 
-void TEditSourceCitForm::reject() { done(mrCancel); }
+void TEditSourceCitForm::reject() {
+    done(mrCancel);
+}
 
 bool EditSourceCitation(TSourceCit* Cit) {
     // Without the program's own dialog (a window on its own in a test) a dialog lives for this one citation.

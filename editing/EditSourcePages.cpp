@@ -22,7 +22,9 @@ TVelkColorBitBtn* GlyphButton(QWidget* Parent, const char* Name, TIndiGlyph Glyp
     return button;
 }
 
-TVelkColorBitBtn* NoteButton(const char* Name, TIndiGlyph Glyph) { return GlyphButton(nullptr, Name, Glyph); }
+TVelkColorBitBtn* NoteButton(const char* Name, TIndiGlyph Glyph) {
+    return GlyphButton(nullptr, Name, Glyph);
+}
 
 TVelkColorBitBtn* DialogButton(QWidget* Parent, const char* Name, const QString& Caption) {
     auto* button = Named(new TVelkColorBitBtn(Parent), Name);

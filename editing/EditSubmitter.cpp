@@ -28,11 +28,12 @@ QString PhoneAt(const TSubmitter* Submitter, std::size_t Index) {
 } // namespace
 
 TEditSubmitterForm::TEditSubmitterForm(QWidget* Parent)
-    : QDialog(Parent), LabelName(Named(new QLabel(this), "LabelName", 5851)), Name(Named(new QLineEdit(this), "Name")),
-      LabelAddress(Named(new QLabel(this), "LabelAddress", 5852)),
-      Address(Named(new QPlainTextEdit(this), "Address")), LabelPhone(Named(new QLabel(this), "LabelPhone", 5853)),
-      Phone1(Named(new QLineEdit(this), "Phone1")), Phone2(Named(new QLineEdit(this), "Phone2")),
-      Phone3(Named(new QLineEdit(this), "Phone3")), OK(Named(new QPushButton("OK", this), "OK", 3000)) {
+    : QDialog(Parent), LabelName(Named(new QLabel(this), "LabelName", 5851)),
+      Name(Named(new QLineEdit(this), "Name")), LabelAddress(Named(new QLabel(this), "LabelAddress", 5852)),
+      Address(Named(new QPlainTextEdit(this), "Address")),
+      LabelPhone(Named(new QLabel(this), "LabelPhone", 5853)), Phone1(Named(new QLineEdit(this), "Phone1")),
+      Phone2(Named(new QLineEdit(this), "Phone2")), Phone3(Named(new QLineEdit(this), "Phone3")),
+      OK(Named(new QPushButton("OK", this), "OK", 3000)) {
     Named(this, "EditSubmitterForm", 5850);
     Address->setFixedHeight(5 * Address->fontMetrics().lineSpacing() + 12);
     Address->setTabChangesFocus(true);
@@ -100,11 +101,15 @@ void TEditSubmitterForm::Store(TSubmitter* Submitter) const {
     StoreChanged(Submitter->Phone, phones);
 }
 
-void TEditSubmitterForm::reject() { done(mrCancel); }
+void TEditSubmitterForm::reject() {
+    done(mrCancel);
+}
 
 void TEditSubmitterForm::showEvent(QShowEvent* Event) {
     FormShow();
     QDialog::showEvent(Event);
 }
 
-void TEditSubmitterForm::FormShow() { TranslateForm(this); }
+void TEditSubmitterForm::FormShow() {
+    TranslateForm(this);
+}

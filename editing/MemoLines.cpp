@@ -35,6 +35,10 @@ template <class T> void Store(T& Field, const T& Value) {
 }
 } // namespace
 
-void StoreChanged(std::string& Field, const std::string& Value) { Store(Field, Value); }
+void StoreChanged(std::string& Field, const std::string& Value) {
+    Store(Field, Value);
+}
 
-void StoreChanged(TStringList& Field, const TStringList& Value) { Store(Field, Value); }
+void StoreChanged(TStringList& Field, const TStringList& Value) {
+    Store(Field, Value);
+}

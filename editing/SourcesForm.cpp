@@ -35,7 +35,8 @@ private:
 
 TSourcesForm::TSourcesForm(QWidget* Parent)
     : QWidget(Parent), LabelLocations(Named(new QLabel("Quellen", this), "LabelLocations")),
-      Listbox(Named(new QListWidget(this), "Listbox")), AddSource(GlyphButton(this, "AddSource", TIndiGlyph::Add)),
+      Listbox(Named(new QListWidget(this), "Listbox")),
+      AddSource(GlyphButton(this, "AddSource", TIndiGlyph::Add)),
       DeleteSource(GlyphButton(this, "DeleteSource", TIndiGlyph::Delete)),
       ButtonEditSource(GlyphButton(this, "ButtonEditSource", TIndiGlyph::Edit)),
       LabelAssocIndis(Named(new QLabel("zugeordnete Personen", this), "LabelAssocIndis")),
@@ -79,7 +80,8 @@ void TSourcesForm::FillList() {
 
 TSource* TSourcesForm::SelectedSource() const {
     const QListWidgetItem* item = Listbox->currentItem();
-    return item && item->isSelected() ? static_cast<TSource*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+    return item && item->isSelected() ? static_cast<TSource*>(item->data(Qt::UserRole).value<void*>())
+                                      : nullptr;
 }
 
 void TSourcesForm::ButtonEditSourceClick() {

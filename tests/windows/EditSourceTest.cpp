@@ -63,8 +63,9 @@ TSource* NewSource(const char* Abbreviation, const TStringList& Title) {
 
 // The fields of the source dialog, top to bottom, then the two hidden pages.
 QStringList Shown(const TEditSourceForm& Form) {
-    return {Form.EditAbbr->text(),   Form.MemoTitle->toPlainText(),  Form.MemoText->toPlainText(),
-            Form.EditRepository->text(), Form.MemoAuthor->toPlainText(), Form.MemoPublicationFacts->toPlainText()};
+    return {Form.EditAbbr->text(),          Form.MemoTitle->toPlainText(),
+            Form.MemoText->toPlainText(),   Form.EditRepository->text(),
+            Form.MemoAuthor->toPlainText(), Form.MemoPublicationFacts->toPlainText()};
 }
 
 // While the next modal dialog runs, WhileShown acts in it; a dialog it leaves open is closed.
@@ -116,8 +117,8 @@ private slots:
             form.OK->click();
         });
         QVERIFY(form.Execute(source));
-        QCOMPARE(shown, QStringList({"KB Dorf", "Kirchenbuch\nDorf", "Taufen 1800-1850", "Pfarramt", "Pfarrer Weiß",
-                                     "ungedruckt\n\n"}));
+        QCOMPARE(shown, QStringList({"KB Dorf", "Kirchenbuch\nDorf", "Taufen 1800-1850", "Pfarramt",
+                                     "Pfarrer Weiß", "ungedruckt\n\n"}));
         QCOMPARE(page, QString("Publikation"));
         QCOMPARE(source->Abbreviation, std::string("KB"));
         QCOMPARE(Lines(source->Title), QStringList{"Kirchenbuch Dorf"});
@@ -189,7 +190,8 @@ private slots:
                 citForm.grab().save(QDir::temp().filePath("tiru-citation-dialog.png"));
             });
             EditSourceCitation(&cit);
-            QCOMPARE(texts, QStringList({"EditSourceCit", "Notizen", "Dokumente", "Quelle:", "Seite:", "Text:"}));
+            QCOMPARE(texts,
+                     QStringList({"EditSourceCit", "Notizen", "Dokumente", "Quelle:", "Seite:", "Text:"}));
             delete source;
         }
     }
@@ -225,7 +227,8 @@ private slots:
         QVERIFY(!FamTree->Modified);
 
         TSourceCit uncited;
-        WhileModal(&form, [&] { selected = form.ComboSources->currentIndex(), page = form.EditPage->text(); });
+        WhileModal(&form,
+                   [&] { selected = form.ComboSources->currentIndex(), page = form.EditPage->text(); });
         QVERIFY(!EditSourceCitation(&uncited));
         QCOMPARE(selected, -1);
         QCOMPARE(page, QString("0"));

@@ -220,7 +220,8 @@ private slots:
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QString text = QString::fromLatin1(saved.readAll()).replace("\r\n", "\n");
-        QVERIFY2(text.contains("0 @SUBM@ SUBM\n1 NAME Erna Neu\n1 ADDR Weg 3\n2 CONT Ort\n"), qPrintable(text));
+        QVERIFY2(text.contains("0 @SUBM@ SUBM\n1 NAME Erna Neu\n1 ADDR Weg 3\n2 CONT Ort\n"),
+                 qPrintable(text));
     }
 };
 
