@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "editing/EditDate.h"
+#include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
 #include "editing/EditSource.h"
 #include "editing/EditSourceCit.h"
@@ -28,6 +29,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
+    EditMultimedia = std::make_unique<TEditMultimediaForm>(MainWindow.get());
     EditNote = std::make_unique<TEditNoteForm>(MainWindow.get());
     EditSubmitter = std::make_unique<TEditSubmitterForm>(MainWindow.get());
     EditSource = std::make_unique<TEditSourceForm>(MainWindow.get());
@@ -46,6 +48,7 @@ TStartup::~TStartup() {
     EditSource.reset();
     EditSubmitter.reset();
     EditNote.reset();
+    EditMultimedia.reset();
     EditDate.reset();
     ProgressSink = nullptr;
     Progress.reset();

@@ -8,6 +8,7 @@ class TProgressForm;
 class TErrorReportForm;
 class TSetupForm;
 class TEditDateForm;
+class TEditMultimediaForm;
 class TEditNoteForm;
 class TEditSourceForm;
 class TEditSourceCitForm;
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<TErrorReportForm> ErrorReport;
     std::unique_ptr<TProgressForm> Progress;
     std::unique_ptr<TEditDateForm> EditDate;
+    std::unique_ptr<TEditMultimediaForm> EditMultimedia;
     std::unique_ptr<TEditNoteForm> EditNote;
     std::unique_ptr<TEditSubmitterForm> EditSubmitter;
     std::unique_ptr<TEditSourceForm> EditSource;

@@ -5,9 +5,10 @@
 namespace {
 
 // The tables are these groups one after the other.
-const TBuiltinTextGroup* const BuiltinTextGroups[] = {&CoreTexts, &WindowTexts, &MainWindowTexts, &ProgressTexts,
-                                                      &ImportReportTexts, &PersonDialogTexts, &SetupTexts,
-                                                      &PersonWindowTexts, &DateEditorTexts, &SubmitterTexts};
+const TBuiltinTextGroup* const BuiltinTextGroups[] = {
+    &CoreTexts,         &WindowTexts,           &MainWindowTexts, &ProgressTexts,
+    &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
+    &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

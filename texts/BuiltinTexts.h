@@ -24,6 +24,7 @@ extern const TBuiltinTextGroup PersonWindowTexts;
 extern const TBuiltinTextGroup PersonDialogTexts;
 extern const TBuiltinTextGroup SetupTexts;
 extern const TBuiltinTextGroup DateEditorTexts;
+extern const TBuiltinTextGroup MultimediaEditorTexts;
 extern const TBuiltinTextGroup SubmitterTexts;
 
 // The stored text of Id in the built-in table of Lang, nullopt when it lacks it.
