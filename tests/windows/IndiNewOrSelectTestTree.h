@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../TreeBuilding.h"
 #include "model/FamTree.h"
 
 class TTestTree {
@@ -16,13 +17,9 @@ public:
     TTestTree(const TTestTree&) = delete;
     TTestTree& operator=(const TTestTree&) = delete;
 
-    static TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year,
-                            std::string Description = {}) {
-        auto* e = new TEvent;
-        e->EventKind = Kind;
-        e->date.Dates[0].Year = Year;
+    static TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year, std::string Description = {}) {
+        TEvent* e = TreeBuilding::AddEvent(Events, Kind, Year);
         e->Description = std::move(Description);
-        Events.Add(e);
         return e;
     }
 
@@ -38,21 +35,8 @@ public:
         return p;
     }
 
-    static TFamily* Marry(TIndividual* Husband, TIndividual* Wife) {
-        auto* f = new TFamily("NEW");
-        f->Husband = Husband;
-        f->Wife = Wife;
-        if (Husband)
-            Husband->FAMS.Add(f);
-        if (Wife)
-            Wife->FAMS.Add(f);
-        return f;
-    }
-
-    static void AddChild(TFamily* Family, TIndividual* Child) {
-        Family->Children.Add(Child, 1, 1);
-        Child->FAMC.Add(Family);
-    }
+    static TFamily* Marry(TIndividual* Husband, TIndividual* Wife) { return TreeBuilding::Marry(Husband, Wife); }
+    static void AddChild(TFamily* Family, TIndividual* Child) { TreeBuilding::AddChild(Family, Child); }
 
     // Layers persons per generation, Width persons each, no dates; the parents
     // of each layer are the next layer, and the last layer's parents are the
