@@ -14,6 +14,7 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
+#include "editing/EditEvent.h"
 #include "model/FamTree.h"
 #include "model/Modified.h"
 #include "shell/MainWindowInterface.h"
@@ -22,6 +23,9 @@
 TIndiForm* IndiForm = nullptr;
 
 namespace {
+// The colour of the person pane's heading, which the event editor's heading takes.
+const QColor PersonLabelColor(0x00, 0x80, 0x80);
+
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
 }
@@ -138,6 +142,7 @@ void TIndiForm::FillEvents() {
         auto* item = new QListWidgetItem(Q(e->GetDescription()), IndiEvents);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
     }
+    IndiEditEvent->setEnabled(false);
     IndiDeleteEvent->setEnabled(false);
 }
 
@@ -265,7 +270,37 @@ void TIndiForm::IndiPageControlChange() {
 }
 
 void TIndiForm::IndiEventsClick() {
-    IndiDeleteEvent->setEnabled(SelectedItem(IndiEvents) != nullptr);
+    const bool selected = SelectedItem(IndiEvents) != nullptr;
+    IndiEditEvent->setEnabled(selected);
+    IndiDeleteEvent->setEnabled(selected);
+}
+
+void TIndiForm::EditFirstEvent(TEventKind Kind) {
+    if (!Current)
+        return;
+    StoreIndi();
+    TEvent* event = Current->Events.FindFirst(Kind);
+    const bool isNew = !event;
+    if (isNew)
+        event = NewEvent(Kind);
+    ShowEventEditor(event, false, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, isNew);
+}
+
+void TIndiForm::IndiAddEventClick() {
+    if (!Current)
+        return;
+    StoreIndi();
+    TEvent* event = NewEvent(EventKind::Other);
+    ShowEventEditor(event, true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, true);
+}
+
+void TIndiForm::IndiEventsDblClick() {
+    const QListWidgetItem* item = SelectedItem(IndiEvents);
+    if (!Current || !item)
+        return;
+    TEvent* event = ObjectOf<TEvent>(item);
+    StoreIndi();
+    ShowEventEditor(event, true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, false);
 }
 
 void TIndiForm::IndiDeleteEventClick() {
@@ -275,6 +310,7 @@ void TIndiForm::IndiDeleteEventClick() {
     // Taken out of the list before the pending edits are stored, so that the
     // store can neither free it nor write into it.
     TEvent* event = ObjectOf<TEvent>(item);
+    CloseEventEditorOn(event); // its fields reach the event, and the lists are rebuilt
     const bool listed = Current->Events.Remove(event) >= 0;
     StoreIndi();
     if (listed)

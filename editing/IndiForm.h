@@ -134,6 +134,10 @@ private:
     void IndiPageControlChange();
     void IndiEventsClick();
     void IndiDeleteEventClick();
+    // The event editor on the person's first event of Kind, or on a new one.
+    void EditFirstEvent(TEventKind Kind);
+    void IndiAddEventClick();
+    void IndiEventsDblClick();
 
     // The parents pane (IndiFormFamilyParents.cpp).
     void ShowParents();
@@ -159,6 +163,10 @@ private:
     void MarriageStatusMenuClick(QAction* Item);
     void MarriageEventsClick();
     void MarriageDeleteEventClick();
+    // The event editor on the selected partnership's first event of Kind, or on a new one.
+    void EditFirstMarriageEvent(TEventKind Kind);
+    void MarriageAddEventClick();
+    void MarriageEventsDblClick();
     void ChildrenClick();
     void ButtonGotoChildClick();
     void ButtonAddChildClick();
@@ -178,6 +186,7 @@ private:
     std::array<TPrincipalEvent, 4> PersonEvents{};      // birth, christening, death, burial
     std::array<TPrincipalEvent, 2> PartnershipEvents{}; // wedding, divorce
     QListWidget* IndiEvents;
+    TVelkColorBitBtn* IndiEditEvent;
     TVelkColorBitBtn* IndiDeleteEvent;
     QListWidget* IndiNotes;
     QListWidget* IndiDocuments;
@@ -194,10 +203,12 @@ private:
     TVelkColorBitBtn* ButtonGotoMarried;
     TVelkColorPageControl* MarriagePageControl;
     TVelkColorTabSheet* SheetMDates;
-    std::array<QWidget*, 5> MarriageLabels{}; // wedding, divorce, the two "in", status
+    // wedding, divorce, the two "in", status, the two detail buttons
+    std::array<QWidget*, 7> MarriageLabels{};
     TVelkColorBitBtn* MarriageStatus;
     QMenu* MarriageStatusMenu;
     QListWidget* MarriageEvents;
+    TVelkColorBitBtn* MarriageEditEvent;
     TVelkColorBitBtn* MarriageDeleteEvent;
     QListWidget* MarriageNotes;
     QListWidget* MarriageDocuments;

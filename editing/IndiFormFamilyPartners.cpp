@@ -8,6 +8,7 @@
 
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
+#include "editing/EditEvent.h"
 #include "editing/IndiFilters.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiFormFamilyLines.h"
@@ -20,6 +21,11 @@
 namespace {
 constexpr std::uint32_t PartnershipsHeadingColor = 0x9D; // as the panes' headings
 constexpr std::uint32_t ChildrenHeadingColor = 0x8000;
+// The event editor's heading colours: the person pane's heading, the
+// partnership's labels, the partnerships pane's heading.
+const QColor PersonLabelColor(0x00, 0x80, 0x80);
+const QColor PartnershipLabelColor(0x4E, 0x00, 0x00);
+const QColor PartnershipsLabelColor(0x9D, 0x00, 0x00);
 
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
@@ -102,6 +108,7 @@ void TIndiForm::FillMarriageLists(const TFamily& Family) {
     }
     for (TEvent* e : Family.events)
         AddLine(MarriageEvents, e->GetDescription(), e);
+    MarriageEditEvent->setEnabled(false);
     MarriageDeleteEvent->setEnabled(false);
     for (TNote* n : Family.notes)
         AddLine(MarriageNotes, FirstLine(*n), n);
@@ -197,8 +204,45 @@ void TIndiForm::MarriageStatusMenuClick(QAction* Item) {
 }
 
 void TIndiForm::MarriageEventsClick() {
-    if (Current)
-        MarriageDeleteEvent->setEnabled(SelectedRow(MarriageEvents) >= 0);
+    if (!Current)
+        return;
+    const bool selected = SelectedRow(MarriageEvents) >= 0;
+    MarriageEditEvent->setEnabled(selected);
+    MarriageDeleteEvent->setEnabled(selected);
+}
+
+void TIndiForm::EditFirstMarriageEvent(TEventKind Kind) {
+    if (!Current)
+        return;
+    StoreIndi();
+    TFamily* family = SelectedFamily();
+    if (!family)
+        return;
+    TEvent* event = family->events.FindFirst(Kind);
+    const bool isNew = !event;
+    if (isNew)
+        event = NewEvent(Kind);
+    ShowEventEditor(event, false, Q(family->Names()), FaceColor, PersonLabelColor, family, isNew);
+}
+
+void TIndiForm::MarriageAddEventClick() {
+    if (!Current)
+        return;
+    StoreIndi();
+    TFamily* family = SelectedFamily();
+    if (!family)
+        return;
+    TEvent* event = NewEvent(EventKind::Other);
+    ShowEventEditor(event, true, Q(family->Names()), FaceColor, PartnershipLabelColor, family, true);
+}
+
+void TIndiForm::MarriageEventsDblClick() {
+    TFamily* family = SelectedFamily();
+    TEvent* event = SelectedObject<TEvent>(MarriageEvents);
+    if (!Current || !family || !event)
+        return;
+    StoreIndi();
+    ShowEventEditor(event, true, Q(family->Names()), FaceColor, PartnershipsLabelColor, family, false);
 }
 
 void TIndiForm::MarriageDeleteEventClick() {
@@ -206,6 +250,7 @@ void TIndiForm::MarriageDeleteEventClick() {
     TEvent* event = SelectedObject<TEvent>(MarriageEvents);
     if (!Current || !family || !event)
         return;
+    CloseEventEditorOn(event); // its fields reach the event, and the lists are rebuilt
     // Out of the list before the pending edits are stored, so that the store
     // can neither free it nor write into it.
     const bool listed = family->events.Remove(event) >= 0;

@@ -218,7 +218,10 @@ TIndiForm::TPrincipalEvent TIndiForm::BuildEventRow(QGridLayout* Grid, int Row, 
     Grid->addWidget(Label(sheet, qPrintable(QString("LabelIn%1").arg(InNumber)), 5049, TextColor), Row, 2);
     Grid->addWidget(location, Row, 3);
     auto* detail = GlyphButton(sheet, qPrintable(name + "Detail"), Spec.DetailTag, TIndiGlyph::Detail);
-    detail->setEnabled(false); // opens the event editor, which comes later
+    const TEventKind kind = Spec.Kind;
+    const bool partnership = kind == EventKind::Marriage || kind == EventKind::Divorce;
+    connect(detail, &QPushButton::clicked, this,
+            [this, kind, partnership] { partnership ? EditFirstMarriageEvent(kind) : EditFirstEvent(kind); });
     Grid->addWidget(detail, Row, 4);
     return {Spec.Kind, day, location};
 }
@@ -287,11 +290,13 @@ void TIndiForm::BuildPersonPane(QWidget* Pane) {
 
     IndiEvents = BuildListSheet(IndiPageControl, "SheetFacts", 5050, "IndiEvents",
                                 {"IndiAddEvent", "IndiEditEvent", "IndiDeleteEvent"}, 3260);
+    IndiEditEvent = findChild<TVelkColorBitBtn*>("IndiEditEvent");
     IndiDeleteEvent = findChild<TVelkColorBitBtn*>("IndiDeleteEvent");
-    // Adding and editing go through the event editor, which comes later.
-    findChild<TVelkColorBitBtn*>("IndiAddEvent")->setEnabled(false);
-    findChild<TVelkColorBitBtn*>("IndiEditEvent")->setEnabled(false);
     connect(IndiEvents, &QListWidget::itemSelectionChanged, this, &TIndiForm::IndiEventsClick);
+    connect(IndiEvents, &QListWidget::itemDoubleClicked, this, &TIndiForm::IndiEventsDblClick);
+    connect(IndiEditEvent, &QPushButton::clicked, this, &TIndiForm::IndiEventsDblClick);
+    connect(findChild<TVelkColorBitBtn*>("IndiAddEvent"), &QPushButton::clicked, this,
+            &TIndiForm::IndiAddEventClick);
     connect(IndiDeleteEvent, &QPushButton::clicked, this, &TIndiForm::IndiDeleteEventClick);
     IndiNotes = BuildListSheet(IndiPageControl, "SheetNotes", 5200, "IndiNotes",
                                {"IndiAddNote", "IndiEditNote", "IndiDeleteNote"}, 3270);
@@ -341,10 +346,16 @@ void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
         "MarriageStatusMenu", {"unbekannt3", "verheiratet1", "unverheiratet1"}, MarriageStatusTextBase);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(3, 1);
-    MarriageLabels = {findChild<QLabel*>("LabelMarriage"), findChild<QLabel*>("LabelDivorce"),
-                      findChild<QLabel*>("LabelIn5"), findChild<QLabel*>("LabelIn6"), statusLabel};
+    MarriageLabels = {findChild<QLabel*>("LabelMarriage"),
+                      findChild<QLabel*>("LabelDivorce"),
+                      findChild<QLabel*>("LabelIn5"),
+                      findChild<QLabel*>("LabelIn6"),
+                      statusLabel,
+                      findChild<QWidget*>("MarriageDetail"),
+                      findChild<QWidget*>("DivorceDetail")};
     MarriageEvents = BuildListSheet(pages, "SheetMFacts", 5050, "MarriageEvents",
                                     {"MarriageAddEvent", "MarriageEditEvent", "MarriageDeleteEvent"}, 3260);
+    MarriageEditEvent = findChild<TVelkColorBitBtn*>("MarriageEditEvent");
     MarriageDeleteEvent = findChild<TVelkColorBitBtn*>("MarriageDeleteEvent");
     MarriageNotes = BuildListSheet(pages, "SheetMNotes", 5200, "MarriageNotes",
                                    {"MarriageAddNote", "MarriageEditNote", "MarriageDeleteNote"}, 3270);
@@ -400,15 +411,13 @@ void TIndiForm::BuildWindow() {
         column->addWidget(pane);
     ConnectFamilyPanes();
     // The notes and media lists and the call-name button come with their
-    // operations, and the event editor with its buttons; until then they stay
-    // empty or disabled.
+    // operations; until then they stay empty or disabled.
     for (QWidget* later :
          {static_cast<QWidget*>(IndiNotes->parentWidget()),
           static_cast<QWidget*>(IndiDocuments->parentWidget()), static_cast<QWidget*>(ButtonUnderlineName)})
         later->setEnabled(false);
-    for (const char* later :
-         {"MarriageAddEvent", "MarriageEditEvent", "MarriageAddNote", "MarriageEditNote",
-          "MarriageDeleteNote", "MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"})
+    for (const char* later : {"MarriageAddNote", "MarriageEditNote", "MarriageDeleteNote",
+                              "MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"})
         findChild<QWidget*>(later)->setEnabled(false);
     setFixedWidth(620);
     setFixedHeight(sizeHint().height());
@@ -439,6 +448,10 @@ void TIndiForm::ConnectFamilyPanes() {
     connect(MarriageStatusMenu, &QMenu::triggered, this, &TIndiForm::MarriageStatusMenuClick);
     connect(MarriageEvents, &QListWidget::itemSelectionChanged, this, &TIndiForm::MarriageEventsClick);
     connect(MarriageDeleteEvent, &QPushButton::clicked, this, &TIndiForm::MarriageDeleteEventClick);
+    connect(MarriageEvents, &QListWidget::itemDoubleClicked, this, &TIndiForm::MarriageEventsDblClick);
+    connect(MarriageEditEvent, &QPushButton::clicked, this, &TIndiForm::MarriageEventsDblClick);
+    connect(findChild<TVelkColorBitBtn*>("MarriageAddEvent"), &QPushButton::clicked, this,
+            &TIndiForm::MarriageAddEventClick);
 
     connect(Children, &QListWidget::itemSelectionChanged, this, &TIndiForm::ChildrenClick);
     connect(Children, &QListWidget::itemDoubleClicked, this, &TIndiForm::ButtonGotoChildClick);

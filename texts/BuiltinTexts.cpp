@@ -8,7 +8,8 @@ namespace {
 const TBuiltinTextGroup* const BuiltinTextGroups[] = {
     &CoreTexts,         &WindowTexts,           &MainWindowTexts, &ProgressTexts,
     &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
-    &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts};
+    &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts,
+    &EventEditorTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

@@ -1,0 +1,356 @@
+#include "editing/EditEvent.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "controls/ColorBitBtn.h"
+#include "controls/ColorComCtls.h"
+#include "editing/EditDate.h"
+#include "editing/EditMultimedia.h"
+#include "editing/IndiForm.h"
+#include "model/FamTree.h"
+#include "model/Family.h"
+#include "model/Individual.h"
+#include "model/Modified.h"
+#include "model/Records.h"
+#include "shell/MainWindowInterface.h"
+#include "shell/Translate.h"
+
+TEditEventForm* EditEventForm = nullptr;
+
+namespace {
+QString Q(const std::string& S) {
+    return QString::fromStdString(S);
+}
+
+// The kinds a person's events take, and a family's; 1 and 2 belong to both.
+constexpr TEventKind FirstPersonKind = 3, LastPersonKind = 36, FirstFamilyKind = 37, LastFamilyKind = 45;
+
+bool ShowsType(TEventKind Kind) {
+    return Kind == EventKind::Other || Kind == EventKind::Marriage ||
+           (Kind >= EventKind::FirstAttribute && Kind <= EventKind::LastAttribute);
+}
+
+void StoreText(const QLineEdit* Edit, std::string& Target) {
+    const std::string text = Edit->text().toStdString();
+    if (text != Target) {
+        Target = text;
+        SetModified();
+    }
+}
+
+// The tree's changed flag as it was: making or freeing an event the user never
+// filled in is no change.
+void KeepingModified(const std::function<void()>& Change) {
+    const bool was = FamTree && FamTree->Modified;
+    Change();
+    if (FamTree)
+        FamTree->Modified = was;
+}
+
+// The editor's frame in the main window, or the editor itself while it has none.
+void CloseWindow(TEditEventForm* Form) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(Form->parentWidget()))
+        frame->close();
+    else
+        Form->close();
+}
+
+void SetColors(QWidget* W, const QColor& Face) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::Window, Face);
+    W->setPalette(p);
+    W->setAutoFillBackground(true);
+}
+} // namespace
+
+TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& OwnerName,
+                               const QColor& FormColor, const QColor& LabelColor, TEventOwner Owner,
+                               bool IsNew)
+    : Event(Event), EventOwner(Owner), IsNew(IsNew), OwnerName(OwnerName), Kind(Event->EventKind) {
+    BuildWindow();
+    EventCode->setEnabled(CodeChoice);
+    ButtonGotoPerson->setVisible(std::holds_alternative<TIndividual*>(EventOwner));
+    connect(EventCode, &QComboBox::currentIndexChanged, this, &TEditEventForm::EventCodeChange);
+    connect(EventType, &QLineEdit::textChanged, this, &TEditEventForm::EventCodeChange);
+    for (QLineEdit* e : {Date, Location, Agency, Cause})
+        connect(e, &QLineEdit::textChanged, this, &TEditEventForm::AnyChange);
+    connect(AgeQualifier, &QComboBox::currentIndexChanged, this, &TEditEventForm::AnyChange);
+    for (QSpinBox* s : {AgeYears, AgeMonths, AgeDays})
+        connect(s, &QSpinBox::valueChanged, this, &TEditEventForm::AnyChange);
+    connect(DateEditButton, &QPushButton::clicked, this, &TEditEventForm::EditorClick);
+    connect(Location, &QLineEdit::editingFinished, this, &TEditEventForm::LocationExit);
+    connect(OK, &QPushButton::clicked, this, [this] { CloseWindow(this); });
+    connect(ButtonGotoPerson, &QPushButton::clicked, this, &TEditEventForm::ButtonGotoPersonClick);
+    // Linking and unlinking notes and media here comes later; the lists show
+    // what the event links.
+    for (QWidget* later :
+         {ButtonAddNote, ButtonEditNote, ButtonDeleteNote, AddMultimedia, ButtonEditMedia, DeleteMultimedia})
+        later->setEnabled(false);
+    TranslateForm(this); // builds the kinds list
+    SetColors(this, FormColor);
+    SetColors(Panel1, FormColor);
+    for (auto* b : findChildren<TVelkColorBitBtn*>())
+        b->SetColor(FormColor);
+    for (auto* s : {SheetDates, SheetNotes, SheetMedia})
+        s->SetColor(FormColor);
+    PageControl->SetColor(FormColor);
+    QPalette p = Panel1Label->palette();
+    p.setColor(QPalette::WindowText, LabelColor);
+    Panel1Label->setPalette(p);
+
+    EventType->setText(Q(Event->Description));
+    EventCodeChange();
+    Date->setText(Q(Event->date.GetStr()));
+    Location->setText(Q(Event->Place.Name));
+    Agency->setText(Q(Event->Agency));
+    Cause->setText(Q(Event->Cause));
+    ShowAge();
+    FillNotes();
+    FillMedia();
+    Modified = false;
+    Loaded = true;
+}
+
+TEditEventForm::~TEditEventForm() {
+    for (QLineEdit* e : {Date, Location, Agency, Cause, EventType})
+        e->blockSignals(true); // a place edit losing the focus as it goes stores nothing
+    // Freeing stores nothing; a new event that never joined its owner goes with the window.
+    if (IsNew)
+        KeepingModified([this] { delete Event; });
+    if (EditEventForm == this)
+        EditEventForm = nullptr;
+}
+
+bool TEditEventForm::EditsEventOf(const TIndividual* Person) const {
+    if (auto* indi = std::get_if<TIndividual*>(&EventOwner))
+        return *indi == Person;
+    const TFamily* family = std::get<TFamily*>(EventOwner);
+    return Person && (family->Husband == Person || family->Wife == Person);
+}
+
+TEvents& TEditEventForm::OwnerEvents() const {
+    if (auto* indi = std::get_if<TIndividual*>(&EventOwner))
+        return (*indi)->Events;
+    return std::get<TFamily*>(EventOwner)->events;
+}
+
+bool TEditEventForm::PersonWindowShowsOwner() const {
+    return IndiForm && IndiForm->CurrentIndi() && EditsEventOf(IndiForm->CurrentIndi());
+}
+
+void TEditEventForm::StorePersonWindow() const {
+    if (PersonWindowShowsOwner())
+        IndiForm->StoreIndi();
+}
+
+void TEditEventForm::ReshowPersonWindow() const {
+    if (PersonWindowShowsOwner())
+        IndiForm->SetIndi(IndiForm->CurrentIndi());
+}
+
+bool TEditEventForm::AgeOffered() const {
+    return std::holds_alternative<TIndividual*>(EventOwner) && Kind != EventKind::Birth;
+}
+
+void TEditEventForm::FillEventCode() {
+    const bool person = std::holds_alternative<TIndividual*>(EventOwner);
+    std::vector<std::pair<QString, TEventKind>> kinds;
+    for (TEventKind k : {EventKind::Other, TEventKind{2}})
+        kinds.emplace_back(Text(EventNameTextBase + k), k);
+    const TEventKind first = person ? FirstPersonKind : FirstFamilyKind;
+    const TEventKind last = person ? LastPersonKind : LastFamilyKind;
+    for (int k = first; k <= last; ++k)
+        kinds.emplace_back(Text(EventNameTextBase + k), TEventKind(k));
+    std::stable_sort(kinds.begin(), kinds.end(), [](const auto& A, const auto& B) {
+        return A.first.compare(B.first, Qt::CaseInsensitive) < 0;
+    });
+    const QSignalBlocker quiet(EventCode);
+    EventCode->clear();
+    for (const auto& [name, kind] : kinds)
+        EventCode->addItem(name, int(kind));
+    EventCode->setCurrentIndex(EventCode->findData(int(Kind)));
+}
+
+void TEditEventForm::EventCodeChange() {
+    if (EventCode->currentIndex() >= 0)
+        Kind = TEventKind(EventCode->currentData().toInt());
+    EventType->setVisible(ShowsType(Kind));
+    const QString what = Kind == EventKind::Other ? EventType->text() : Text(EventNameTextBase + Kind);
+    setWindowTitle(what + " " + Text(8200) + " " + OwnerName);
+    const bool cause = IsCauseEventKind(Kind);
+    Cause->setVisible(cause);
+    LabelCause->setVisible(cause);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelAge, AgeQualifier, AgeYears, AgeMonths, AgeDays})
+        w->setVisible(AgeOffered());
+    Modified = true;
+}
+
+void TEditEventForm::AnyChange() {
+    Modified = true;
+}
+
+void TEditEventForm::ShowAge() {
+    AgeQualifier->setCurrentIndex(std::min<int>(Event->Age.Qualifier, 2));
+    AgeYears->setValue(Event->Age.Years);
+    AgeMonths->setValue(Event->Age.Months);
+    AgeDays->setValue(Event->Age.Days);
+}
+
+void TEditEventForm::StoreAge() {
+    TAge& age = Event->Age;
+    const TAge shown{std::uint8_t(AgeQualifier->currentIndex()), std::uint16_t(AgeYears->value()),
+                     std::uint16_t(AgeMonths->value()), std::uint16_t(AgeDays->value())};
+    if (shown.Qualifier != age.Qualifier || shown.Years != age.Years || shown.Months != age.Months ||
+        shown.Days != age.Days) {
+        age = shown;
+        SetModified();
+    }
+}
+
+void TEditEventForm::EditorClick() {
+    if (EditDateForm && EditDateForm->Execute(Date->text()) == 1) {
+        Date->setText(EditDateForm->ResultText);
+        Modified = true;
+    }
+}
+
+void TEditEventForm::LocationExit() {
+    const std::string place = Location->text().toStdString();
+    if (place == Event->Place.Name)
+        return;
+    StorePersonWindow();
+    Event->Place.Name = place;
+    SetModified();
+    ReshowPersonWindow();
+}
+
+void TEditEventForm::OKClick() {
+    const bool personWindow = PersonWindowShowsOwner();
+    if (personWindow)
+        IndiForm->StoreIndi();
+    if (Kind != Event->EventKind) {
+        Event->EventKind = Kind;
+        SetModified();
+    }
+    StoreText(Agency, Event->Agency);
+    StoreText(EventType, Event->Description);
+    const std::string date = Date->text().toStdString();
+    if (date != Event->date.GetStr()) { // an unchanged text keeps the date's parts
+        Event->date.SetStr(date);
+        SetModified();
+    }
+    StoreText(Location, Event->Place.Name);
+    if (IsCauseEventKind(Kind))
+        StoreText(Cause, Event->Cause);
+    else if (!Event->Cause.empty()) {
+        Event->Cause.clear();
+        SetModified();
+    }
+    if (AgeOffered())
+        StoreAge();
+    if (IsNew && !Event->Empty()) {
+        OwnerEvents().Add(Event);
+        IsNew = false;
+        SetModified();
+    }
+    if (personWindow && IndiForm)
+        IndiForm->SetIndi(IndiForm->CurrentIndi());
+}
+
+void TEditEventForm::ButtonGotoPersonClick() {
+    if (auto* indi = std::get_if<TIndividual*>(&EventOwner)) {
+        TIndiForm* form = ShowIndiForm();
+        form->SetIndi(*indi);
+    }
+}
+
+void TEditEventForm::FillNotes() {
+    Notes->clear();
+    for (const TNote* n : Event->notes) {
+        auto* item = new QListWidgetItem(n->Text.empty() ? QString() : Q(n->Text.front()), Notes);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(const_cast<TNote*>(n))));
+    }
+    if (Notes->count() > 0)
+        Notes->setCurrentRow(0);
+}
+
+void TEditEventForm::FillMedia() {
+    Documents->clear();
+    for (const TMultimedia* m : Event->multimedias) {
+        auto* item = new QListWidgetItem(Q(m->Title), Documents);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(const_cast<TMultimedia*>(m))));
+        if (EditMultimediaForm)
+            item->setIcon(EditMultimediaForm->SmallImages[m->Form == "WAV" ? 1 : 0]);
+    }
+}
+
+void TEditEventForm::closeEvent(QCloseEvent* Close) {
+    OKClick();
+    Loaded = false; // the frame goes later; until then language messages leave the event alone
+    if (EditEventForm == this)
+        EditEventForm = nullptr;
+    Close->accept();
+}
+
+void TEditEventForm::customEvent(QEvent* Message) {
+    if (Message->type() == LanguageChangingEvent && Loaded) {
+        // Read with the words of the language still in force.
+        const std::string date = Date->text().toStdString();
+        if (date != Event->date.GetStr()) {
+            Event->date.SetStr(date);
+            SetModified();
+        }
+        EventCodeChange();
+    } else if (Message->type() == LanguageChangedEvent) {
+        if (Loaded) {
+            const QSignalBlocker quiet(Date);
+            Date->setText(Q(Event->date.GetStr()));
+        }
+        FillEventCode();
+        for (int i = 0; i < 3; ++i)
+            AgeQualifier->setItemText(i, Text(5441 + i));
+        AgeYears->setSuffix(" " + Text(5444));
+        AgeMonths->setSuffix(" " + Text(5445));
+        AgeDays->setSuffix(" " + Text(5446));
+    }
+}
+
+TEditEventForm* ShowEventEditor(TEvent* Event, bool CodeChoice, const QString& OwnerName,
+                                const QColor& FormColor, const QColor& LabelColor, TEventOwner Owner,
+                                bool IsNew) {
+    if (EditEventForm)
+        CloseWindow(EditEventForm);
+    auto* form = new TEditEventForm(Event, CodeChoice, OwnerName, FormColor, LabelColor, Owner, IsNew);
+    EditEventForm = form;
+    if (MainWindowServices)
+        MainWindowServices->ShowChildWindow(form); // the frame frees the editor once closed
+    else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    }
+    return form;
+}
+
+TEvent* NewEvent(TEventKind Kind) {
+    TEvent* event = nullptr;
+    KeepingModified([&] { event = new TEvent; });
+    event->EventKind = Kind;
+    return event;
+}
+
+void CloseEventEditorOn(const TEvent* Event) {
+    if (EditEventForm && EditEventForm->Event == Event)
+        CloseWindow(EditEventForm);
+}
