@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "editing/DeletePerson.h"
+#include "editing/EditEvent.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiNewOrSelect.h"
 #include "shell/Confirmations.h"
@@ -52,6 +53,9 @@ void TMainForm::MenuDeleteIndividualClick() {
         if (IndiForm->CurrentIndi() == person)
             CloseAndFree(IndiForm);
     }
+    // Its closing stores into an event about to be freed, harmlessly.
+    if (EditEventForm && EditEventForm->EditsEventOf(person))
+        CloseAndFree(EditEventForm);
     CloseChartWindows();
     DeleteIndividual(person);
     // A deleted partner, parent or child leaves the window showing its relative.

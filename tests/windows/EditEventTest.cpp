@@ -16,10 +16,12 @@
 #include "editing/EditDate.h"
 #include "editing/EditEvent.h"
 #include "editing/IndiForm.h"
+#include "editing/IndiNewOrSelect.h"
 #include "model/FamTree.h"
 #include "model/Family.h"
 #include "model/Individual.h"
 #include "model/Records.h"
+#include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
 #include "texts/LanguageTexts.h"
@@ -370,6 +372,26 @@ private slots:
         TEditEventForm* form = Open(anna->Events.FindFirst(EventKind::Birth), anna, false);
         form->ButtonGotoPerson->click();
         QCOMPARE(IndiForm->CurrentIndi(), anna);
+    }
+
+    void deletingThePersonOrASpouseOfTheOwningFamilyClosesTheEditor() {
+        TIndividual* anna = Person("@I1@");
+        TIndividual* karl = Person("@I2@");
+        TFamily* family = anna->FAMS.GetItem(0);
+        ShowEventEditor(family->events.GetItem(0), true, "Weiß - Müller", Qt::white, Qt::red, family, false);
+        QVERIFY(!EditEventForm->EditsEventOf(nullptr));
+        SetNextChooseAnswer([karl] { return karl; });
+        Dialogs::SetNextAnswer(true);
+        Main()->Action("MenuDeleteIndividual")->trigger();
+        QVERIFY(!EditEventForm);
+        QCOMPARE(Main()->MdiArea()->subWindowList().size(), 0);
+
+        Open(anna->Events.GetItem(0), anna, false);
+        SetNextChooseAnswer([anna] { return anna; });
+        Dialogs::SetNextAnswer(true);
+        Main()->Action("MenuDeleteIndividual")->trigger();
+        QVERIFY(!EditEventForm);
+        QVERIFY(!Person("@I1@"));
     }
 
     void theNotesListShowsTheFirstLines() {
