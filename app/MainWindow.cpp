@@ -12,6 +12,7 @@
 
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSubmitter.h"
+#include "editing/LocationsForm.h"
 #include "editing/SourcesForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
@@ -127,7 +128,7 @@ void TMainForm::CreateMenus() {
     edit->addSeparator();
     AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
     connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this, [] { ShowSourcesForm(); });
-    AddItem(edit, "MenuEditLocations", 1130);
+    connect(AddItem(edit, "MenuEditLocations", 1130), &QAction::triggered, this, &TMainForm::MenuEditLocationsClick);
     AddItem(edit, "MenuEditNotes", 1131);
     AddItem(edit, "MenuEditMedia", 1132);
     edit->addSeparator();
@@ -254,3 +255,5 @@ void TMainForm::SelectIndiInCharts() {}
 void TMainForm::RedrawCharts() {}
 
 QPixmap TMainForm::SexImage(TSexCode Sex) const { return SexSymbol(Sex); }
+
+void TMainForm::MenuEditLocationsClick() { ShowLocationsForm(); }

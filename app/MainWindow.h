@@ -47,6 +47,7 @@ public:
     void MenuEditIndividualClick();
     void MenuDeleteIndividualClick();
     void MenuSubmitterClick();
+    void MenuEditLocationsClick();
 
     // Reads the start file when no tree is open yet, applies the texts and
     // enables what needs an open file.

@@ -7,6 +7,7 @@
 #include "editing/EditEvent.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiNewOrSelect.h"
+#include "editing/LocationsForm.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
 
@@ -61,4 +62,6 @@ void TMainForm::MenuDeleteIndividualClick() {
     // A deleted partner, parent or child leaves the window showing its relative.
     if (IndiForm)
         IndiForm->SetIndi(IndiForm->CurrentIndi());
+    if (LocationsForm)
+        LocationsForm->UpdateLocations();
 }

@@ -35,7 +35,7 @@ void TMainForm::CreateToolButtons() {
         {"ButtonSave", 56, 25, 0, true, TToolGlyph::Save, &TMainForm::ButtonSaveClick},
         {"ButtonNewIndividual", 96, 49, 3100, true, TToolGlyph::NewPerson, &TMainForm::MenuNewIndividualClick},
         {"ButtonEditIndividual", 144, 73, 3101, true, TToolGlyph::EditPerson, &TMainForm::MenuEditIndividualClick},
-        {"ButtonLocations", 224, 33, 3110, false, {}, nullptr},
+        {"ButtonLocations", 224, 33, 3110, false, {}, &TMainForm::MenuEditLocationsClick},
         {"ButtonNotes", 264, 41, 3111, true, TToolGlyph::Notes, nullptr},
         {"ButtonMedia", 304, 41, 3112, false, {}, nullptr},
         {"SpeedButton6", 376, 49, 0, false, {}, nullptr},

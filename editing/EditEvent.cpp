@@ -354,3 +354,13 @@ void CloseEventEditorOn(const TEvent* Event) {
     if (EditEventForm && EditEventForm->Event == Event)
         CloseWindow(EditEventForm);
 }
+
+void DiscardEventEditorOf(const TFamily* Family) {
+    if (!EditEventForm)
+        return;
+    auto* owner = std::get_if<TFamily*>(&EditEventForm->EventOwner);
+    if (!owner || *owner != Family)
+        return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(EditEventForm->parentWidget());
+    delete (frame ? frame : EditEventForm);
+}

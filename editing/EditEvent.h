@@ -127,3 +127,6 @@ TEvent* NewEvent(TEventKind Kind);
 
 // Closes the event editor when it is open on Event; closing stores its fields.
 void CloseEventEditorOn(const TEvent* Event);
+// Frees the event editor, storing nothing, when it edits an event of Family,
+// which is about to go with its events.
+void DiscardEventEditorOf(const TFamily* Family);

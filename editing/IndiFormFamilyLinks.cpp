@@ -1,5 +1,6 @@
 #include "editing/IndiFormFamilyLinks.h"
 
+#include "editing/EditEvent.h"
 #include "model/FamTree.h"
 
 namespace {
@@ -83,6 +84,7 @@ TFamily* FindSingleFamily(const TIndividual& Person) {
 }
 
 void FreeFamily(TFamily* Family) {
+    DiscardEventEditorOf(Family); // it would write into the family's freed events
     Unlist(Family->Husband, Family);
     Unlist(Family->Wife, Family);
     for (int i = 0; i < Family->Children.count(); ++i)

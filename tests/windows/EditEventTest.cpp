@@ -394,6 +394,22 @@ private slots:
         QVERIFY(!Person("@I1@"));
     }
 
+    void aPartnershipFreedByThePersonWindowTakesItsEditorAlong() {
+        TIndividual* anna = Person("@I1@");
+        TIndividual* karl = Person("@I2@");
+        TFamily* family = anna->FAMS.GetItem(0);
+        karl->FAMS.Remove(family); // Anna alone in it
+        family->Husband = nullptr;
+        ShowIndiForm()->SetIndi(anna);
+        InIndiForm("MarriageDetail")->click();
+        QVERIFY(EditEventForm);
+        Dialogs::SetNextAnswer(true);
+        InIndiForm("ButtonDeleteMarriage")->click();
+        QVERIFY(anna->FAMS.Empty());
+        QVERIFY(!EditEventForm);
+        QCOMPARE(Main()->MdiArea()->subWindowList().size(), 1); // the person window
+    }
+
     void theNotesListShowsTheFirstLines() {
         TIndividual* anna = Person("@I1@");
         TEvent* birth = anna->Events.FindFirst(EventKind::Birth);

@@ -1,0 +1,194 @@
+#include "editing/LocationsForm.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include "controls/ColorBitBtn.h"
+#include "editing/EditSourcePages.h"
+#include "editing/IndiForm.h"
+#include "model/FamTree.h"
+#include "shell/MainWindowInterface.h"
+#include "shell/Translate.h"
+
+TLocationsForm* LocationsForm = nullptr;
+
+namespace {
+QLabel* BoldLabel(QWidget* Parent, const char* Name, int Tag) {
+    auto* label = Named(new QLabel(Parent), Name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    SetTag(label, Tag);
+    return label;
+}
+
+// The caption is empty; the hint is the text 1000 higher.
+constexpr int GotoPersonTag = 3200;
+} // namespace
+
+TDragSourceListBox::TDragSourceListBox(TDragSourceTag Tag, QWidget* Parent) : QListWidget(Parent), Tag(Tag) {
+    SetTag(this, static_cast<int>(Tag));
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+}
+
+QMimeData* TDragSourceListBox::mimeData(const QList<QListWidgetItem*>& Items) const {
+    return Items.isEmpty() ? nullptr : NewDragSourceMimeData(Tag, Items.first()->text());
+}
+
+TLocationsForm::TLocationsForm(QWidget* Parent)
+    : QWidget(Parent), LabelLocations(BoldLabel(this, "LabelLocations", 5100)),
+      Listbox(Named(new TDragSourceListBox(TDragSourceTag::Place, this), "Listbox")),
+      LabelAssocIndis(BoldLabel(this, "LabelAssocIndis", 5900)),
+      People(Named(new QListWidget(this), "People")),
+      ButtonGotoPerson(GlyphButton(this, "ButtonGotoPerson", TIndiGlyph::Goto)) {
+    setObjectName("LocationsForm");
+    SetTag(this, 5100);
+    setWindowTitle(Text(5100));
+    SetTag(ButtonGotoPerson, GotoPersonTag);
+    Listbox->setFixedSize(220, 300);
+    People->setFixedSize(220, 300);
+    ButtonGotoPerson->setEnabled(false);
+    connect(Listbox, &QListWidget::itemSelectionChanged, this, &TLocationsForm::ListboxClick);
+    connect(People, &QListWidget::itemSelectionChanged, this, &TLocationsForm::PeopleClick);
+    connect(People, &QListWidget::itemDoubleClicked, this, &TLocationsForm::PeopleDblClick);
+    connect(ButtonGotoPerson, &QPushButton::clicked, this, &TLocationsForm::PeopleDblClick);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(LabelLocations, 0, 0);
+    grid->addWidget(Listbox, 1, 0);
+    grid->addWidget(LabelAssocIndis, 0, 1);
+    grid->addWidget(People, 1, 1);
+    grid->addWidget(ButtonGotoPerson, 1, 2, Qt::AlignTop);
+    // The person list keeps its place while hidden.
+    QSizePolicy keep = People->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    People->setSizePolicy(keep);
+    People->hide();
+}
+
+TLocationsForm::~TLocationsForm() {
+    if (LocationsForm == this)
+        LocationsForm = nullptr;
+}
+
+const TLocation* TLocationsForm::SelectedLocation() const {
+    const int row = Listbox->currentRow();
+    const QListWidgetItem* item = Listbox->currentItem();
+    if (!item || !item->isSelected() || row < 0 || row >= static_cast<int>(Locations.size()))
+        return nullptr;
+    return &Locations[row];
+}
+
+TIndividual* TLocationsForm::SelectedPerson() const {
+    const QListWidgetItem* item = People->currentItem();
+    return item && item->isSelected() ? static_cast<TIndividual*>(item->data(Qt::UserRole).value<void*>())
+                                      : nullptr;
+}
+
+void TLocationsForm::UpdateLocations() {
+    Refresh = true;
+    if (!FamTree || !isVisible())
+        return;
+    Listbox->hide();
+    People->hide();
+    repaint();
+    const TLocation* selected = SelectedLocation();
+    const QString remembered = selected ? FoldedPlaceName(selected->Name) : QString();
+    {
+        const QSignalBlocker quiet(Listbox);
+        Listbox->clear();
+        People->clear();
+        Locations = CollectLocations(*FamTree);
+        QStringList names;
+        names.reserve(static_cast<qsizetype>(Locations.size()));
+        for (const TLocation& location : Locations)
+            names << location.Name;
+        Listbox->addItems(names);
+        if (!remembered.isEmpty())
+            for (std::size_t i = 0; i < Locations.size(); ++i)
+                if (FoldedPlaceName(Locations[i].Name) == remembered) {
+                    Listbox->setCurrentRow(static_cast<int>(i));
+                    break;
+                }
+    }
+    Listbox->show();
+    ListboxClick();
+    Refresh = false;
+}
+
+void TLocationsForm::ListboxClick() {
+    {
+        const QSignalBlocker quiet(People);
+        People->clear();
+        if (const TLocation* location = SelectedLocation()) {
+            for (const TLocationPerson& p : location->SortedPeople()) {
+                auto* item = new QListWidgetItem(p.SortName, People);
+                item->setData(Qt::UserRole, QVariant::fromValue<void*>(p.Person));
+            }
+            People->show();
+        } else {
+            People->hide();
+        }
+    }
+    PeopleClick();
+}
+
+void TLocationsForm::PeopleClick() { ButtonGotoPerson->setEnabled(!People->isHidden() && SelectedPerson()); }
+
+void TLocationsForm::PeopleDblClick() {
+    if (TIndividual* person = SelectedPerson())
+        ShowIndiForm()->SetIndi(person);
+}
+
+void TLocationsForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (!Event->spontaneous()) {
+        TranslateForm(this);
+        UpdateLocations();
+    }
+}
+
+bool TLocationsForm::event(QEvent* Event) {
+    if (Event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(Event);
+}
+
+void TLocationsForm::FormActivate() {
+    if (Refresh)
+        UpdateLocations();
+}
+
+TLocationsForm* ShowLocationsForm() {
+    if (!LocationsForm) {
+        LocationsForm = new TLocationsForm;
+        if (MainWindowServices) {
+            MainWindowServices->ShowChildWindow(LocationsForm);
+            auto* frame = qobject_cast<QMdiSubWindow*>(LocationsForm->parentWidget());
+            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+            frame->show();
+            QObject::connect(frame->mdiArea(), &QMdiArea::subWindowActivated, LocationsForm,
+                             [frame](QMdiSubWindow* Active) {
+                                 if (Active == frame)
+                                     LocationsForm->FormActivate();
+                             });
+        }
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(LocationsForm->parentWidget())) {
+        if (frame->isMinimized())
+            frame->showNormal();
+        frame->mdiArea()->setActiveSubWindow(frame);
+    } else {
+        LocationsForm->setAttribute(Qt::WA_DeleteOnClose);
+        LocationsForm->show();
+    }
+    LocationsForm->raise();
+    return LocationsForm;
+}
