@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QSpinBox>
 
@@ -17,7 +16,6 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/EditDate.h"
-#include "editing/EditMultimedia.h"
 #include "editing/IndiForm.h"
 #include "model/FamTree.h"
 #include "model/Family.h"
@@ -93,11 +91,7 @@ TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& Ow
     connect(Location, &QLineEdit::editingFinished, this, &TEditEventForm::LocationExit);
     connect(OK, &QPushButton::clicked, this, [this] { CloseWindow(this); });
     connect(ButtonGotoPerson, &QPushButton::clicked, this, &TEditEventForm::ButtonGotoPersonClick);
-    // Linking and unlinking notes and media here comes later; the lists show
-    // what the event links.
-    for (QWidget* later :
-         {ButtonAddNote, ButtonEditNote, ButtonDeleteNote, AddMultimedia, ButtonEditMedia, DeleteMultimedia})
-        later->setEnabled(false);
+    ConnectLinks();
     TranslateForm(this); // builds the kinds list
     SetColors(this, FormColor);
     SetColors(Panel1, FormColor);
@@ -273,26 +267,6 @@ void TEditEventForm::ButtonGotoPersonClick() {
     if (auto* indi = std::get_if<TIndividual*>(&EventOwner)) {
         TIndiForm* form = ShowIndiForm();
         form->SetIndi(*indi);
-    }
-}
-
-void TEditEventForm::FillNotes() {
-    Notes->clear();
-    for (const TNote* n : Event->notes) {
-        auto* item = new QListWidgetItem(n->Text.empty() ? QString() : Q(n->Text.front()), Notes);
-        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(const_cast<TNote*>(n))));
-    }
-    if (Notes->count() > 0)
-        Notes->setCurrentRow(0);
-}
-
-void TEditEventForm::FillMedia() {
-    Documents->clear();
-    for (const TMultimedia* m : Event->multimedias) {
-        auto* item = new QListWidgetItem(Q(m->Title), Documents);
-        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(const_cast<TMultimedia*>(m))));
-        if (EditMultimediaForm)
-            item->setIcon(EditMultimediaForm->SmallImages[m->Form == "WAV" ? 1 : 0]);
     }
 }
 

@@ -87,6 +87,15 @@ public:
     // something to its owner; the person window is stored before and re-shown after.
     void OKClick();
     void ButtonGotoPersonClick();
+    // The notes and media linked to the event (EditEventLinks.cpp).
+    void NotesClick();
+    void NotesDblClick();
+    void ButtonAddNoteClick();
+    void ButtonDeleteNoteClick();
+    void DocumentsClick();
+    void DocumentsDblClick();
+    void AddMultimediaClick();
+    void DeleteMultimediaClick();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -106,6 +115,7 @@ private:
     bool PersonWindowShowsOwner() const;
     void StorePersonWindow() const;
     void ReshowPersonWindow() const;
+    void ConnectLinks();
 
     bool Loaded = false; // the fields show the event
 };

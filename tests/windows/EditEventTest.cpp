@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,7 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditDate.h"
 #include "editing/EditEvent.h"
+#include "editing/EditNote.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiNewOrSelect.h"
 #include "model/FamTree.h"
@@ -106,6 +108,7 @@ private slots:
     void init() {
         QDir(Registry::Folder()).removeRecursively();
         SetLanguage(LanguageEnglish);
+        Dialogs::TakeShownTexts();
         const QString path = Files.filePath("tree.ged");
         QFile::remove(path);
         QFile f(path);
@@ -410,17 +413,74 @@ private slots:
         QCOMPARE(Main()->MdiArea()->subWindowList().size(), 1); // the person window
     }
 
-    void theNotesListShowsTheFirstLines() {
+    void notesAreAddedEditedAndUnlinkedWithTheirUseCounts() {
+        TIndividual* anna = Person("@I1@");
+        ShowIndiForm()->SetIndi(anna);
+        TEvent* birth = anna->Events.FindFirst(EventKind::Birth);
+        TEditEventForm* form = Open(birth, anna, false);
+        QCOMPARE(form->Notes->count(), 0);
+        QVERIFY(!form->ButtonEditNote->isEnabled());
+        const int notes = FamTree->NOTEs.Count();
+        QTimer::singleShot(0, EditNoteForm, [] { EditNoteForm->Cancel->click(); });
+        form->ButtonAddNote->click();
+        QCOMPARE(FamTree->NOTEs.Count(), notes); // cancelled: freed
+        QVERIFY(!FamTree->Modified);
+        QTimer::singleShot(0, EditNoteForm, [] {
+            EditNoteForm->Memo->setPlainText("Hausgeburt\nim Winter");
+            EditNoteForm->OK->click();
+        });
+        form->ButtonAddNote->click();
+        QCOMPARE(birth->notes.Count(), 1);
+        TNote* note = birth->notes.GetItem(0);
+        QCOMPARE(note->RefCount, 1);
+        QCOMPARE(form->Notes->item(0)->text(), QString("Hausgeburt"));
+        QVERIFY(form->ButtonEditNote->isEnabled()); // the first entry is selected
+        QVERIFY(FamTree->Modified);
+
+        // The person's own note linked here too: unlinking keeps it, still used.
+        TNote* shared = anna->Notes.GetItem(0);
+        birth->notes.Add(shared);
+        ++shared->RefCount;
+        form->FillNotes();
+        form->Notes->setCurrentRow(1);
+        form->ButtonDeleteNote->click();
+        QCOMPARE(shared->RefCount, 1);
+        QCOMPARE(birth->notes.Count(), 1);
+        QCOMPARE(Dialogs::TakeShownTexts().size(), 0); // not asked
+
+        // The last use: asked; No keeps it in the tree, unlinked.
+        form->Notes->setCurrentRow(0);
+        Dialogs::SetNextAnswer(false);
+        form->ButtonDeleteNote->click();
+        QVERIFY(birth->notes.Empty());
+        QCOMPARE(note->RefCount, 0);
+        QCOMPARE(FamTree->NOTEs.Count(), notes + 1);
+        QCOMPARE(Dialogs::TakeShownTexts().size(), 1);
+        QCOMPARE(form->Notes->count(), 0);
+        QVERIFY(!form->ButtonDeleteNote->isEnabled());
+    }
+
+    void aMediumUnlinkedForTheLastTimeIsFreedWithoutAQuestion() {
         TIndividual* anna = Person("@I1@");
         TEvent* birth = anna->Events.FindFirst(EventKind::Birth);
-        birth->notes.Add(anna->Notes.GetItem(0));
+        auto* medium = new TMultimedia("NEW");
+        medium->Title = "Taufschein";
+        medium->Form = "JPEG";
+        medium->RefCount = 1;
+        birth->multimedias.Add(medium);
         TEditEventForm* form = Open(birth, anna, false);
-        QCOMPARE(form->Notes->count(), 1);
-        QCOMPARE(form->Notes->item(0)->text(), QString("Eine Notiz"));
-        QCOMPARE(form->Notes->currentRow(), 0);
-        birth->notes.Clear();
-        form->FillNotes();
-        QCOMPARE(form->Notes->count(), 0);
+        QCOMPARE(form->Documents->count(), 1);
+        QCOMPARE(form->Documents->item(0)->text(), QString("Taufschein"));
+        QVERIFY(!form->DeleteMultimedia->isEnabled());
+        form->Documents->setCurrentRow(0);
+        QVERIFY(form->DeleteMultimedia->isEnabled());
+        const int media = FamTree->Multimedias.Count();
+        form->DeleteMultimedia->click();
+        QVERIFY(birth->multimedias.Empty());
+        QCOMPARE(FamTree->Multimedias.Count(), media - 1);
+        QCOMPARE(form->Documents->count(), 0);
+        QVERIFY(!form->DeleteMultimedia->isEnabled());
+        QCOMPARE(Dialogs::TakeShownTexts().size(), 0);
     }
 };
 

@@ -1,0 +1,175 @@
+// The event editor's notes and media: each link made raises the record's use
+// count, each link removed lowers it; a note left unused goes when the user
+// agrees, a medium always.
+
+#include <QListWidget>
+
+#include <functional>
+
+#include "controls/ColorBitBtn.h"
+#include "editing/EditEvent.h"
+#include "editing/EditMultimedia.h"
+#include "editing/EditNote.h"
+#include "model/FamTree.h"
+#include "model/Modified.h"
+#include "model/Records.h"
+#include "shell/Confirmations.h"
+
+namespace {
+QString Q(const std::string& S) {
+    return QString::fromStdString(S);
+}
+
+template <class T> T* SelectedObject(const QListWidget* List) {
+    const QListWidgetItem* item = List->currentItem();
+    return item && item->isSelected() ? static_cast<T*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+}
+
+// A record made for the user and dropped again is no change of the tree.
+void KeepingModified(const std::function<void()>& Change) {
+    const bool was = FamTree && FamTree->Modified;
+    Change();
+    if (FamTree)
+        FamTree->Modified = was;
+}
+
+void ShowMedium(QListWidgetItem* Item, const TMultimedia& Medium) {
+    Item->setText(Q(Medium.Title));
+    if (EditMultimediaForm)
+        Item->setIcon(EditMultimediaForm->SmallImages[Medium.Form == "WAV" ? 1 : 0]);
+}
+} // namespace
+
+void TEditEventForm::ConnectLinks() {
+    connect(Notes, &QListWidget::itemSelectionChanged, this, &TEditEventForm::NotesClick);
+    connect(Notes, &QListWidget::itemDoubleClicked, this, &TEditEventForm::NotesDblClick);
+    connect(ButtonEditNote, &QPushButton::clicked, this, &TEditEventForm::NotesDblClick);
+    connect(ButtonAddNote, &QPushButton::clicked, this, &TEditEventForm::ButtonAddNoteClick);
+    connect(ButtonDeleteNote, &QPushButton::clicked, this, &TEditEventForm::ButtonDeleteNoteClick);
+    connect(Documents, &QListWidget::itemSelectionChanged, this, &TEditEventForm::DocumentsClick);
+    connect(Documents, &QListWidget::itemDoubleClicked, this, &TEditEventForm::DocumentsDblClick);
+    connect(ButtonEditMedia, &QPushButton::clicked, this, &TEditEventForm::DocumentsDblClick);
+    connect(AddMultimedia, &QPushButton::clicked, this, &TEditEventForm::AddMultimediaClick);
+    connect(DeleteMultimedia, &QPushButton::clicked, this, &TEditEventForm::DeleteMultimediaClick);
+}
+
+void TEditEventForm::FillNotes() {
+    {
+        const QSignalBlocker quiet(Notes);
+        Notes->clear();
+        for (TNote* n : Event->notes) {
+            auto* item = new QListWidgetItem(n->Text.empty() ? QString() : Q(n->Text.front()), Notes);
+            item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(n)));
+        }
+        if (Notes->count() > 0)
+            Notes->setCurrentRow(0);
+    }
+    NotesClick();
+}
+
+void TEditEventForm::NotesClick() {
+    const bool selected = SelectedObject<TNote>(Notes) != nullptr;
+    ButtonEditNote->setEnabled(selected);
+    ButtonDeleteNote->setEnabled(selected);
+}
+
+void TEditEventForm::ButtonAddNoteClick() {
+    StorePersonWindow();
+    TNote* note = nullptr;
+    KeepingModified([&] { note = new TNote("NEW"); });
+    if (EditNoteForm && EditNoteForm->Execute(note, windowTitle(), palette().window().color()) == 1 &&
+        !note->Text.empty()) {
+        Event->notes.Add(note);
+        ++note->RefCount;
+        SetModified();
+        ReshowPersonWindow();
+        FillNotes();
+    } else
+        KeepingModified([&] { delete note; });
+}
+
+void TEditEventForm::NotesDblClick() {
+    TNote* note = SelectedObject<TNote>(Notes);
+    if (!note)
+        return;
+    StorePersonWindow();
+    if (EditNoteForm && EditNoteForm->Execute(note, windowTitle(), palette().window().color()) == 1) {
+        ReshowPersonWindow();
+        FillNotes();
+    }
+}
+
+void TEditEventForm::ButtonDeleteNoteClick() {
+    TNote* note = SelectedObject<TNote>(Notes);
+    if (!note)
+        return;
+    StorePersonWindow();
+    Event->notes.Remove(note);
+    --note->RefCount;
+    SetModified();
+    if (note->RefCount <= 0 && ConfirmDeleteNote())
+        delete note;
+    ReshowPersonWindow();
+    FillNotes();
+}
+
+void TEditEventForm::FillMedia() {
+    {
+        const QSignalBlocker quiet(Documents);
+        Documents->clear();
+        for (TMultimedia* m : Event->multimedias) {
+            auto* item = new QListWidgetItem(Documents);
+            item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(m)));
+            ShowMedium(item, *m);
+        }
+    }
+    DocumentsClick();
+}
+
+void TEditEventForm::DocumentsClick() {
+    const bool selected = SelectedObject<TMultimedia>(Documents) != nullptr;
+    ButtonEditMedia->setEnabled(selected);
+    DeleteMultimedia->setEnabled(selected);
+}
+
+void TEditEventForm::AddMultimediaClick() {
+    StorePersonWindow();
+    TMultimedia* medium = nullptr;
+    KeepingModified([&] { medium = new TMultimedia("NEW"); });
+    if (EditMultimediaForm &&
+        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1) {
+        ++medium->RefCount;
+        Event->multimedias.Add(medium);
+        SetModified();
+        FillMedia();
+    } else
+        KeepingModified([&] { delete medium; });
+    ReshowPersonWindow();
+}
+
+void TEditEventForm::DocumentsDblClick() {
+    auto* medium = SelectedObject<TMultimedia>(Documents);
+    if (!medium)
+        return;
+    StorePersonWindow();
+    if (EditMultimediaForm &&
+        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1)
+        ShowMedium(Documents->currentItem(), *medium);
+    ReshowPersonWindow();
+}
+
+void TEditEventForm::DeleteMultimediaClick() {
+    auto* medium = SelectedObject<TMultimedia>(Documents);
+    if (!medium)
+        return;
+    StorePersonWindow();
+    delete Documents->currentItem();
+    if (Event->multimedias.Remove(medium) >= 0) {
+        --medium->RefCount;
+        SetModified();
+        if (medium->RefCount <= 0)
+            delete medium;
+    }
+    DocumentsClick();
+    ReshowPersonWindow();
+}
