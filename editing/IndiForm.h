@@ -15,6 +15,7 @@
 
 class QAction;
 class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -101,6 +102,7 @@ private:
 
     void BuildWindow();
     void BuildParentsPane(QWidget* Pane);
+    QVBoxLayout* PaneColumn(QWidget* Pane, const char* HeadingName, int Tag, const QColor& Color, int Spacing);
     void BuildPersonPane(QWidget* Pane);
     void BuildPartnershipsPane(QWidget* Pane);
     void BuildChildrenPane(QWidget* Pane);

@@ -123,6 +123,18 @@ TVelkColorBitBtn* TIndiForm::GlyphButton(QWidget* Parent, const char* Name, int 
     return b;
 }
 
+// A pane's column of rows, headed by its bold title.
+QVBoxLayout* TIndiForm::PaneColumn(QWidget* Pane, const char* HeadingName, int Tag, const QColor& Color,
+                                   int Spacing) {
+    auto* column = new QVBoxLayout(Pane);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(Spacing);
+    QLabel* heading = Label(Pane, HeadingName, Tag, Color);
+    SetBold(heading);
+    column->addWidget(heading);
+    return column;
+}
+
 TIndiForm::TParentRow TIndiForm::BuildParentRow(QGridLayout* Grid, int Row, bool IsFather) {
     QWidget* pane = Grid->parentWidget();
     const QString who = IsFather ? "Father" : "Mother";
@@ -241,12 +253,7 @@ QListWidget* TIndiForm::BuildListSheet(TVelkColorPageControl* Pages, const char*
 }
 
 void TIndiForm::BuildPersonPane(QWidget* Pane) {
-    auto* column = new QVBoxLayout(Pane);
-    column->setContentsMargins(6, 4, 6, 6);
-    column->setSpacing(4);
-    QLabel* heading = Label(Pane, "LabelPerson", 5010, PersonHeading);
-    SetBold(heading);
-    column->addWidget(heading);
+    QVBoxLayout* column = PaneColumn(Pane, "LabelPerson", 5010, PersonHeading, 4);
 
     auto* names = new QGridLayout;
     names->setHorizontalSpacing(4);
@@ -306,12 +313,7 @@ void TIndiForm::BuildPersonPane(QWidget* Pane) {
 }
 
 void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
-    auto* column = new QVBoxLayout(Pane);
-    column->setContentsMargins(6, 4, 6, 6);
-    column->setSpacing(3);
-    QLabel* heading = Label(Pane, "LabelMarriages", 5020, PartnershipsHeading);
-    SetBold(heading);
-    column->addWidget(heading);
+    QVBoxLayout* column = PaneColumn(Pane, "LabelMarriages", 5020, PartnershipsHeading, 3);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     Marriages = List(Pane, "Marriages", PartnershipsText);
@@ -368,12 +370,7 @@ void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
 }
 
 void TIndiForm::BuildChildrenPane(QWidget* Pane) {
-    auto* column = new QVBoxLayout(Pane);
-    column->setContentsMargins(6, 4, 6, 6);
-    column->setSpacing(3);
-    QLabel* heading = Label(Pane, "LabelChildren", 5030, ChildrenHeading);
-    SetBold(heading);
-    column->addWidget(heading);
+    QVBoxLayout* column = PaneColumn(Pane, "LabelChildren", 5030, ChildrenHeading, 3);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     Children = List(Pane, "Children", ChildrenNames);

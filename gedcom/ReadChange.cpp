@@ -25,3 +25,23 @@ void ApplyChange(TGedcomLoad& Load, TTimeStamp& Stamp, const TChangeDate& Change
 }
 
 void ReadSourceCitation(TGedcomLoad& Load) { Load.File.SkipGedcomBlock(); }
+
+bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TStringList& Notes, TStringList& Objects,
+                         TChangeDate& Change) {
+    switch (Line.Code) {
+    case Tag::NOTE:
+        Notes.push_back(ReadNote(Load));
+        return true;
+    case Tag::OBJE:
+        Objects.push_back(ReadMultimedia(Load));
+        return true;
+    case Tag::SOUR:
+        ReadSourceCitation(Load);
+        return true;
+    case Tag::CHAN:
+        Change = ReadChange(Load);
+        return true;
+    default:
+        return false;
+    }
+}

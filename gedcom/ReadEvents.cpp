@@ -40,6 +40,8 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
         levels.Enter(line);
+        if (ReadSharedSubRecord(Load, line, event->IDnotes, event->IDmultimedias, change))
+            continue;
         switch (line.Code) {
         case Tag::TYPE:
             event->Description = line.Value;
@@ -66,18 +68,6 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
         case Tag::HUSB:
         case Tag::WIFE:
             break; // only the parents of the ages below them
-        case Tag::NOTE:
-            event->IDnotes.push_back(ReadNote(Load));
-            break;
-        case Tag::OBJE:
-            event->IDmultimedias.push_back(ReadMultimedia(Load));
-            break;
-        case Tag::SOUR:
-            ReadSourceCitation(Load);
-            break;
-        case Tag::CHAN:
-            change = ReadChange(Load);
-            break;
         default:
             Load.Report(Severity::Error, "Unbekannter Eintrag in Ereignis: ", line.Tag, line.Value);
             file.SkipGedcomBlock();

@@ -41,6 +41,8 @@ void ReadFamily(TGedcomLoad& Load) {
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
         paths.Enter(line);
+        if (ReadSharedSubRecord(Load, line, family->IDnotes, family->IDMultimedias, change))
+            continue;
         switch (line.Code) {
         case Tag::HUSB:
             family->IDHusband = line.Value;
@@ -63,18 +65,6 @@ void ReadFamily(TGedcomLoad& Load) {
             break;
         case Tag::uMSTAT:
             family->MarriageStatus = MarriageStatusOf(line.Value);
-            break;
-        case Tag::NOTE:
-            family->IDnotes.push_back(ReadNote(Load));
-            break;
-        case Tag::OBJE:
-            family->IDMultimedias.push_back(ReadMultimedia(Load));
-            break;
-        case Tag::SOUR:
-            ReadSourceCitation(Load);
-            break;
-        case Tag::CHAN:
-            change = ReadChange(Load);
             break;
         default:
             if (IsEventTagCode(line.Code)) {

@@ -47,6 +47,8 @@ void ReadIndividual(TGedcomLoad& Load) {
     TMultimedia* lastPicture = nullptr;
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
+        if (ReadSharedSubRecord(Load, line, person->IDnotes, person->IDMultimedias, change))
+            continue;
         switch (line.Code) {
         case Tag::NAME:
             person->SetGEDName(std::string(line.Value));
@@ -62,18 +64,6 @@ void ReadIndividual(TGedcomLoad& Load) {
         case Tag::FAMS:
             person->IDFams.emplace_back(line.Value);
             file.SkipGedcomBlock();
-            break;
-        case Tag::NOTE:
-            person->IDnotes.push_back(ReadNote(Load));
-            break;
-        case Tag::OBJE:
-            person->IDMultimedias.push_back(ReadMultimedia(Load));
-            break;
-        case Tag::SOUR:
-            ReadSourceCitation(Load);
-            break;
-        case Tag::CHAN:
-            change = ReadChange(Load);
             break;
         case Tag::uCREAT:
             StoreChecked(Load, line.Tag, line.Value, [&] { person->Creation.SetGEDdate(std::string(line.Value)); });

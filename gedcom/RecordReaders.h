@@ -6,6 +6,7 @@
 
 #include "gedcom/LineReader.h"
 #include "model/ConvertError.h"
+#include "model/RecordList.h"
 
 class TEvent;
 class TTimeStamp;
@@ -42,6 +43,12 @@ std::string ReadMultimedia(TGedcomLoad& Load);
 TChangeDate ReadChange(TGedcomLoad& Load);
 // Citations are not read: the block is skipped.
 void ReadSourceCitation(TGedcomLoad& Load);
+
+// The sub-records persons, families and events share: a note, an object, a
+// citation (skipped) or a change date. Reads Line's block and gives true when
+// Line is one of them; the identifiers go to Notes and Objects.
+bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TStringList& Notes, TStringList& Objects,
+                         TChangeDate& Change);
 
 // Sets Stamp from a record's pending change date and time, also when they
 // are empty.
