@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "app/MainWindow.h"
+#include "editing/EditEvent.h"
 #include "editing/IndiForm.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
@@ -51,11 +52,14 @@ bool TMainForm::AskSaveChanges() {
     return SaveTo(FileName);
 }
 
-// What is typed in the person window belongs to the tree the save question is
-// about: stored before the question, it reaches the file when the user says Yes.
+// What is typed in the person window and the event editor belongs to the tree
+// the save question is about: stored before the question, it reaches the file
+// when the user says Yes.
 void TMainForm::StorePendingEdits() {
     if (IndiForm)
         IndiForm->StoreIndi();
+    if (EditEventForm)
+        EditEventForm->OKClick();
 }
 
 void TMainForm::CloseAllWindows() {

@@ -3,11 +3,11 @@
 #include <QMdiSubWindow>
 
 #include "app/MainWindow.h"
-#include "editing/DeletePerson.h"
 #include "editing/EditEvent.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiNewOrSelect.h"
 #include "editing/LocationsForm.h"
+#include "model/FreeRecords.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
 
@@ -58,7 +58,7 @@ void TMainForm::MenuDeleteIndividualClick() {
     if (EditEventForm && EditEventForm->EditsEventOf(person))
         CloseAndFree(EditEventForm);
     CloseChartWindows();
-    DeleteIndividual(person);
+    FreeIndividual(person);
     // A deleted partner, parent or child leaves the window showing its relative.
     if (IndiForm)
         IndiForm->SetIndi(IndiForm->CurrentIndi());

@@ -17,8 +17,10 @@
 #include "controls/ColorComCtls.h"
 #include "editing/EditDate.h"
 #include "editing/IndiForm.h"
+#include "editing/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/Family.h"
+#include "model/FreeRecords.h"
 #include "model/Individual.h"
 #include "model/Modified.h"
 #include "model/Records.h"
@@ -76,7 +78,9 @@ void SetColors(QWidget* W, const QColor& Face) {
 TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& OwnerName,
                                const QColor& FormColor, const QColor& LabelColor, TEventOwner Owner,
                                bool IsNew)
-    : Event(Event), EventOwner(Owner), IsNew(IsNew), OwnerName(OwnerName), Kind(Event->EventKind) {
+    : Event(Event), EventOwner(Owner), IsNew(IsNew), OwnerName(OwnerName), Kind(Event->EventKind),
+      Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },
+             .TreeGoing = [this] { Discard(); }}) {
     BuildWindow();
     EventCode->setEnabled(CodeChoice);
     ButtonGotoPerson->setVisible(std::holds_alternative<TIndividual*>(EventOwner));
@@ -106,8 +110,10 @@ TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& Ow
 
     EventType->setText(Q(Event->Description));
     EventCodeChange();
-    Date->setText(Q(Event->date.GetStr()));
-    Location->setText(Q(Event->Place.Name));
+    LoadedDate = Q(Event->date.GetStr());
+    LoadedPlace = Q(Event->Place.Name);
+    Date->setText(LoadedDate);
+    Location->setText(LoadedPlace);
     Agency->setText(Q(Event->Agency));
     Cause->setText(Q(Event->Cause));
     ShowAge();
@@ -121,10 +127,63 @@ TEditEventForm::~TEditEventForm() {
     for (QLineEdit* e : {Date, Location, Agency, Cause, EventType})
         e->blockSignals(true); // a place edit losing the focus as it goes stores nothing
     // Freeing stores nothing; a new event that never joined its owner goes with the window.
-    if (IsNew)
-        KeepingModified([this] { delete Event; });
+    if (IsNew && Event)
+        KeepingModified([this] { FreeRecord(std::exchange(Event, nullptr)); });
     if (EditEventForm == this)
         EditEventForm = nullptr;
+}
+
+void TEditEventForm::RecordGoing(const TRecord& Record) {
+    if (!Event)
+        return;
+    const bool ownerGoes = std::visit([&](const auto* Owner) { return Owner == &Record; }, EventOwner);
+    if (ownerGoes)
+        Discard();
+    else if (&Record == Event)
+        AdoptCopyOfEvent();
+    else
+        DropLinesOf(*this, &Record); // one of its notes or media
+}
+
+void TEditEventForm::Discard() {
+    if (!Event)
+        return;
+    for (QLineEdit* e : {Date, Location, Agency, Cause, EventType})
+        e->blockSignals(true);
+    Loaded = false;
+    if (IsNew)
+        KeepingModified([this] { FreeRecord(Event); });
+    Event = nullptr;
+    if (EditEventForm == this)
+        EditEventForm = nullptr;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    (frame ? frame : this)->hide();
+    (frame ? frame : this)->deleteLater(); // the notice may come from a call that runs in this window
+}
+
+void TEditEventForm::AdoptCopyOfEvent() {
+    const TEvent& old = *Event;
+    TEvent* copy = NewEvent(old.EventKind);
+    copy->date = old.date;
+    copy->Place = old.Place;
+    copy->Description = old.Description;
+    copy->Age = old.Age;
+    copy->HusbAge = old.HusbAge;
+    copy->WifeAge = old.WifeAge;
+    copy->Agency = old.Agency;
+    copy->Cause = old.Cause;
+    Event = copy;
+    IsNew = true;
+    // What the person window stored shows where the user typed nothing here.
+    const QString date = Q(copy->date.GetStr()), place = Q(copy->Place.Name);
+    if (Date->text() == LoadedDate)
+        Date->setText(date);
+    if (Location->text() == LoadedPlace)
+        Location->setText(place);
+    LoadedDate = date;
+    LoadedPlace = place;
+    FillNotes();
+    FillMedia();
 }
 
 bool TEditEventForm::EditsEventOf(const TIndividual* Person) const {
@@ -221,19 +280,27 @@ void TEditEventForm::EditorClick() {
 }
 
 void TEditEventForm::LocationExit() {
+    if (!Event)
+        return;
     const std::string place = Location->text().toStdString();
     if (place == Event->Place.Name)
         return;
     StorePersonWindow();
     Event->Place.Name = place;
+    LoadedPlace = Location->text();
     SetModified();
     ReshowPersonWindow();
 }
 
 void TEditEventForm::OKClick() {
+    if (!Event)
+        return;
+    NotifyTreeChanging();
     const bool personWindow = PersonWindowShowsOwner();
     if (personWindow)
-        IndiForm->StoreIndi();
+        IndiForm->StoreIndi(); // which may free the event: a notice then gives this window a new one
+    if (!Event)
+        return;
     if (Kind != Event->EventKind) {
         Event->EventKind = Kind;
         SetModified();
@@ -259,6 +326,8 @@ void TEditEventForm::OKClick() {
         IsNew = false;
         SetModified();
     }
+    LoadedDate = Date->text();
+    LoadedPlace = Location->text();
     if (personWindow && IndiForm)
         IndiForm->SetIndi(IndiForm->CurrentIndi());
 }
@@ -280,6 +349,7 @@ void TEditEventForm::closeEvent(QCloseEvent* Close) {
 
 void TEditEventForm::customEvent(QEvent* Message) {
     if (Message->type() == LanguageChangingEvent && Loaded) {
+        NotifyTreeChanging();
         // Read with the words of the language still in force.
         const std::string date = Date->text().toStdString();
         if (date != Event->date.GetStr()) {
@@ -290,7 +360,8 @@ void TEditEventForm::customEvent(QEvent* Message) {
     } else if (Message->type() == LanguageChangedEvent) {
         if (Loaded) {
             const QSignalBlocker quiet(Date);
-            Date->setText(Q(Event->date.GetStr()));
+            LoadedDate = Q(Event->date.GetStr());
+            Date->setText(LoadedDate);
         }
         FillEventCode();
         for (int i = 0; i < 3; ++i)
@@ -327,14 +398,4 @@ TEvent* NewEvent(TEventKind Kind) {
 void CloseEventEditorOn(const TEvent* Event) {
     if (EditEventForm && EditEventForm->Event == Event)
         CloseWindow(EditEventForm);
-}
-
-void DiscardEventEditorOf(const TFamily* Family) {
-    if (!EditEventForm)
-        return;
-    auto* owner = std::get_if<TFamily*>(&EditEventForm->EventOwner);
-    if (!owner || *owner != Family)
-        return;
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(EditEventForm->parentWidget());
-    delete (frame ? frame : EditEventForm);
 }

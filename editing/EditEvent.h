@@ -6,6 +6,7 @@
 
 #include <variant>
 
+#include "model/TreeNotice.h"
 #include "model/Vocabulary.h"
 
 class QComboBox;
@@ -29,7 +30,10 @@ using TEventOwner = std::variant<TIndividual*, TFamily*>;
 // attribute of a person or a family is edited. It has no cancel: every way of
 // closing it stores what it shows into the event. A new event joins its
 // owner's events only once it holds something; one still empty when the
-// window goes is freed with it. At most one exists.
+// window goes is freed with it. At most one exists. When its owner goes, it
+// goes too, storing nothing; when its event goes while the owner stays (the
+// person window stored an empty date and place), it edits a new event that
+// holds what the old one did, so nothing shown or typed is lost.
 class TEditEventForm : public QWidget {
     Q_OBJECT
 public:
@@ -38,7 +42,7 @@ public:
                    const QColor& LabelColor, TEventOwner Owner, bool IsNew);
     ~TEditEventForm() override;
 
-    TEvent* const Event;
+    TEvent* Event; // nothing once the editor has been discarded
     const TEventOwner EventOwner;
     bool IsNew;
     const QString OwnerName;
@@ -117,7 +121,16 @@ private:
     void ReshowPersonWindow() const;
     void ConnectLinks();
 
-    bool Loaded = false; // the fields show the event
+    void RecordGoing(const TRecord& Record);
+    // Frees the window later, storing nothing; until then it is hidden and no
+    // longer the event editor.
+    void Discard();
+    // Takes a new event, in no list, holding what Event held.
+    void AdoptCopyOfEvent();
+
+    bool Loaded = false;             // the fields show the event
+    QString LoadedDate, LoadedPlace; // the date and place texts as the event gave them
+    TTreeWatch Watch;
 };
 
 // The event editor while one is open, else nothing.
@@ -137,6 +150,3 @@ TEvent* NewEvent(TEventKind Kind);
 
 // Closes the event editor when it is open on Event; closing stores its fields.
 void CloseEventEditorOn(const TEvent* Event);
-// Frees the event editor, storing nothing, when it edits an event of Family,
-// which is about to go with its events.
-void DiscardEventEditorOf(const TFamily* Family);

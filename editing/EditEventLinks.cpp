@@ -10,7 +10,9 @@
 #include "editing/EditEvent.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
+#include "editing/RecordItems.h"
 #include "model/FamTree.h"
+#include "model/FreeRecords.h"
 #include "model/Modified.h"
 #include "model/Records.h"
 #include "shell/Confirmations.h"
@@ -18,11 +20,6 @@
 namespace {
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
-}
-
-template <class T> T* SelectedObject(const QListWidget* List) {
-    const QListWidgetItem* item = List->currentItem();
-    return item && item->isSelected() ? static_cast<T*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
 }
 
 // A record made for the user and dropped again is no change of the tree.
@@ -58,8 +55,7 @@ void TEditEventForm::FillNotes() {
         const QSignalBlocker quiet(Notes);
         Notes->clear();
         for (TNote* n : Event->notes) {
-            auto* item = new QListWidgetItem(n->Text.empty() ? QString() : Q(n->Text.front()), Notes);
-            item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(n)));
+            AddLine(Notes, n->Text.empty() ? std::string() : n->Text.front(), n);
         }
         if (Notes->count() > 0)
             Notes->setCurrentRow(0);
@@ -85,7 +81,7 @@ void TEditEventForm::ButtonAddNoteClick() {
         ReshowPersonWindow();
         FillNotes();
     } else
-        KeepingModified([&] { delete note; });
+        KeepingModified([&] { FreeRecord(note); });
 }
 
 void TEditEventForm::NotesDblClick() {
@@ -108,7 +104,7 @@ void TEditEventForm::ButtonDeleteNoteClick() {
     --note->RefCount;
     SetModified();
     if (note->RefCount <= 0 && ConfirmDeleteNote())
-        delete note;
+        FreeRecord(note);
     ReshowPersonWindow();
     FillNotes();
 }
@@ -119,7 +115,7 @@ void TEditEventForm::FillMedia() {
         Documents->clear();
         for (TMultimedia* m : Event->multimedias) {
             auto* item = new QListWidgetItem(Documents);
-            item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(m)));
+            SetItemRecord(item, m);
             ShowMedium(item, *m);
         }
     }
@@ -143,7 +139,7 @@ void TEditEventForm::AddMultimediaClick() {
         SetModified();
         FillMedia();
     } else
-        KeepingModified([&] { delete medium; });
+        KeepingModified([&] { FreeRecord(medium); });
     ReshowPersonWindow();
 }
 
@@ -168,7 +164,7 @@ void TEditEventForm::DeleteMultimediaClick() {
         --medium->RefCount;
         SetModified();
         if (medium->RefCount <= 0)
-            delete medium;
+            FreeRecord(medium);
     }
     DocumentsClick();
     ReshowPersonWindow();

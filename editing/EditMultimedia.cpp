@@ -19,6 +19,7 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/JpgImg.h"
 #include "model/FamTree.h"
+#include "model/FreeRecords.h"
 #include "model/Modified.h"
 #include "model/Records.h"
 #include "platform/Dialogs.h"
@@ -140,7 +141,7 @@ int TEditMultimediaForm::Execute(TMultimedia* Medium, const QString& OwnerName, 
         Medium->FileName = Working->FileName;
         Medium->Title = title;
     }
-    KeepingModified([&] { Working.reset(); });
+    KeepingModified([&] { FreeRecord(Working.release()); });
     return result;
 }
 

@@ -4,12 +4,22 @@
 #include <cstdint>
 
 #include "model/FamTree.h"
+#include "model/TreeNotice.h"
 
 const TIndividual* RefPerson = nullptr;
 std::string SearchLastName;
 std::string SearchFirstName;
 
 namespace {
+// The reference person of the parent filters is forgotten when it goes.
+const TTreeWatch RefPersonWatch({
+    .RecordGoing = [](const TRecord& Record) {
+        if (&Record == RefPerson)
+            RefPerson = nullptr;
+    },
+    .TreeGoing = [] { RefPerson = nullptr; },
+});
+
 constexpr int YoungestParent = 15; // a parent is at least this many years older than the child
 constexpr int OldestParent = 70;   // and at most this many, when no death or burial year is known
 constexpr TEventKind Title = 36;   // TITL, the attribute whose values the last-name search reads

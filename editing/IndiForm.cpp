@@ -15,7 +15,9 @@
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
 #include "editing/EditEvent.h"
+#include "editing/RecordItems.h"
 #include "model/FamTree.h"
+#include "model/FreeRecords.h"
 #include "model/Modified.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
@@ -38,17 +40,11 @@ QPixmap SexGlyph(const std::string& SexStr) {
                                                         : Sex::Unknown);
 }
 
-template <class T> T* ObjectOf(const QListWidgetItem* Item) {
-    return static_cast<T*>(Item->data(Qt::UserRole).value<void*>());
-}
-
-QListWidgetItem* SelectedItem(const QListWidget* List) {
-    QListWidgetItem* item = List->currentItem();
-    return item && item->isSelected() ? item : nullptr;
-}
 } // namespace
 
-TIndiForm::TIndiForm(QWidget* Parent) : QWidget(Parent) {
+TIndiForm::TIndiForm(QWidget* Parent)
+    : QWidget(Parent), Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },
+                              .TreeGoing = [this] { DropPerson(); }}) {
     setObjectName("IndiForm");
     setWindowTitle("Personenstammblatt");
     BuildWindow();
@@ -66,9 +62,32 @@ TIndiForm::~TIndiForm() {
         IndiForm = nullptr;
 }
 
+// The person shown going leaves the window empty, storing nothing. Any other
+// record only leaves the lists, and the partnership shown its edits: the
+// edits typed for the person stay.
+void TIndiForm::RecordGoing(const TRecord& Record) {
+    if (&Record == Current) {
+        DropPerson();
+        return;
+    }
+    if (&Record == ShownFamily) {
+        ShownFamily = nullptr;
+        for (const TPrincipalEvent& e : PartnershipEvents) {
+            ShowText(e.Day, {});
+            ShowText(e.Location, {});
+        }
+    }
+    DropLinesOf(*this, &Record);
+}
+
+void TIndiForm::DropPerson() {
+    Current = nullptr;
+    ShowEmpty();
+}
+
 TFamily* TIndiForm::SelectedFamily() const {
     const QListWidgetItem* item = SelectedItem(Marriages);
-    return item ? ObjectOf<TFamily>(item) : nullptr;
+    return item ? ItemRecord<TFamily>(item) : nullptr;
 }
 
 void TIndiForm::ShowText(QLineEdit* Edit, const std::string& Text) {
@@ -139,8 +158,7 @@ void TIndiForm::FillEvents() {
     IndiEvents->clear();
     Current->Events.SortByDate();
     for (TEvent* e : Current->Events) {
-        auto* item = new QListWidgetItem(Q(e->GetDescription()), IndiEvents);
-        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
+        AddLine(IndiEvents, e->GetDescription(), e);
     }
     IndiEditEvent->setEnabled(false);
     IndiDeleteEvent->setEnabled(false);
@@ -176,6 +194,7 @@ void TIndiForm::StoreEvents(TEvents& Events, std::span<const TPrincipalEvent> Pr
 void TIndiForm::StoreIndi() {
     if (!Current)
         return;
+    NotifyTreeChanging();
     TFamily* family = SelectedFamily();
     StoreText(Lastname, Current->Surname);
     const QString given = GetUnderlinedText(*FirstName);
@@ -298,23 +317,24 @@ void TIndiForm::IndiEventsDblClick() {
     const QListWidgetItem* item = SelectedItem(IndiEvents);
     if (!Current || !item)
         return;
-    TEvent* event = ObjectOf<TEvent>(item);
-    StoreIndi();
-    ShowEventEditor(event, true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, false);
+    const TRecordHold event(ItemRecord<TEvent>(item));
+    StoreIndi(); // an event whose date and place were cleared goes here
+    if (event.get())
+        ShowEventEditor(event.get(), true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current,
+                        false);
 }
 
 void TIndiForm::IndiDeleteEventClick() {
     const QListWidgetItem* item = SelectedItem(IndiEvents);
     if (!Current || !item)
         return;
-    // Taken out of the list before the pending edits are stored, so that the
-    // store can neither free it nor write into it.
-    TEvent* event = ObjectOf<TEvent>(item);
-    CloseEventEditorOn(event); // its fields reach the event, and the lists are rebuilt
-    const bool listed = Current->Events.Remove(event) >= 0;
+    const TRecordHold event(ItemRecord<TEvent>(item));
+    CloseEventEditorOn(event.get()); // its fields reach the event, and the lists are rebuilt
+    // Freed before the pending edits are stored, so that the store can
+    // neither free it again nor write into it.
+    if (event.get())
+        FreeEvent(Current->Events, event.get());
     StoreIndi();
-    if (listed)
-        delete event;
     SetIndi(Current);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editing/IndiFormGlyphs.h"
+#include "model/TreeNotice.h"
 #include "model/Vocabulary.h"
 
 class QAction;
@@ -34,7 +35,8 @@ class TVelkColorTabSheet;
 // StoreIndi writes it into the model, which happens when another person is
 // shown, when the window is deactivated or closed, and before the language
 // changes. A window that changes the model behind it calls StoreIndi first and
-// SetIndi(CurrentIndi()) afterwards.
+// SetIndi(CurrentIndi()) afterwards. A record it shows that goes leaves it
+// at once (TTreeWatch).
 class TIndiForm : public QWidget {
     Q_OBJECT
 public:
@@ -121,6 +123,8 @@ private:
     TVelkColorBitBtn* GlyphButton(QWidget* Parent, const char* Name, int Tag, TIndiGlyph Glyph);
     void WatchActivation(QMdiSubWindow* Frame);
 
+    void RecordGoing(const TRecord& Record);
+    void DropPerson();
     void ShowEmpty();
     void ShowGender();
     void FillEvents();
@@ -219,6 +223,8 @@ private:
     TVelkColorBitBtn* ButtonAddChild;
     TVelkColorBitBtn* ButtonDeleteChild;
     TVelkColorBitBtn* ButtonGotoChild;
+
+    TTreeWatch Watch; // tells of the records that go
 };
 
 // The person window while it exists, else nothing.

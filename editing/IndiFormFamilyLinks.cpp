@@ -1,21 +1,9 @@
 #include "editing/IndiFormFamilyLinks.h"
 
-#include "editing/EditEvent.h"
 #include "model/FamTree.h"
+#include "model/FreeRecords.h"
 
 namespace {
-void RemoveEvery(TFamilies& Families, const TFamily* Family) {
-    while (Families.Remove(Family) >= 0) {
-    }
-}
-
-void Unlist(TIndividual* Person, const TFamily* Family) {
-    if (!Person)
-        return;
-    RemoveEvery(Person->FAMS, Family);
-    RemoveEvery(Person->FAMC, Family);
-}
-
 bool Childless(const TFamily& Family) {
     return Family.Children.count() == 0;
 }
@@ -81,19 +69,6 @@ TFamily* FindSingleFamily(const TIndividual& Person) {
         if (!Person.GetPartner(i))
             return Person.FAMS.GetItem(i);
     return nullptr;
-}
-
-void FreeFamily(TFamily* Family) {
-    DiscardEventEditorOf(Family); // it would write into the family's freed events
-    Unlist(Family->Husband, Family);
-    Unlist(Family->Wife, Family);
-    for (int i = 0; i < Family->Children.count(); ++i)
-        Unlist(Family->Children.GetIndi(i), Family);
-    // A person may list the family without being in it, as a file can have it.
-    if (FamTree)
-        for (TIndividual* person : FamTree->INDIviduals)
-            Unlist(person, Family);
-    delete Family;
 }
 
 bool FreeIfChildlessSingle(TFamily* Family) {

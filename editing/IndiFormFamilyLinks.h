@@ -33,9 +33,6 @@ TFamily* FindCouple(TIndividual* Father, TIndividual* Mother);
 // The first of Person's partnerships without a partner, nothing when none.
 TFamily* FindSingleFamily(const TIndividual& Person);
 
-// Takes Family out of the lists of every person of the tree, then frees it,
-// so that no link to it is left.
-void FreeFamily(TFamily* Family);
 // Frees Family when it has no children and lacks a husband or a wife, so
 // that it links no one to anyone; true when it did.
 bool FreeIfChildlessSingle(TFamily* Family);

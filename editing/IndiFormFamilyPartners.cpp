@@ -11,10 +11,11 @@
 #include "editing/EditEvent.h"
 #include "editing/IndiFilters.h"
 #include "editing/IndiForm.h"
-#include "editing/IndiFormFamilyLines.h"
 #include "editing/IndiFormFamilyLinks.h"
 #include "editing/IndiNewOrSelect.h"
+#include "editing/RecordItems.h"
 #include "model/FamTree.h"
+#include "model/FreeRecords.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
 
@@ -238,25 +239,26 @@ void TIndiForm::MarriageAddEventClick() {
 
 void TIndiForm::MarriageEventsDblClick() {
     TFamily* family = SelectedFamily();
-    TEvent* event = SelectedObject<TEvent>(MarriageEvents);
-    if (!Current || !family || !event)
+    const TRecordHold event(SelectedObject<TEvent>(MarriageEvents));
+    if (!Current || !family || !event.get())
         return;
-    StoreIndi();
-    ShowEventEditor(event, true, Q(family->Names()), FaceColor, PartnershipsLabelColor, family, false);
+    StoreIndi(); // a wedding whose date and place were cleared goes here
+    if (event.get())
+        ShowEventEditor(event.get(), true, Q(family->Names()), FaceColor, PartnershipsLabelColor, family,
+                        false);
 }
 
 void TIndiForm::MarriageDeleteEventClick() {
     TFamily* family = SelectedFamily();
-    TEvent* event = SelectedObject<TEvent>(MarriageEvents);
-    if (!Current || !family || !event)
+    const TRecordHold event(SelectedObject<TEvent>(MarriageEvents));
+    if (!Current || !family || !event.get())
         return;
-    CloseEventEditorOn(event); // its fields reach the event, and the lists are rebuilt
-    // Out of the list before the pending edits are stored, so that the store
-    // can neither free it nor write into it.
-    const bool listed = family->events.Remove(event) >= 0;
+    CloseEventEditorOn(event.get()); // its fields reach the event, and the lists are rebuilt
+    // Freed before the pending edits are stored, so that the store can
+    // neither free it again nor write into it.
+    if (event.get())
+        FreeEvent(family->events, event.get());
     StoreIndi();
-    if (listed)
-        delete event;
     SetIndi(Current);
 }
 

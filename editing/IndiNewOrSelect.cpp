@@ -198,6 +198,32 @@ void TIndiNewOrSelectForm::FilterThreadStop() {
     }
 }
 
+void TIndiNewOrSelectForm::TreeChanging() {
+    if (!FilterThread)
+        return;
+    FilterThreadStop();
+    FillTimer->start(); // once the change is made
+}
+
+void TIndiNewOrSelectForm::RecordGoing(const TRecord& Record) {
+    const auto* person = dynamic_cast<const TIndividual*>(&Record);
+    if (!person || (Chosen != person && List->RowOf(person) < 0))
+        return;
+    const bool searching = FilterThread != nullptr;
+    FilterThreadStop();
+    List->Clear();
+    if (Chosen == person)
+        Chosen = nullptr;
+    if (searching || isVisible())
+        FillTimer->start();
+}
+
+void TIndiNewOrSelectForm::TreeGoing() {
+    FilterThreadStop();
+    List->Clear();
+    Chosen = nullptr;
+}
+
 // Messages of searches that were stopped or superseded find no current search
 // of their number and go unused, their lists with them.
 void TIndiNewOrSelectForm::CollectSearchMessages() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editing/IndiFilters.h"
+#include "model/TreeNotice.h"
 
 class QCheckBox;
 class QLabel;
@@ -147,6 +148,13 @@ private:
     std::uint8_t Gender = cgEither;
     QString Caption; // composed by the caller; the texts do not replace it
     TPersonListModel* const List;
+
+    // The search reads the tree on its own thread: it stops before anything is
+    // stored and searches again afterwards; a person going leaves the list.
+    void TreeChanging();
+    void RecordGoing(const TRecord& Record);
+    void TreeGoing();
+    TTreeWatch Watch;
 };
 
 // The person dialog while it exists.

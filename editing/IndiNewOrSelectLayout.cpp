@@ -80,7 +80,10 @@ TIndiNewOrSelectForm::TIndiNewOrSelectForm(QWidget* Parent)
       CountLabel(new QLabel(PanelSelect)), LabelPersons(new QLabel(PanelSelect)),
       PanelCancel(new QWidget(this)), CancelButton(new TVelkColorBitBtn(PanelCancel)),
       FillTimer(new QTimer(this)), MailboxTimer(new QTimer(this)),
-      Mailbox(std::make_unique<TFilterMailbox>()), List(new TPersonListModel(this)) {
+      Mailbox(std::make_unique<TFilterMailbox>()), List(new TPersonListModel(this)),
+      Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },
+             .TreeGoing = [this] { TreeGoing(); },
+             .TreeChanging = [this] { TreeChanging(); }}) {
     setObjectName("IndiNewOrSelectForm");
     SetTag(this, 5800);
     setWindowTitle(Text(5800));

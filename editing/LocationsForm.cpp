@@ -10,6 +10,7 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSourcePages.h"
 #include "editing/IndiForm.h"
+#include "editing/RecordItems.h"
 #include "model/FamTree.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
@@ -45,7 +46,9 @@ TLocationsForm::TLocationsForm(QWidget* Parent)
       Listbox(Named(new TDragSourceListBox(TDragSourceTag::Place, this), "Listbox")),
       LabelAssocIndis(BoldLabel(this, "LabelAssocIndis", 5900)),
       People(Named(new QListWidget(this), "People")),
-      ButtonGotoPerson(GlyphButton(this, "ButtonGotoPerson", TIndiGlyph::Goto)) {
+      ButtonGotoPerson(GlyphButton(this, "ButtonGotoPerson", TIndiGlyph::Goto)),
+      Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },
+             .TreeGoing = [this] { TreeGoing(); }}) {
     setObjectName("LocationsForm");
     SetTag(this, 5100);
     setWindowTitle(Text(5100));
@@ -86,9 +89,27 @@ const TLocation* TLocationsForm::SelectedLocation() const {
 }
 
 TIndividual* TLocationsForm::SelectedPerson() const {
-    const QListWidgetItem* item = People->currentItem();
-    return item && item->isSelected() ? static_cast<TIndividual*>(item->data(Qt::UserRole).value<void*>())
-                                      : nullptr;
+    return SelectedObject<TIndividual>(People);
+}
+
+// A person going leaves the lists at once; the places are gathered again
+// when the window is next updated or activated.
+void TLocationsForm::RecordGoing(const TRecord& Record) {
+    const auto* person = dynamic_cast<const TIndividual*>(&Record);
+    if (!person)
+        return;
+    for (TLocation& location : Locations)
+        std::erase_if(location.People, [person](const TLocationPerson& P) { return P.Person == person; });
+    DropLinesOf(*this, person);
+    Refresh = true;
+}
+
+void TLocationsForm::TreeGoing() {
+    const QSignalBlocker quietPlaces(Listbox), quietPeople(People);
+    Locations.clear();
+    Listbox->clear();
+    People->clear();
+    Refresh = true;
 }
 
 void TLocationsForm::UpdateLocations() {
@@ -128,8 +149,7 @@ void TLocationsForm::ListboxClick() {
         People->clear();
         if (const TLocation* location = SelectedLocation()) {
             for (const TLocationPerson& p : location->SortedPeople()) {
-                auto* item = new QListWidgetItem(p.SortName, People);
-                item->setData(Qt::UserRole, QVariant::fromValue<void*>(p.Person));
+                SetItemRecord(new QListWidgetItem(p.SortName, People), p.Person);
             }
             People->show();
         } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing/LocationsPlaceList.h"
+#include "model/TreeNotice.h"
 
 class QLabel;
 class TIndividual;
@@ -65,9 +66,12 @@ protected:
 
 private:
     const TLocation* SelectedLocation() const;
+    void RecordGoing(const TRecord& Record);
+    void TreeGoing();
 
     std::vector<TLocation> Locations;
     bool Refresh = false;
+    TTreeWatch Watch;
 };
 
 // The places window while it exists.

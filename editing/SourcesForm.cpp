@@ -11,7 +11,9 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSource.h"
 #include "editing/EditSourcePages.h"
+#include "editing/RecordItems.h"
 #include "model/FamTree.h"
+#include "model/FreeRecords.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
 
@@ -40,7 +42,9 @@ TSourcesForm::TSourcesForm(QWidget* Parent)
       DeleteSource(GlyphButton(this, "DeleteSource", TIndiGlyph::Delete)),
       ButtonEditSource(GlyphButton(this, "ButtonEditSource", TIndiGlyph::Edit)),
       LabelAssocIndis(Named(new QLabel("zugeordnete Personen", this), "LabelAssocIndis")),
-      People(Named(new QListWidget(this), "People")) {
+      People(Named(new QListWidget(this), "People")),
+      Watch({.RecordGoing = [this](const TRecord& Record) { DropLinesOf(*this, &Record); },
+             .TreeGoing = [this] { Listbox->clear(); }}) {
     setObjectName("SourcesForm");
     setWindowTitle("Quellen");
     Listbox->setFixedSize(260, 300);
@@ -70,18 +74,14 @@ TSourcesForm::~TSourcesForm() {
 void TSourcesForm::FillList() {
     Listbox->clear();
     if (FamTree)
-        for (TSource* source : FamTree->SOURces) {
-            auto* item = new QListWidgetItem(QString::fromStdString(source->name()), Listbox);
-            item->setData(Qt::UserRole, QVariant::fromValue<void*>(source));
-        }
+        for (TSource* source : FamTree->SOURces)
+            AddLine(Listbox, source->name(), source);
     if (Listbox->count() > 0)
         Listbox->setCurrentRow(0);
 }
 
 TSource* TSourcesForm::SelectedSource() const {
-    const QListWidgetItem* item = Listbox->currentItem();
-    return item && item->isSelected() ? static_cast<TSource*>(item->data(Qt::UserRole).value<void*>())
-                                      : nullptr;
+    return SelectedObject<TSource>(Listbox);
 }
 
 void TSourcesForm::ButtonEditSourceClick() {
@@ -98,7 +98,7 @@ void TSourcesForm::AddSourceClick() {
         FillList();
         return;
     }
-    delete source; // and leaves them
+    FreeRecord(source); // and leaves them
     keep.Restore();
 }
 

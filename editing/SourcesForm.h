@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "model/TreeNotice.h"
+
 class QLabel;
 class QListWidget;
 class TSource;
@@ -37,6 +39,8 @@ protected:
 
 private:
     void FormShow();
+
+    TTreeWatch Watch;
 };
 
 // The sources window while it exists.

@@ -1,4 +1,5 @@
 #include "model/FamTree.h"
+#include "model/FreeRecords.h"
 
 TSubmitter* TSubmitters::GetXRefID(const std::string& XRef) const {
     for (TSubmitter* s : Items)
@@ -37,8 +38,7 @@ TEvent* TEvents::FirstOrNew(TEventKind Kind) {
 void TEvents::FreeIfEmpty(TEvent* Event) {
     if (!Event->Empty())
         return;
-    Remove(Event);
-    delete Event;
+    FreeEvent(*this, Event);
     SetModified();
 }
 

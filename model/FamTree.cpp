@@ -1,5 +1,7 @@
 #include "model/FamTree.h"
 
+#include "model/TreeNotice.h"
+
 TFamTree* FamTree = nullptr;
 
 void SetModified() {
@@ -22,6 +24,8 @@ void FreeAll(List& Records) {
 } // namespace
 
 TFamTree::~TFamTree() {
+    if (FamTree == this)
+        NotifyTreeGoing(); // while every record is still whole
     // While the tree is dismantled no tree is open, so the records' destructors
     // neither leave lists that are going away nor mark any tree modified.
     TFamTree* open = FamTree;

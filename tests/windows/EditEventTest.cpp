@@ -410,6 +410,7 @@ private slots:
         InIndiForm("ButtonDeleteMarriage")->click();
         QVERIFY(anna->FAMS.Empty());
         QVERIFY(!EditEventForm);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(Main()->MdiArea()->subWindowList().size(), 1); // the person window
     }
 

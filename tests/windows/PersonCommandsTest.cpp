@@ -12,8 +12,8 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
-#include "editing/DeletePerson.h"
 #include "editing/IndiForm.h"
+#include "model/FreeRecords.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "texts/LanguageTexts.h"
@@ -104,7 +104,7 @@ private slots:
         TIndividual* otto = Named("Otto");
         TIndividual* ida = Named("Ida");
         TFamily* family = otto->FAMS.GetItem(0);
-        DeleteIndividual(otto);
+        FreeIndividual(otto);
         QVERIFY(!Named("Otto"));
         QCOMPARE(FamTree->FAMilies.IndexOf(family), -1);
         QCOMPARE(FamTree->FAMilies.Count(), 1);
@@ -118,7 +118,7 @@ private slots:
         TIndividual* anna = Named("Anna");
         TIndividual* hans = Named("Hans");
         TFamily* family = anna->FAMS.GetItem(0);
-        DeleteIndividual(Named("Karl"));
+        FreeIndividual(Named("Karl"));
         QCOMPARE(FamTree->FAMilies.IndexOf(family), 0);
         QVERIFY(!family->Husband);
         QCOMPARE(family->Wife, anna);
@@ -130,7 +130,7 @@ private slots:
 
     void aChildLeavesItsParentsFamily() {
         TFamily* family = Named("Anna")->FAMS.GetItem(0);
-        DeleteIndividual(Named("Hans"));
+        FreeIndividual(Named("Hans"));
         QCOMPARE(family->Children.count(), 0);
         QCOMPARE(FamTree->FAMilies.Count(), 2);
         QVERIFY(LinksAreWhole());
@@ -143,7 +143,7 @@ private slots:
         TTestTree::Marry(karl, second);
         TTestTree::AddChild(alone, Named("Ida"));
         const int families = FamTree->FAMilies.Count();
-        DeleteIndividual(karl);
+        FreeIndividual(karl);
         QCOMPARE(FamTree->FAMilies.Count(), families - 1); // only the one without another spouse goes
         QCOMPARE(second->FAMS.Count(), 1);
         QCOMPARE(Named("Ida")->FAMC.Count(), 1); // her own parents' family stays, the freed one is gone
@@ -160,7 +160,7 @@ private slots:
         otto->Multimedias.Add(picture);
         note->RefCount = picture->RefCount = 1;
         RefPerson = otto;
-        DeleteIndividual(otto);
+        FreeIndividual(otto);
         QCOMPARE(FamTree->NOTEs.IndexOf(note), 0);
         QCOMPARE(FamTree->Multimedias.IndexOf(picture), 0);
         QCOMPARE(note->RefCount, 1);
@@ -180,7 +180,7 @@ private slots:
         other->Wife = otto; // a family naming him as wife he does not list
         other->Husband = Named("Hans");
         Named("Hans")->FAMS.Add(other);
-        DeleteIndividual(otto);
+        FreeIndividual(otto);
         QVERIFY(stray->FAMC.Empty());
         QCOMPARE(adopting->Children.count(), 0);
         QVERIFY(!other->Wife);

@@ -1,0 +1,264 @@
+// Windows that keep records while the tree frees them: each learns of it
+// before the record goes and never reaches it afterwards. Run under the
+// sanitizer build, every case here once reached freed memory.
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "controls/ColorBitBtn.h"
+#include "controls/ColorComCtls.h"
+#include "editing/EditEvent.h"
+#include "editing/IndiForm.h"
+#include "editing/IndiNewOrSelect.h"
+#include "editing/LocationsForm.h"
+#include "gedcom/GedcomReader.h"
+#include "model/FamTree.h"
+#include "model/Family.h"
+#include "model/FreeRecords.h"
+#include "model/Individual.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "texts/LanguageTexts.h"
+
+namespace {
+// Anna and Karl married in Kiel; Anna born in 1900 without a place. @F2@ names
+// nobody, yet Anna lists it among her partnerships, as a file can have it.
+const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
+                   "0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 SEX F\n1 BIRT\n2 DATE 1900\n"
+                   "1 FAMS @F1@\n1 FAMS @F2@\n"
+                   "0 @I2@ INDI\n1 NAME Karl /Müller/\n1 SEX M\n1 FAMS @F1@\n"
+                   "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1921\n"
+                   "0 @F2@ FAM\n1 MARR\n2 DATE 1930\n2 PLAC Rom\n"
+                   "0 TRLR\n";
+
+TIndividual* Person(const char* XRef) {
+    for (TIndividual* i : FamTree->INDIviduals)
+        if (i->XRef == XRef)
+            return i;
+    return nullptr;
+}
+
+TFamily* Family(const char* XRef) {
+    for (TFamily* f : FamTree->FAMilies)
+        if (f->XRef == XRef)
+            return f;
+    return nullptr;
+}
+
+template <class T = QLineEdit> T* InIndiForm(const char* Name) {
+    T* w = IndiForm->findChild<T*>(Name);
+    if (!w)
+        qFatal("no %s in the person window", Name);
+    return w;
+}
+
+void Type(QLineEdit* Edit, const QString& Text) {
+    Edit->selectAll();
+    for (QChar c : Text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(Edit, &press);
+    }
+    if (Text.isEmpty())
+        QTest::keyClick(Edit, Qt::Key_Delete);
+}
+
+// The window's deferred deletions done, as the event loop would do them.
+void LetWindowsGo() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class FreedRecordsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Config;
+    QTemporaryDir Files;
+    QString Path;
+    std::unique_ptr<TStartup> Start;
+
+    TMainForm* Main() const { return Start->Main(); }
+
+private slots:
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
+
+    void init() {
+        QDir(Registry::Folder()).removeRecursively();
+        SetLanguage(LanguageEnglish);
+        Dialogs::TakeShownTexts();
+        Path = Files.filePath("tree.ged");
+        QFile::remove(Path);
+        QFile f(Path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Tree);
+        f.close();
+        Start = std::make_unique<TStartup>(QStringList{"tiru", Path});
+        QVERIFY(QTest::qWaitForWindowExposed(Main()));
+        ShowIndiForm()->SetIndi(Person("@I1@"));
+    }
+
+    void cleanup() {
+        Start.reset();
+        QVERIFY(!EditEventForm);
+    }
+
+    // The birth's editor open, the birth date cleared in the person window: the
+    // store on OK frees the birth; the editor goes on with a new event that
+    // holds what the person window stored, and so adds nothing.
+    void anEventFreedByThePersonWindowWhileItsEditorIsOpen() {
+        TIndividual* anna = Person("@I1@");
+        InIndiForm<TVelkColorBitBtn>("BirthDetail")->click();
+        QVERIFY(EditEventForm);
+        QCOMPARE(EditEventForm->Date->text(), QString("1900"));
+        Type(InIndiForm("BirthDay"), "");
+        EditEventForm->OK->click();
+        QVERIFY(!anna->Events.FindFirst(EventKind::Birth));
+        QVERIFY(!EditEventForm);
+        LetWindowsGo();
+    }
+
+    // What was typed into the editor wins over the person window's older store.
+    void aDateTypedIntoTheEditorOfAFreedEventIsKept() {
+        TIndividual* anna = Person("@I1@");
+        InIndiForm<TVelkColorBitBtn>("BirthDetail")->click();
+        Type(EditEventForm->Location, "Bremen");
+        Type(InIndiForm("BirthDay"), "");
+        EditEventForm->OK->click();
+        const TEvent* birth = anna->Events.FindFirst(EventKind::Birth);
+        QVERIFY(birth);
+        QCOMPARE(birth->Place.Name, std::string("Bremen"));
+        QCOMPARE(birth->date.GetStr(), std::string());
+        QCOMPARE(InIndiForm("BirthLocation")->text(), QString("Bremen"));
+        LetWindowsGo();
+    }
+
+    // The place edit losing the focus stores too, through the same store.
+    void thePlaceOfAnEditorWhoseEventWasFreedReachesTheNewEvent() {
+        TIndividual* anna = Person("@I1@");
+        InIndiForm<TVelkColorBitBtn>("BirthDetail")->click();
+        Type(EditEventForm->Location, "Bremen");
+        Type(InIndiForm("BirthDay"), "");
+        EditEventForm->LocationExit();
+        QVERIFY(EditEventForm);
+        QCOMPARE(EditEventForm->Location->text(), QString("Bremen"));
+        QPointer<TEditEventForm> form = EditEventForm;
+        form->OK->click();
+        QCOMPARE(anna->Events.FindFirst(EventKind::Birth)->Place.Name, std::string("Bremen"));
+        LetWindowsGo();
+    }
+
+    // A double-click on a wedding whose date was just cleared: the store frees
+    // it, and no editor opens on it.
+    void aDoubleClickedWeddingThatTheStoreFrees() {
+        TFamily* family = Family("@F1@");
+        QListWidget* marriages = InIndiForm<QListWidget>("Marriages");
+        marriages->setCurrentRow(marriages->row(marriages->findItems("Karl", Qt::MatchContains).first()));
+        QCOMPARE(IndiForm->SelectedFamily(), family);
+        Type(InIndiForm("MarriageDay"), "");
+        QListWidget* events = InIndiForm<QListWidget>("MarriageEvents");
+        QCOMPARE(events->count(), 1);
+        events->setCurrentRow(0);
+        InIndiForm<TVelkColorBitBtn>("MarriageEditEvent")->click();
+        QVERIFY(!EditEventForm);
+        QVERIFY(family->events.Empty());
+        QCOMPARE(events->count(), 0);
+    }
+
+    void aDoubleClickedPersonEventThatTheStoreFrees() {
+        TIndividual* anna = Person("@I1@");
+        Type(InIndiForm("BirthDay"), "");
+        QListWidget* events = InIndiForm<QListWidget>("IndiEvents");
+        QCOMPARE(events->count(), 1);
+        events->setCurrentRow(0);
+        InIndiForm<TVelkColorBitBtn>("IndiEditEvent")->click();
+        QVERIFY(!EditEventForm);
+        QVERIFY(anna->Events.Empty());
+        QCOMPARE(events->count(), 0);
+    }
+
+    // The person window stores on deactivation without showing again: the
+    // event it freed leaves its list at once.
+    void anEventFreedOnDeactivationLeavesThePersonWindowsList() {
+        Type(InIndiForm("BirthDay"), "");
+        IndiForm->StoreIndi();
+        QCOMPARE(InIndiForm<QListWidget>("IndiEvents")->count(), 0);
+    }
+
+    // Deleting Anna frees @F2@, which names nobody but is hers; its wedding's
+    // editor goes with it, storing nothing.
+    void deletingAPersonFreesAFamilyWhoseEventIsBeingEdited() {
+        TFamily* lonely = Family("@F2@");
+        ShowEventEditor(lonely->events.GetItem(0), true, "Rom", Qt::white, Qt::red, lonely, false);
+        QVERIFY(!EditEventForm->EditsEventOf(Person("@I1@"))); // the family names nobody
+        Type(EditEventForm->Location, "Neapel");
+        SetNextChooseAnswer([] { return Person("@I1@"); });
+        Dialogs::SetNextAnswer(true);
+        Main()->Action("MenuDeleteIndividual")->trigger();
+        QVERIFY(!Family("@F2@"));
+        QVERIFY(!EditEventForm);
+        LetWindowsGo();
+        QCOMPARE(Main()->MdiArea()->subWindowList().size(), 0);
+    }
+
+    // Every window that keeps a record lets go of it when the tree is replaced.
+    void theTreeReplacedUnderOpenWindows() {
+        ShowLocationsForm();
+        InIndiForm<TVelkColorBitBtn>("BirthDetail")->click();
+        QVERIFY(ReadGedcomFile(Path.toStdString()));
+        QVERIFY(!EditEventForm);
+        QVERIFY(!IndiForm->CurrentIndi());
+        QCOMPARE(LocationsForm->People->count(), 0);
+        LetWindowsGo();
+    }
+
+    // Closing the program asks about what was typed in the event editor, and
+    // Yes writes it.
+    void textTypedInTheEventEditorReachesTheSaveQuestion() {
+        InIndiForm<TVelkColorBitBtn>("BirthDetail")->click();
+        Type(EditEventForm->Location, "Hamburg");
+        QVERIFY(!FamTree->Modified);
+        Dialogs::SetNextAnswer(true);
+        QVERIFY(Main()->close());
+        QCOMPARE(Dialogs::TakeShownTexts().size(), 1);
+        QFile f(Path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("2 PLAC Hamburg"));
+    }
+
+    // The program losing the focus while the person dialog searches: the
+    // person window's store waits for the search to stop, then the search runs
+    // again and finds the stored name.
+    void aStoreDuringASearchStopsTheSearchFirst() {
+        constexpr int Many = 50000; // a search long enough to be met running
+        for (int i = 0; i < Many; ++i)
+            new TIndividual("NEW");
+        Type(InIndiForm("Lastname"), "Weißmann");
+        auto* progress = IndiNewOrSelectForm->findChild<QProgressBar*>("ProgressBar");
+        auto* found = IndiNewOrSelectForm->findChild<QAbstractItemView*>("ListBox")->model();
+        bool stored = false;
+        // The first progress shown: the search is walking the persons.
+        QMetaObject::Connection once = connect(progress, &QProgressBar::valueChanged, this, [&] {
+            QObject::disconnect(once);
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+            stored = Person("@I1@")->Surname == "Weißmann";
+            QTimer::singleShot(0, this, [&] {
+                QTRY_COMPARE(found->rowCount(), Many + 2);
+                IndiNewOrSelectForm->reject();
+            });
+        });
+        QVERIFY(!ChooseIndividual(cmSelect, 0x808000, "Person", nullptr, cgEither, nullptr, {}));
+        QVERIFY(stored);
+        QCOMPARE(found->rowCount(), Many + 2);
+    }
+};
+
+QTEST_MAIN(FreedRecordsTest)
+#include "FreedRecordsTest.moc"
