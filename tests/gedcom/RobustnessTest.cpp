@@ -106,6 +106,16 @@ TEST_F(Robustness, DeepAndHugeLevelsStayBounded) {
     EXPECT_EQ(unknown, 1000);
 }
 
+// A skipped line's own continuation lines, then a deeper line with long ones:
+// the report names the skipped line with its whole value.
+TEST_F(Robustness, ASkippedContinuedValueIsReportedWhole) {
+    ASSERT_TRUE(ReadGedcomFile(Fixture("skipped-continued-value.ged").string()));
+    EXPECT_TRUE(Reported("Ignoring Block  NAME Anna Maria Louise /Berger/", Severity::Warning));
+    EXPECT_TRUE(Reported("Ignoring Block  SOUR @S1@, the church book of Kiel", Severity::Warning));
+    EXPECT_EQ(Person(0)->Surname, "Berger");
+    EXPECT_EQ(Person(0)->Sex, Sex::Female);
+}
+
 TEST_F(Robustness, EveryFileTheFuzzerBrokeOnceLoads) {
     std::filesystem::path dir = Fixture("fuzz");
     if (!std::filesystem::exists(dir))
