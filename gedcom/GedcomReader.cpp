@@ -1,5 +1,6 @@
 #include "gedcom/GedcomReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -111,6 +112,18 @@ void ResolveIdentifiers(TFamTree& Tree) {
     Tree.NOTEs.ReleaseIndex(); // the objects' index stays: the media windows look objects up by it
 }
 
+// Says which set the text was read in when the header names another one (or
+// none) and the choice mattered: the text is more than ASCII.
+void ReportCharacterSet(TGedcomLoad& Load, TGedcomEncoding Encoding, std::string_view Text) {
+    const std::string_view declared = DeclaredCharacterSet(Text);
+    if (DeclaresEncoding(declared, Encoding) || std::all_of(Text.begin(), Text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        }))
+        return;
+    Load.Report(Severity::Information, "character set read as", EncodingName(Encoding),
+                declared.empty() ? std::string("(the header names none)") : "(the header says " + std::string(declared) + ")");
+}
+
 // Reads the records and reports the summary; whether sub-lines were skipped.
 bool ReadText(std::string Bytes) {
     TGedcomEncoding encoding = DetectEncoding(Bytes);
@@ -118,6 +131,7 @@ bool ReadText(std::string Bytes) {
     bool utf16 = encoding == TGedcomEncoding::Utf16BE || encoding == TGedcomEncoding::Utf16LE;
     TGedcomLineReader file(text, utf16, ImportReport, ProgressSink);
     TGedcomLoad load{file};
+    ReportCharacterSet(load, encoding, text);
     ReadRecords(load);
     if (file.SkippedLines() == 0)
         return false;
