@@ -106,7 +106,11 @@ void ResolveIdentifiers(TFamTree& Tree) {
     for (TFamily* family : Tree.FAMilies)
         family->XREF();
     SetProgress(100);
-    Tree.FileSubmitter = Tree.SUBMitters.GetXRefID(Tree.SubmitterID);
+    // A header without "SUBM" leaves the file's first submitter record as the
+    // file's, so that a save keeps it.
+    Tree.FileSubmitter = Tree.SubmitterID.empty() && Tree.SUBMitters.Count() > 0
+                             ? Tree.SUBMitters.GetItem(0)
+                             : Tree.SUBMitters.GetXRefID(Tree.SubmitterID);
     Tree.INDIviduals.ReleaseIndex();
     Tree.FAMilies.ReleaseIndex();
     Tree.NOTEs.ReleaseIndex(); // the objects' index stays: the media windows look objects up by it
