@@ -23,15 +23,36 @@ std::string Utf16LE(const std::string& Ascii) {
     return out;
 }
 
-TEST_F(Robustness, EmptyAndOneByteFilesGiveAnEmptyTree) {
-    for (const std::string bytes : {std::string(), std::string("0"), std::string("\xFF"), std::string("\xFE"),
-                                    std::string("\n"), std::string("@"), std::string(1, '\0'), std::string(" ")}) {
-        std::filesystem::path file = TempFile("tiny.ged", bytes);
-        EXPECT_TRUE(ReadGedcomFile(file.string()));
+TEST_F(Robustness, AnEmptyFileIsAnEmptyTreeAndOneByteNone) {
+    std::filesystem::path file = TempFile("empty.ged", "");
+    EXPECT_TRUE(ReadGedcomFile(file.string()));
+    std::filesystem::remove(file);
+    for (const std::string& bytes : {std::string("0"), std::string("\xFF"), std::string("\xFE"), std::string("\n"),
+                                     std::string("@"), std::string(1, '\0'), std::string(" ")}) {
+        file = TempFile("tiny.ged", bytes);
+        EXPECT_FALSE(ReadGedcomFile(file.string()));
         std::filesystem::remove(file);
         EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
         EXPECT_FALSE(FamTree->Modified);
     }
+}
+
+// Not a family tree: as for a file that cannot be opened, the load fails
+// and leaves an empty tree and an empty report.
+TEST_F(Robustness, AFileWithoutAnyGedcomRecordIsNoFamilyTree) {
+    std::string picture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+    std::mt19937 random(18);
+    for (int i = 0; i < 4096; ++i)
+        picture += static_cast<char>(random());
+    for (const std::string& bytes : {picture, std::string("Hello,\nthis is a letter.\n"),
+                                     std::string("0 ZZZ\n1 NAME x\n0 QQQ\n")}) {
+        EXPECT_FALSE(ReadGedcomBytes(bytes));
+        EXPECT_EQ(ImportReport.Count(), 0);
+        EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    }
+    for (const std::string& bytes : {std::string("0 HEAD\n"), std::string("0 @R1@ REPO\n1 NAME x\n"),
+                                     std::string("garbage\n0 @I1@ INDI\n")})
+        EXPECT_TRUE(ReadGedcomBytes(bytes)) << bytes;
 }
 
 TEST_F(Robustness, AnOddLastByteOfUtf16IsDropped) {
@@ -68,7 +89,7 @@ TEST_F(Robustness, AFiftyMegabyteLineIsOneValue) {
     EXPECT_EQ(FamTree->NOTEs.GetItem(0)->Text.at(0).size(), size);
     EXPECT_EQ(Person(0)->Sex, Sex::Female);
 
-    std::string line(size, 'y'); // no level, no line end
+    std::string line = "0 HEAD\n" + std::string(size, 'y'); // no level, no line end
     ReadGedcomBytes(std::move(line));
     EXPECT_EQ(ReportTexts().at(0).size(), std::string("indentation Fault  ").size() + size);
 }
