@@ -52,18 +52,19 @@ const std::array<TAnselCharacter, 128>& AnselTable() {
             {0xCD, 0x0065, false}, // midline e (GEDCOM addition), shown as e
             {0xCE, 0x006F, false}, // midline o (GEDCOM addition), shown as o
             {0xCF, 0x00DF, false}, // sharp s (GEDCOM addition)
-            {0xE0, 0x0309, true}, // hook above
-            {0xE1, 0x0300, true}, // grave
-            {0xE2, 0x0301, true}, // acute
-            {0xE3, 0x0302, true}, // circumflex
-            {0xE4, 0x0303, true}, // tilde
-            {0xE5, 0x0304, true}, // macron
-            {0xE6, 0x0306, true}, // breve
-            {0xE7, 0x0307, true}, // dot above
-            {0xE8, 0x0308, true}, // diaeresis (umlaut)
-            {0xE9, 0x030C, true}, // caron (hacek)
-            {0xEA, 0x030A, true}, // ring above
-            {0xEB, 0xFE20, true}, // ligature, left half (with 0xEC over two letters: U+0361 double inverted breve)
+            {0xE0, 0x0309, true},  // hook above
+            {0xE1, 0x0300, true},  // grave
+            {0xE2, 0x0301, true},  // acute
+            {0xE3, 0x0302, true},  // circumflex
+            {0xE4, 0x0303, true},  // tilde
+            {0xE5, 0x0304, true},  // macron
+            {0xE6, 0x0306, true},  // breve
+            {0xE7, 0x0307, true},  // dot above
+            {0xE8, 0x0308, true},  // diaeresis (umlaut)
+            {0xE9, 0x030C, true},  // caron (hacek)
+            {0xEA, 0x030A, true},  // ring above
+            {0xEB, 0xFE20,
+             true}, // ligature, left half (with 0xEC over two letters: U+0361 double inverted breve)
             {0xEC, 0xFE21, true}, // ligature, right half
             {0xED, 0x0315, true}, // comma above right (high comma, off centre)
             {0xEE, 0x030B, true}, // double acute

@@ -1,7 +1,7 @@
 #include "gedcom/CharacterSets.h"
 
-#include <unicode/normalizer2.h>
 #include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
 #include <unicode/ucnv.h>
 
 #include <cstdint>
@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
+bool IsLineEnd(char C) {
+    return C == '\r' || C == '\n';
+}
 
 std::string ComposeNfc(const std::string& Text) {
     UErrorCode Status = U_ZERO_ERROR;
@@ -21,8 +23,8 @@ std::string ComposeNfc(const std::string& Text) {
     std::string Out;
     Out.reserve(Text.size());
     icu::StringByteSink<std::string> Sink(&Out);
-    Nfc->normalizeUTF8(0, icu::StringPiece(Text.data(), static_cast<std::int32_t>(Text.size())), Sink, nullptr,
-                       Status);
+    Nfc->normalizeUTF8(0, icu::StringPiece(Text.data(), static_cast<std::int32_t>(Text.size())), Sink,
+                       nullptr, Status);
     return U_SUCCESS(Status) ? Out : Text;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 
 #include "gedcom/CharacterSets.h"
 #include "gedcom/TextTrim.h"
@@ -164,14 +164,16 @@ std::string_view DeclaredCharacterSet(std::string_view Text) {
         std::size_t blank = rest.find(' ');
         std::string_view tag = rest.substr(0, blank);
         if (!top && (tag == "CHAR" || tag == "CHARACTER"))
-            return blank == std::string_view::npos ? std::string_view() : TrimBlanksAndControls(rest.substr(blank + 1));
+            return blank == std::string_view::npos ? std::string_view()
+                                                   : TrimBlanksAndControls(rest.substr(blank + 1));
     }
     return {};
 }
 
 bool DeclaresEncoding(std::string_view Declared, TGedcomEncoding Encoding) {
     auto is = [Declared](std::initializer_list<std::string_view> Names) {
-        return std::any_of(Names.begin(), Names.end(), [Declared](std::string_view N) { return EqualsNoCase(N, Declared); });
+        return std::any_of(Names.begin(), Names.end(),
+                           [Declared](std::string_view N) { return EqualsNoCase(N, Declared); });
     };
     switch (Encoding) {
     case TGedcomEncoding::Ansel:

@@ -6,10 +6,10 @@
 // The character encodings a GEDCOM file is read in, and their conversion to
 // the program's UTF-8 text.
 enum class TGedcomEncoding {
-    Ansi,    // 8-bit text, Windows-1252: every 8-bit set the reader knows no better
-    Ansel,   // "CHAR ANSEL"
-    Cp437,   // "CHAR IBMPC" or "CHAR IBM DOS"
-    Utf8,    // by byte-order mark, by the header's "CHAR UTF-8", or by the bytes
+    Ansi,  // 8-bit text, Windows-1252: every 8-bit set the reader knows no better
+    Ansel, // "CHAR ANSEL"
+    Cp437, // "CHAR IBMPC" or "CHAR IBM DOS"
+    Utf8,  // by byte-order mark, by the header's "CHAR UTF-8", or by the bytes
     Utf16BE,
     Utf16LE,
 };

@@ -145,7 +145,9 @@ int DualSecondYear(int FirstYear, const std::string& Text) {
     return Year > FirstYear ? Year : Year + 100;
 }
 
-bool IsEmpty(const TDateTriple& T) { return T == TDateTriple{}; }
+bool IsEmpty(const TDateTriple& T) {
+    return T == TDateTriple{};
+}
 
 bool IsYearNumber(const std::string& Text) {
     return !Text.empty() && Text.find_first_not_of("0123456789") == npos;
@@ -323,7 +325,8 @@ bool TDate::SetGEDstr(const std::string& Text) {
         }
         if (HasSecond) {
             std::uint16_t DroppedYear2 = 0;
-            Held = ReadGEDDateParts(Second, Dates[1].Day, Dates[1].Month, Dates[1].Year, DroppedYear2) && Held;
+            Held =
+                ReadGEDDateParts(Second, Dates[1].Day, Dates[1].Month, Dates[1].Year, DroppedYear2) && Held;
         }
     } catch (const EConvertError&) {
         Held = KeepWritable() && Held;

@@ -123,11 +123,22 @@ TEST(Encoding, TheFirstBytesOrTheHeaderChooseTheEncoding) {
         E Expected;
     } cases[] = {
         {"0 HEAD\n", E::Ansi},
-        {std::string("\xFF\xFE" "0\0", 4), E::Utf16LE},
-        {std::string("\xFE\xFF\0" "0", 4), E::Utf16BE},
+        {std::string("\xFF\xFE"
+                     "0\0",
+                     4),
+         E::Utf16LE},
+        {std::string("\xFE\xFF\0"
+                     "0",
+                     4),
+         E::Utf16BE},
         {std::string("0\0 \0", 4), E::Utf16LE},
-        {std::string("\0" "0\0 ", 4), E::Utf16BE},
-        {"\xEF\xBB\xBF" "0 HEAD", E::Utf8},
+        {std::string("\0"
+                     "0\0 ",
+                     4),
+         E::Utf16BE},
+        {"\xEF\xBB\xBF"
+         "0 HEAD",
+         E::Utf8},
         {"0 HEAD\r\n1 SOUR X\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n", E::Utf8},
         {"0 HEAD\n1 CHAR utf8 \n", E::Utf8},
         {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 CHAR UTF-8\n", E::Ansel}, // only the header counts
@@ -193,12 +204,23 @@ TEST(Encoding, AnselMovesEachDiacriticBehindItsLetterAndComposesIt) {
     struct {
         std::string Bytes, Text;
     } cases[] = {
-        {"\xA5sir \xA2re \xB1\xF1" "adz \xA4orn \xC7", "\u00C6sir \u00D8re \u0142\u0105dz \u00DEorn \u00DF"},
-        {"\xE2" "e\xE1" "A\xE8u\xEA" "a", "\u00E9\u00C0\u00FC\u00E5"},
-        {"\xE2" "b", "b\u0301"},                          // no letter of its own: the mark follows it
-        {"\xE8\xE5" "a \xE5\xE8" "a", "\u01DF \u0101\u0308"}, // the marks in their written order
+        {"\xA5sir \xA2re \xB1\xF1"
+         "adz \xA4orn \xC7",
+         "\u00C6sir \u00D8re \u0142\u0105dz \u00DEorn \u00DF"},
+        {"\xE2"
+         "e\xE1"
+         "A\xE8u\xEA"
+         "a",
+         "\u00E9\u00C0\u00FC\u00E5"},
+        {"\xE2"
+         "b",
+         "b\u0301"}, // no letter of its own: the mark follows it
+        {"\xE8\xE5"
+         "a \xE5\xE8"
+         "a",
+         "\u01DF \u0101\u0308"},                          // the marks in their written order
         {"x\xE2\n\xE2", "x\u0301\n\u0301"},               // a mark without letter stays at its place
-        {"\x80\xA0\xBB\xFF", "\u20AC\u00A0\u00BB\u00FF"},  // undefined in ANSEL: Windows-1252
+        {"\x80\xA0\xBB\xFF", "\u20AC\u00A0\u00BB\u00FF"}, // undefined in ANSEL: Windows-1252
         {"plain", "plain"},
     };
     for (const auto& c : cases)
@@ -206,7 +228,8 @@ TEST(Encoding, AnselMovesEachDiacriticBehindItsLetterAndComposesIt) {
 }
 
 TEST(Encoding, CodePage437ReadsTheLettersAndBoxesOfThePc) {
-    EXPECT_EQ(DecodeGedcomText("M\x81ller \x84\x8E\x94\x99\xE1 \x9B\x9C \x82\x87 \xB0\xC9\xCD \xE3", TGedcomEncoding::Cp437),
+    EXPECT_EQ(DecodeGedcomText("M\x81ller \x84\x8E\x94\x99\xE1 \x9B\x9C \x82\x87 \xB0\xC9\xCD \xE3",
+                               TGedcomEncoding::Cp437),
               "Müller äÄöÖß ¢£ éç ░╔═ π");
 }
 
@@ -225,9 +248,10 @@ TEST_F(ReaderTest, AnselFileKeepsItsLetters) {
     EXPECT_EQ(places("Special Characters 0").first,
               "slash l - uppercase (\u0141), slash o - uppercase (\u00D8), slash d - uppercase (\u0110), "
               "thorn - uppercase (\u00DE)");
-    EXPECT_EQ(places("Special Characters 2").second,
-              "dotless i - lowercase (\u0131), british pound (\u00A3), eth (\u00F0), hook o - lowercase (\u01A1), "
-              "hook u - lowercase (\u01B0)");
+    EXPECT_EQ(
+        places("Special Characters 2").second,
+        "dotless i - lowercase (\u0131), british pound (\u00A3), eth (\u00F0), hook o - lowercase (\u01A1), "
+        "hook u - lowercase (\u01B0)");
     EXPECT_TRUE(places("acute accent").first.starts_with("\u00C1B\u0301\u0106D\u0301\u00C9"));
     EXPECT_TRUE(places("umlaut (dieresis)").second.starts_with("\u00E4b\u0308c\u0308d\u0308\u00EB"));
     EXPECT_TRUE(places("circle above (angstrom)").first.starts_with("\u00C5B\u030A"));
@@ -244,4 +268,3 @@ TEST_F(ReaderTest, AFileLabelledAnselThatHoldsUtf8IsReadAsUtf8) {
 }
 
 } // namespace
-

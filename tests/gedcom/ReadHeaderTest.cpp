@@ -38,7 +38,8 @@ TEST_F(ReadHeader, TheHeadersSubmitterBecomesTheFilesSubmitter) {
 }
 
 TEST_F(ReadHeader, WithoutTheHeadersSubmitterTheFirstSubmitterRecordIsTheFiles) {
-    LoadLines({"0 HEAD", "0 @U1@ SUBM", "1 NAME Erste", "1 PHON 0431 1", "0 @U2@ SUBM", "1 NAME Zweite", "0 TRLR"});
+    LoadLines(
+        {"0 HEAD", "0 @U1@ SUBM", "1 NAME Erste", "1 PHON 0431 1", "0 @U2@ SUBM", "1 NAME Zweite", "0 TRLR"});
     ASSERT_NE(FamTree->FileSubmitter, nullptr);
     EXPECT_EQ(FamTree->FileSubmitter->Name, "Erste");
     LoadLines({"0 HEAD", "0 TRLR"});

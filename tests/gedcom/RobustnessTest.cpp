@@ -27,8 +27,9 @@ TEST_F(Robustness, AnEmptyFileIsAnEmptyTreeAndOneByteNone) {
     std::filesystem::path file = TempFile("empty.ged", "");
     EXPECT_TRUE(ReadGedcomFile(file.string()));
     std::filesystem::remove(file);
-    for (const std::string& bytes : {std::string("0"), std::string("\xFF"), std::string("\xFE"), std::string("\n"),
-                                     std::string("@"), std::string(1, '\0'), std::string(" ")}) {
+    for (const std::string& bytes :
+         {std::string("0"), std::string("\xFF"), std::string("\xFE"), std::string("\n"), std::string("@"),
+          std::string(1, '\0'), std::string(" ")}) {
         file = TempFile("tiny.ged", bytes);
         EXPECT_FALSE(ReadGedcomFile(file.string()));
         std::filesystem::remove(file);
@@ -44,8 +45,8 @@ TEST_F(Robustness, AFileWithoutAnyGedcomRecordIsNoFamilyTree) {
     std::mt19937 random(18);
     for (int i = 0; i < 4096; ++i)
         picture += static_cast<char>(random());
-    for (const std::string& bytes : {picture, std::string("Hello,\nthis is a letter.\n"),
-                                     std::string("0 ZZZ\n1 NAME x\n0 QQQ\n")}) {
+    for (const std::string& bytes :
+         {picture, std::string("Hello,\nthis is a letter.\n"), std::string("0 ZZZ\n1 NAME x\n0 QQQ\n")}) {
         EXPECT_FALSE(ReadGedcomBytes(bytes));
         EXPECT_EQ(ImportReport.Count(), 0);
         EXPECT_EQ(FamTree->INDIviduals.Count(), 0);

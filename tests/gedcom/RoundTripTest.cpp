@@ -76,10 +76,9 @@ private:
             Out << "\n  " << EventTags[E->EventKind] << " date=" << D.GetGEDstr() << " (" << int(D.DateType);
             for (const TDateTriple& T : D.Dates)
                 Out << ' ' << T.Day << '.' << T.Month << '.' << T.Year;
-            Out << ") plac=" << E->Place.Name
-                << " desc=" << E->Description << " caus=" << E->Cause << " agnc=" << E->Agency
-                << " age=" << E->Age.GetGEDstr() << " husb=" << E->HusbAge.GetGEDstr()
-                << " wife=" << E->WifeAge.GetGEDstr();
+            Out << ") plac=" << E->Place.Name << " desc=" << E->Description << " caus=" << E->Cause
+                << " agnc=" << E->Agency << " age=" << E->Age.GetGEDstr()
+                << " husb=" << E->HusbAge.GetGEDstr() << " wife=" << E->WifeAge.GetGEDstr();
             Links(" NOTE", Tree.NOTEs, E->notes);
             Links(" OBJE", Tree.Multimedias, E->multimedias);
         }
@@ -89,7 +88,9 @@ private:
     std::ostringstream Out;
 };
 
-std::string Dump() { return TTreeDump(*FamTree).Text(); }
+std::string Dump() {
+    return TTreeDump(*FamTree).Text();
+}
 
 } // namespace
 
@@ -210,14 +211,38 @@ TEST_F(RoundTripTest, ATreeWithoutSubmitterReadsBackWithAnUnknownOne) {
 // Names and dates as other programs write them: what the reader keeps, the
 // writer writes so that it reads back the same.
 TEST_F(RoundTripTest, OddNamesAndDatesReadFromAFileReadBackTheSame) {
-    const char* const Names[] = {"Gerald R/Jr/Ford/", "Ursula/Ursula /Werthmanns/Werthmann/",
-                                 "Gerald Rudolph /Ford/ Jr", "/Ford/", "Anna /Berg", "Anna", "  Anna  /  Berg  / x ",
-                                 "A/B/C/D", "///", "Johann _Friedrich_ /Meier/"};
-    const char* const Dates[] = {"BET 11 FEB 1731", "12 JAN 1750/51", "1699/00", "@#DJULIAN@ 12 JAN 1750",
-                                 "@#DFRENCH R@ 12 VEND 10", "@#DHEBREW@ 5 TSH 5760", "577 BC", "1 JAN 577 BC",
-                                 "ABT 1900 AND 1910", "FROM 1900 TO FOO", "FROM FOO TO 1910", "BET FOO AND 1910",
-                                 "BEF FOO", "5 MAR", "5 1900", "INT 1995 (from his age)", "(unknown)", "70000",
-                                 "Bet 925 and 985", "BET 925 985 AND", "FROM 1 jan 1900 TO dec 1910", "TO  1910"};
+    const char* const Names[] = {"Gerald R/Jr/Ford/",
+                                 "Ursula/Ursula /Werthmanns/Werthmann/",
+                                 "Gerald Rudolph /Ford/ Jr",
+                                 "/Ford/",
+                                 "Anna /Berg",
+                                 "Anna",
+                                 "  Anna  /  Berg  / x ",
+                                 "A/B/C/D",
+                                 "///",
+                                 "Johann _Friedrich_ /Meier/"};
+    const char* const Dates[] = {"BET 11 FEB 1731",
+                                 "12 JAN 1750/51",
+                                 "1699/00",
+                                 "@#DJULIAN@ 12 JAN 1750",
+                                 "@#DFRENCH R@ 12 VEND 10",
+                                 "@#DHEBREW@ 5 TSH 5760",
+                                 "577 BC",
+                                 "1 JAN 577 BC",
+                                 "ABT 1900 AND 1910",
+                                 "FROM 1900 TO FOO",
+                                 "FROM FOO TO 1910",
+                                 "BET FOO AND 1910",
+                                 "BEF FOO",
+                                 "5 MAR",
+                                 "5 1900",
+                                 "INT 1995 (from his age)",
+                                 "(unknown)",
+                                 "70000",
+                                 "Bet 925 and 985",
+                                 "BET 925 985 AND",
+                                 "FROM 1 jan 1900 TO dec 1910",
+                                 "TO  1910"};
     std::string File = "0 HEAD\n1 CHAR UTF-8\n";
     int Number = 0;
     for (const char* Name : Names)

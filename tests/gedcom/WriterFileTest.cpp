@@ -141,8 +141,8 @@ TEST_F(WriterTest, EventLinesAreWrittenOnlyWhenGivenAndInTheirOrder) {
 
 TEST_F(WriterTest, AnAttributesValueStandsOnItsOwnLine) {
     auto* Anna = AddPerson("Anna", "Berg", Sex::Female);
-    AddEvent(Anna->Events, EventKind::FirstAttribute + 7)->Description = "Schmied"; // OCCU
-    AddEvent(Anna->Events, EventKind::LastAttribute)->Description = "King\nof Kiel";     // TITL
+    AddEvent(Anna->Events, EventKind::FirstAttribute + 7)->Description = "Schmied";  // OCCU
+    AddEvent(Anna->Events, EventKind::LastAttribute)->Description = "King\nof Kiel"; // TITL
     AddEvent(Anna->Events, EventKind::LastAttribute);
     EXPECT_NE(Render().find(CrLf("1 SEX F\n1 OCCU Schmied\n1 TITL King\n2 CONT of Kiel\n1 TITL\n0 TRLR")),
               std::string::npos);

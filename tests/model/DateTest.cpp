@@ -349,17 +349,37 @@ TEST_F(DateTest, SetGEDstrTellsWhenPartOfTheTextCouldNotBeHeld) {
 }
 
 TEST_F(DateTest, EveryDateReadIsWrittenSoThatItReadsBackTheSame) {
-    for (const char* Text : {"BET 11 FEB 1731", "12 JAN 1750/51", "1699/00", "@#DJULIAN@ 12 JAN 1750",
-                             "@#DFRENCH R@ 12 VEND 10", "BET @#DJULIAN@ 1 JAN 1700 AND @#DJULIAN@ 5 FEB 1701",
-                             "ABT 1900 AND 1910", "1900 AND 1910", "FROM 1900 AND 1910", "BET FOO AND 1910",
-                             "FROM FOO TO 1910", "FROM 1900 TO FOO", "BEF FOO", "5 MAR", "MAR", "5 1900", "577 BC",
-                             "1 JAN 577 BC", "Bet 925 and 985", "BET 925 985 AND", "TO  1910", "70000",
-                             "INT 1995 (from his age)", "(unknown)", "from 1 jan 1900 to dec 1910"}) {
+    for (const char* Text : {"BET 11 FEB 1731",
+                             "12 JAN 1750/51",
+                             "1699/00",
+                             "@#DJULIAN@ 12 JAN 1750",
+                             "@#DFRENCH R@ 12 VEND 10",
+                             "BET @#DJULIAN@ 1 JAN 1700 AND @#DJULIAN@ 5 FEB 1701",
+                             "ABT 1900 AND 1910",
+                             "1900 AND 1910",
+                             "FROM 1900 AND 1910",
+                             "BET FOO AND 1910",
+                             "FROM FOO TO 1910",
+                             "FROM 1900 TO FOO",
+                             "BEF FOO",
+                             "5 MAR",
+                             "MAR",
+                             "5 1900",
+                             "577 BC",
+                             "1 JAN 577 BC",
+                             "Bet 925 and 985",
+                             "BET 925 985 AND",
+                             "TO  1910",
+                             "70000",
+                             "INT 1995 (from his age)",
+                             "(unknown)",
+                             "from 1 jan 1900 to dec 1910"}) {
         TDate Read;
         Read.SetGEDstr(Text);
         TDate Again;
         Again.SetGEDstr(Read.GetGEDstr());
-        ExpectDate(Again, Read.DateType, Read.Dates[0], Read.Dates[1], std::string(Text) + " -> " + Read.GetGEDstr());
+        ExpectDate(Again, Read.DateType, Read.Dates[0], Read.Dates[1],
+                   std::string(Text) + " -> " + Read.GetGEDstr());
     }
 }
 

@@ -4,9 +4,12 @@ TEST_F(TreeTest, SetGEDNameSplitsGivenNamesAndSurname) {
     struct Case {
         const char *value, *given, *surname;
     } cases[] = {
-        {"Johann /Müller/", "Johann", "Müller"}, {"Johann /Müller/ jr.", "Johann  jr.", "Müller"},
-        {"/Müller/", "", "Müller"},               {"Johann", "Johann", ""},
-        {"Johann /Müller", "Johann Müller", ""},  {"  Anna  ", "Anna", ""},
+        {"Johann /Müller/", "Johann", "Müller"},
+        {"Johann /Müller/ jr.", "Johann  jr.", "Müller"},
+        {"/Müller/", "", "Müller"},
+        {"Johann", "Johann", ""},
+        {"Johann /Müller", "Johann Müller", ""},
+        {"  Anna  ", "Anna", ""},
         {"", "", ""},
         // Stray slashes belong to the surname, which ends at the last one.
         {"Gerald R/Jr/Ford/", "Gerald R", "Jr/Ford"},
