@@ -41,7 +41,8 @@ TEST_F(Robustness, AnEmptyFileIsAnEmptyTreeAndOneByteNone) {
 // Not a family tree: as for a file that cannot be opened, the load fails
 // and leaves an empty tree and an empty report.
 TEST_F(Robustness, AFileWithoutAnyGedcomRecordIsNoFamilyTree) {
-    std::string picture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+    const char signature[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+    std::string picture(signature, sizeof signature - 1);
     std::mt19937 random(18);
     for (int i = 0; i < 4096; ++i)
         picture += static_cast<char>(random());
