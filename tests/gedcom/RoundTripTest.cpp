@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "gedcom/GedcomReader.h"
 #include "gedcom/ImportReport.h"
@@ -256,6 +257,29 @@ TEST_F(RoundTripTest, OddNamesAndDatesReadFromAFileReadBackTheSame) {
     for (const TIndividual* Indi : FamTree->INDIviduals)
         EXPECT_EQ(Indi->GivenNames.find('/'), std::string::npos) << Indi->GivenNames;
     EXPECT_EQ(FamTree->INDIviduals.GetItem(0)->Surname, "Jr/Ford");
+}
+
+// Every name of up to six letters, blanks and slashes reads back the same
+// after a save.
+TEST_F(RoundTripTest, EveryNameOfLettersBlanksAndSlashesReadsBackTheSame) {
+    std::vector<std::string> Names = {"x"}, Last = {""};
+    for (int Length = 1; Length <= 6; ++Length) {
+        std::vector<std::string> Longer;
+        for (const std::string& N : Last)
+            for (char C : {'a', ' ', '/'})
+                Longer.push_back(N + C);
+        Names.insert(Names.end(), Longer.begin(), Longer.end());
+        Last = std::move(Longer);
+    }
+    std::string File = "0 HEAD\n";
+    int Number = 0;
+    for (const std::string& Name : Names)
+        File += "0 @I" + std::to_string(++Number) + "@ INDI\n1 NAME " + Name + "\n";
+    ASSERT_TRUE(ReadGedcomBytes(File + "0 TRLR\n"));
+    ASSERT_EQ(FamTree->INDIviduals.Count(), static_cast<int>(Names.size()));
+    const std::string First = Dump();
+    WriteAndRead();
+    EXPECT_EQ(Dump(), First);
 }
 
 // Every sample file: read, write, read again gives the same tree.

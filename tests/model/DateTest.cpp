@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/ConvertError.h"
 #include "model/FamTree.h"
 #include "texts/LanguageTexts.h"
@@ -380,6 +382,38 @@ TEST_F(DateTest, EveryDateReadIsWrittenSoThatItReadsBackTheSame) {
         Again.SetGEDstr(Read.GetGEDstr());
         ExpectDate(Again, Read.DateType, Read.Dates[0], Read.Dates[1],
                    std::string(Text) + " -> " + Read.GetGEDstr());
+    }
+}
+
+// Every text of up to four words from the pieces other programs write, some
+// of them broken: what reading keeps, writing gives back.
+TEST_F(DateTest, EveryCombinationOfDateWordsIsAFixedPointOfWriteThenRead) {
+    const std::vector<std::string> Words = {"BET", "AND", "TO",  "FROM", "ABT",        "5",   "31",
+                                            "MAR", "1900", "FOO", "1750/51", "@#DJULIAN@", "(x)", "BC"};
+    std::vector<std::string> Texts = {""}, Last = {""};
+    for (int Length = 1; Length <= 4; ++Length) {
+        std::vector<std::string> Longer;
+        for (const std::string& T : Last)
+            for (const std::string& W : Words)
+                Longer.push_back(T.empty() ? W : T + ' ' + W);
+        Texts.insert(Texts.end(), Longer.begin(), Longer.end());
+        Last = std::move(Longer);
+    }
+    ASSERT_EQ(Texts.size(), 1u + 14 + 14 * 14 + 14 * 14 * 14 + 14 * 14 * 14 * 14);
+    int Failures = 0;
+    for (const std::string& Text : Texts) {
+        TDate Read;
+        try {
+            Read.SetGEDstr(Text);
+        } catch (const EConvertError&) {
+        }
+        TDate Again;
+        Again.SetGEDstr(Read.GetGEDstr());
+        if (Again.DateType != Read.DateType || Again.Dates != Read.Dates) {
+            ADD_FAILURE() << Text << " -> " << Read.GetGEDstr();
+            if (++Failures == 10)
+                break;
+        }
     }
 }
 
