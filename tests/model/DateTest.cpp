@@ -388,7 +388,7 @@ TEST_F(DateTest, EveryDateReadIsWrittenSoThatItReadsBackTheSame) {
 // Every text of up to four words from the pieces other programs write, some
 // of them broken: what reading keeps, writing gives back.
 TEST_F(DateTest, EveryCombinationOfDateWordsIsAFixedPointOfWriteThenRead) {
-    const std::vector<std::string> Words = {"BET", "AND", "TO",  "FROM", "ABT",        "5",   "31",
+    const std::vector<std::string> Words = {"BET", "AND",  "TO",  "FROM",    "ABT",        "5",   "31",
                                             "MAR", "1900", "FOO", "1750/51", "@#DJULIAN@", "(x)", "BC"};
     std::vector<std::string> Texts = {""}, Last = {""};
     for (int Length = 1; Length <= 4; ++Length) {
