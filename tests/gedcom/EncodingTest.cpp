@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <sstream>
@@ -92,14 +93,13 @@ class Encodings : public ReaderTest, public ::testing::WithParamInterface<std::t
 TEST_P(Encodings, EveryEncodingAndLineEndReadsTheSameTree) {
     const Variant& variant = Variants[std::get<0>(GetParam())];
     std::string base = ReadFile(Fixture("encoding-base.ged"));
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("tiru-encoding-" + std::string(variant.Name) + std::to_string(std::get<1>(GetParam())) + ".ged");
+    TTempFolder folder;
+    const std::filesystem::path file = folder / "encoded.ged";
     {
         std::ofstream out(file, std::ios::binary);
         out << variant.Encode(WithLineEnds(base, LineEnds[std::get<1>(GetParam())]));
     }
     ASSERT_TRUE(ReadGedcomFile(file.string()));
-    std::filesystem::remove(file);
 
     ASSERT_EQ(FamTree->INDIviduals.Count(), 2);
     EXPECT_EQ(Person(0)->GivenNames, "Jürgen");

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <random>
@@ -7,12 +8,6 @@
 namespace {
 
 class Robustness : public ReaderTest {};
-
-std::filesystem::path TempFile(const std::string& Name, const std::string& Bytes) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / ("tiru-robust-" + Name);
-    std::ofstream(file, std::ios::binary) << Bytes;
-    return file;
-}
 
 std::string Utf16LE(const std::string& Ascii) {
     std::string out = "\xFF\xFE";
@@ -24,15 +19,16 @@ std::string Utf16LE(const std::string& Ascii) {
 }
 
 TEST_F(Robustness, AnEmptyFileIsAnEmptyTreeAndOneByteNone) {
-    std::filesystem::path file = TempFile("empty.ged", "");
+    TTempFolder folder;
+    const std::filesystem::path file = folder / "tiny.ged";
+    std::ofstream(file, std::ios::binary) << "";
     EXPECT_TRUE(ReadGedcomFile(file.string()));
-    std::filesystem::remove(file);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
     for (const std::string& bytes :
          {std::string("0"), std::string("\xFF"), std::string("\xFE"), std::string("\n"), std::string("@"),
           std::string(1, '\0'), std::string(" ")}) {
-        file = TempFile("tiny.ged", bytes);
+        std::ofstream(file, std::ios::binary) << bytes;
         EXPECT_FALSE(ReadGedcomFile(file.string()));
-        std::filesystem::remove(file);
         EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
         EXPECT_FALSE(FamTree->Modified);
     }
@@ -139,15 +135,21 @@ TEST_F(Robustness, ASkippedContinuedValueIsReportedWhole) {
     EXPECT_EQ(Person(0)->Sex, Sex::Female);
 }
 
+// Every input the fuzzer once broke the reader with keeps what every load
+// promises (the fuzz target checks the same).
 TEST_F(Robustness, EveryFileTheFuzzerBrokeOnceLoads) {
-    std::filesystem::path dir = Fixture("fuzz");
-    if (!std::filesystem::exists(dir))
-        GTEST_SKIP() << "no fuzzer findings kept";
+    const std::filesystem::path dir = std::filesystem::path(TIRU_FIXTURES) / "fuzz";
+    if (!std::filesystem::is_directory(dir))
+        GTEST_SKIP() << "no fuzzer finding kept in " << dir;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(entry.path().string());
         ReadGedcomFile(entry.path().string()); // bytes without any record are no family tree: False
         ASSERT_NE(FamTree, nullptr);
         EXPECT_FALSE(FamTree->Modified);
+        EXPECT_GE(ImportReport.MaxSeverity(), Severity::Information);
+        EXPECT_LE(ImportReport.MaxSeverity(), Severity::Error);
+        for (TIndividual* person : FamTree->INDIviduals)
+            EXPECT_TRUE(person->IDFamc.empty() && person->IDFams.empty() && person->IDnotes.empty());
     }
 }
 

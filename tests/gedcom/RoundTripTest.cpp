@@ -1,4 +1,5 @@
 #include "WriterFixture.h"
+#include "support/SharedGedcom.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -284,9 +285,7 @@ TEST_F(RoundTripTest, EveryNameOfLettersBlanksAndSlashesReadsBackTheSame) {
 
 // Every sample file: read, write, read again gives the same tree.
 TEST_F(RoundTripTest, EverySampleFileReadsBackTheSame) {
-    const fs::path Samples = TIRU_SHARED_GEDCOM;
-    if (!fs::is_directory(Samples))
-        GTEST_SKIP() << "no sample files at " << Samples;
+    SHARED_GEDCOM_PATH(Samples, "");
     int Files = 0;
     for (const auto& Entry : fs::recursive_directory_iterator(Samples)) {
         std::string Extension = Entry.path().extension().string();
