@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "charts/ChartCursors.h"
+#include "charts/ChartLayout.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSubmitter.h"
 #include "editing/LocationsForm.h"
@@ -48,6 +50,8 @@ TMainForm::TMainForm(const QString& StartFile, QWidget* Parent) : QMainWindow(Pa
 
     CreateMenus();
     CreateToolButtons();
+    LoadLayout(CurrentLayout, "Normal");
+    LoadChartCursors();
 
     Filename = new QLabel(TopPanel);
     Filename->setObjectName("Filename");

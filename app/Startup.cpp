@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
+#include "charts/SampleCouple.h"
 #include "editing/EditDate.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
@@ -26,6 +27,7 @@ TStartup::TStartup(const QStringList& Arguments) {
 
     MainWindow = std::make_unique<TMainForm>(Arguments.value(1));
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
+    SampleCouple(); // every tree chart measures its rows on it
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
