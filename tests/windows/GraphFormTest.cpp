@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -303,6 +304,37 @@ private slots:
         form->PaintBoxMouseUp(at + QPoint(0, moved));
         QCOMPARE(form->Output->selectedindi, selects ? hans : nullptr);
         QCOMPARE(form->MouseState, 0);
+    }
+
+    // The window of every box chart and one printed chart, in both languages,
+    // with the default layout and the borders of the printable areas shown.
+    void everyChartWindowAndAPrintedChartAreDrawn_data() {
+        QTest::addColumn<int>("language");
+        for (int language : {LanguageGerman, LanguageEnglish})
+            QTest::newRow(language ? "en" : "de") << language;
+    }
+    void everyChartWindowAndAPrintedChartAreDrawn() {
+        QFETCH(int, language);
+        SetLanguage(static_cast<TLanguageId>(language));
+        LoadLayout(CurrentLayout, "Normal");
+        TIndividual* start = SampleTree();
+        const QString tag = QTest::currentDataTag();
+        for (TChartKind kind = 1; kind <= 4; ++kind) {
+            auto form = Open(start, kind);
+            form->resize(900, 700);
+            form->ShowBordersOnOffClick();
+            form->ZoomFitClick();
+            QApplication::processEvents();
+            const QImage grab = form->grab().toImage();
+            QVERIFY(grab.save(QDir(Folder()).filePath(QString("window-%1-kind%2.png").arg(tag).arg(kind))));
+            if (kind == 3) {
+                const QList<QImage> pages = Printed(*form, {}, "printed-" + tag);
+                if (pages.isEmpty())
+                    QSKIP("pdftoppm is not installed");
+                QCOMPARE(pages.size(), form->PageCount());
+                QVERIFY(HasInk(pages[0]));
+            }
+        }
     }
 
     void printingATiledChartGivesItsSheetsRowByRow() {
