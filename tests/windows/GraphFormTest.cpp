@@ -19,7 +19,9 @@
 using namespace ChartTest;
 
 namespace {
-TPageValues A4(double Margin) { return {Margin, Margin, Margin, Margin, 210, 297, 210 - 2 * Margin, 297 - 2 * Margin}; }
+TPageValues A4(double Margin) {
+    return {Margin, Margin, Margin, Margin, 210, 297, 210 - 2 * Margin, 297 - 2 * Margin};
+}
 
 // The pages of a PDF file as pictures, by poppler's pdftoppm; empty when it cannot run.
 QList<QImage> PdfPages(const QString& File, const QString& Folder) {
@@ -196,8 +198,8 @@ private slots:
         auto form = Open(Person("Hans", "M"), 1);
         QCOMPARE(form->windowTitle(), QString("Ancestors of Berg, Hans"));
         QCOMPARE(form->PageCount(), 1);
-        for (TVelkColorBitBtn* b : {form->ButtonFirstPage, form->ButtonPrevPage, form->ButtonNextPage,
-                                    form->ButtonLastPage})
+        for (TVelkColorBitBtn* b :
+             {form->ButtonFirstPage, form->ButtonPrevPage, form->ButtonNextPage, form->ButtonLastPage})
             QVERIFY(!b->isEnabled());
         QCOMPARE(form->EditPage->text(), QString("1"));
     }
