@@ -93,8 +93,13 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
     column->addWidget(printer);
     column->addWidget(margins);
     column->addWidget(Named(ButtonOK, "ButtonOK", 3000), 0, Qt::AlignRight);
-    ButtonOK->setDefault(true);
 
+    // Captioned buttons: the texts replace the caption (an empty one would stay empty).
+    for (TVelkColorBitBtn* button : {ButtonPrinterSetup, SetMinMargins, ButtonOK}) {
+        button->setText("-");
+        button->setAutoDefault(false);
+    }
+    ButtonOK->setDefault(true);
     for (QLineEdit* edit : {TopMarginMM, LeftMarginMM, RightMarginMM, BottomMarginMM})
         connect(edit, &QLineEdit::editingFinished, this, [this] { Check(); });
     connect(ButtonPrinterSetup, &QPushButton::clicked, this, &TPrintLayoutForm::ButtonPrinterSetupClick);

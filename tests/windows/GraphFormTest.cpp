@@ -163,6 +163,27 @@ private slots:
         PageSetup->hide();
     }
 
+    void thePageSetupSpeaksTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("de") << int(LanguageGerman) << "Seite einrichten";
+        QTest::newRow("en") << int(LanguageEnglish) << "Page Setup";
+    }
+    void thePageSetupSpeaksTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        SetLanguage(static_cast<TLanguageId>(language));
+        PageSetup->show();
+        QCOMPARE(PageSetup->windowTitle(), caption);
+        QCOMPARE(PageSetup->PrinterName->text(), QString("PDF"));
+        QCOMPARE(PageSetup->SetMinMargins->text(), QString::fromStdString(GetText(3148)));
+        QCOMPARE(PageSetup->ButtonPrinterSetup->text(), QString::fromStdString(GetText(3011)));
+        QVERIFY(PageSetup->NoPrinterNote->isVisible());
+        QVERIFY(PageSetup->grab().save(
+            QDir(Folder()).filePath(QString("page-setup-%1.png").arg(QTest::currentDataTag()))));
+        PageSetup->hide();
+    }
+
     void aMarginThatIsNoNumberChangesNothing() {
         PageSetup->RightMarginMM->setText("12");
         PageSetup->TopMarginMM->setText("abc");
