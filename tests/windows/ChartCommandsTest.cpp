@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -9,7 +10,10 @@
 #include "IndiNewOrSelectTestDriver.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "charts/ChartCursors.h"
+#include "charts/ChartLayout.h"
 #include "charts/GraphForm.h"
+#include "charts/PrintLayoutForm.h"
 #include "charts/GraphTree.h"
 #include "editing/IndiForm.h"
 #include "model/FamTree.h"
@@ -105,6 +109,18 @@ private slots:
         QCOMPARE(chart->windowTitle(), caption);
         QCOMPARE(static_cast<TGraphTree&>(*chart->Output).BoxCount(), boxes);
         QVERIFY(chart->isVisible());
+    }
+
+    // The main window's creation resets the layout and makes the three pointers.
+    void theStartGivesTheDefaultLayoutAndThePointers() {
+        CurrentLayout.SpaceI = 40;
+        Start.reset();
+        Start = std::make_unique<TStartup>(QStringList{"tiru"});
+        QCOMPARE(CurrentLayout.SpaceI, 3);
+        QCOMPARE(CurrentLayout.NameStyle, 3);
+        for (TCursorId id : {TCursorId::Hand, TCursorId::Hand2, TCursorId::Finger})
+            QCOMPARE(ChartCursor(id).shape(), Qt::BitmapCursor);
+        QVERIFY(PrintLayoutForm);
     }
 
     void theShortcutsAreThoseOfTheMenus() {
