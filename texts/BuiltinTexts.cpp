@@ -9,7 +9,7 @@ const TBuiltinTextGroup* const BuiltinTextGroups[] = {
     &CoreTexts,         &WindowTexts,           &MainWindowTexts, &ProgressTexts,
     &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
     &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts,
-    &EventEditorTexts, &PlacesTexts};
+    &EventEditorTexts, &PlacesTexts, &ChartTexts, &ChartWindowTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;
