@@ -3,7 +3,8 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
-#include "charts/SampleCouple.h"
+#include "charts/LayoutForm.h"
+#include "charts/SaveLayoutForm.h"
 #include "editing/EditDate.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
@@ -27,9 +28,10 @@ TStartup::TStartup(const QStringList& Arguments) {
 
     MainWindow = std::make_unique<TMainForm>(Arguments.value(1));
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
-    SampleCouple(); // every tree chart measures its rows on it
+    Layout = std::make_unique<TLayoutForm>(MainWindow.get()); // builds the sample couple
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
+    SaveLayout = std::make_unique<TSaveLayoutForm>(MainWindow.get());
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
     EditMultimedia = std::make_unique<TEditMultimediaForm>(MainWindow.get());
     EditNote = std::make_unique<TEditNoteForm>(MainWindow.get());
@@ -52,8 +54,10 @@ TStartup::~TStartup() {
     EditNote.reset();
     EditMultimedia.reset();
     EditDate.reset();
+    SaveLayout.reset();
     ProgressSink = nullptr;
     Progress.reset();
+    Layout.reset();
     ErrorReport.reset();
     MainWindow.reset();
     SetFamTree(nullptr);

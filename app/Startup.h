@@ -14,6 +14,8 @@ class TEditSourceForm;
 class TEditSourceCitForm;
 class TEditSubmitterForm;
 class TIndiNewOrSelectForm;
+class TLayoutForm;
+class TSaveLayoutForm;
 
 // The program's start: the language, then the main window and the windows
 // that live as long as the program, in the order the main window relies on.
@@ -28,7 +30,9 @@ public:
 private:
     std::unique_ptr<TMainForm> MainWindow;
     std::unique_ptr<TErrorReportForm> ErrorReport;
+    std::unique_ptr<TLayoutForm> Layout;
     std::unique_ptr<TProgressForm> Progress;
+    std::unique_ptr<TSaveLayoutForm> SaveLayout;
     std::unique_ptr<TEditDateForm> EditDate;
     std::unique_ptr<TEditMultimediaForm> EditMultimedia;
     std::unique_ptr<TEditNoteForm> EditNote;
