@@ -21,12 +21,24 @@ void ShowSwatch(QPushButton* Button, const QColor& Colour) {
     Button->setIconSize(swatch.size());
 }
 
+// The font as the face it is drawn in: Qt's font dialog knows no substituted
+// family ("Arial" is drawn as Liberation Sans) and chooses a style by its name,
+// else taking the family's first style, often an italic one ("Oblique" before
+// "Book" in DejaVu Sans).
+QFont DrawnFace(const QFont& Font) {
+    const QFontInfo drawn(Font);
+    QFont face = Font;
+    face.setFamily(drawn.family());
+    face.setStyleName(drawn.styleName());
+    return face;
+}
+
 // Qt's font dialog knows no colour: it is embedded without its buttons, with a
 // colour button below it.
 class TFontColourDialog : public QDialog {
 public:
     TFontColourDialog(QWidget* Parent, const QFont& Font, const QColor& Colour, const QString& ColourLabel)
-        : QDialog(Parent), Fonts(new QFontDialog(Font, this)), ColourButton(new QPushButton(this)),
+        : QDialog(Parent), Fonts(new QFontDialog(DrawnFace(Font), this)), ColourButton(new QPushButton(this)),
           Chosen(Colour) {
         setWindowTitle(Fonts->windowTitle());
         Fonts->setWindowFlags(Qt::Widget);
