@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "charts/LayoutForm.h"
+#include "charts/PrintLayoutForm.h"
 #include "charts/SaveLayoutForm.h"
 #include "editing/EditDate.h"
 #include "editing/EditMultimedia.h"
@@ -29,6 +30,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     MainWindow = std::make_unique<TMainForm>(Arguments.value(1));
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
     Layout = std::make_unique<TLayoutForm>(MainWindow.get()); // builds the sample couple
+    PrintLayout = std::make_unique<TPrintLayoutForm>(MainWindow.get());
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
     SaveLayout = std::make_unique<TSaveLayoutForm>(MainWindow.get());
@@ -57,6 +59,7 @@ TStartup::~TStartup() {
     SaveLayout.reset();
     ProgressSink = nullptr;
     Progress.reset();
+    PrintLayout.reset();
     Layout.reset();
     ErrorReport.reset();
     MainWindow.reset();

@@ -16,6 +16,7 @@ class TEditSubmitterForm;
 class TIndiNewOrSelectForm;
 class TLayoutForm;
 class TSaveLayoutForm;
+class TPrintLayoutForm;
 
 // The program's start: the language, then the main window and the windows
 // that live as long as the program, in the order the main window relies on.
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<TMainForm> MainWindow;
     std::unique_ptr<TErrorReportForm> ErrorReport;
     std::unique_ptr<TLayoutForm> Layout;
+    std::unique_ptr<TPrintLayoutForm> PrintLayout;
     std::unique_ptr<TProgressForm> Progress;
     std::unique_ptr<TSaveLayoutForm> SaveLayout;
     std::unique_ptr<TEditDateForm> EditDate;

@@ -1,6 +1,5 @@
 #include "charts/BoxDrawing.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -10,19 +9,14 @@
 #include "model/Individual.h"
 
 namespace {
-QString Q(const std::string& S) { return QString::fromStdString(S); }
-
-const QString LineMeasure = QStringLiteral("X");
-
-// Every line is as high as an "X" of its font, whatever the line holds.
-int LineHeight(const QFont& Font, const QPaintDevice& Device) { return QFontMetrics(Font, &Device).height(); }
-int TextWidth(const QFont& Font, const QPaintDevice& Device, const QString& Text) {
-    return QFontMetrics(Font, &Device).horizontalAdvance(Text);
+QString Q(const std::string& S) {
+    return QString::fromStdString(S);
 }
 
 // Texts are placed by their top-left corner, in their font's colour; the pen is
 // left as it was.
-void DrawTextAt(QPainter& Canvas, const QFont& Font, const QColor& Colour, int X, int Y, const QString& Text) {
+void DrawTextAt(QPainter& Canvas, const QFont& Font, const QColor& Colour, int X, int Y,
+                const QString& Text) {
     if (Text.isEmpty())
         return;
     const QPen pen = Canvas.pen();
@@ -36,8 +30,8 @@ void DrawTextAt(QPainter& Canvas, const QFont& Font, const QColor& Colour, int X
 // symbol either inside the texts or apart in a font of its own.
 struct TEventText {
     QString Date, Place, OneLine;
-    QString Symbol;     // drawn apart, before the date; empty when none
-    QFont SymbolFont;   // the event font in the symbol's family
+    QString Symbol;   // drawn apart, before the date; empty when none
+    QFont SymbolFont; // the event font in the symbol's family
 };
 
 TEventText PrepareEventText(const TChartFont& Font, const TSymbol& Symbol, const std::string& Date,
@@ -71,13 +65,13 @@ struct TPersonTexts {
 };
 
 TPersonTexts PersonTexts(const TIndividual& P) {
-    return {Q(RemoveUnderscores(P.GivenNames)), Q(P.Surname),
+    return {Q(RemoveUnderscores(P.GivenNames)),         Q(P.Surname),
             P.Events.GetFirstDateStr(EventKind::Birth), P.Events.GetFirstLocation(EventKind::Birth),
             P.Events.GetFirstDateStr(EventKind::Death), P.Events.GetFirstLocation(EventKind::Death)};
 }
 
 const TPersonBoxStyle& StyleOf(const TIndiRep& Rep) {
-    return Rep.indi && Rep.indi->GetSexStr() == "M" ? CurrentLayout.Male : CurrentLayout.Female;
+    return Rep.indi && Rep.indi->Sex == Sex::Male ? CurrentLayout.Male : CurrentLayout.Female; // sex text "M"
 }
 
 // The name lines of a box: their width and height in pixels.
@@ -86,10 +80,9 @@ struct TNameMeasure {
     int MaxH() const { return std::max(FH, LH); }
 };
 
-TNameMeasure MeasureNames(const QFont& First, const QFont& Last, const QPaintDevice& Device,
-                          const TPersonTexts& T) {
-    return {TextWidth(First, Device, T.Given), LineHeight(First, Device), TextWidth(Last, Device, T.Surname),
-            LineHeight(Last, Device), TextWidth(Last, Device, QStringLiteral(" "))};
+TNameMeasure MeasureNames(const QFont& First, const QFont& Last, TTextMeasurer& M, const TPersonTexts& T) {
+    return {M.Width(First, T.Given), M.LineHeight(First), M.Width(Last, T.Surname), M.LineHeight(Last),
+            M.Width(Last, QStringLiteral(" "))};
 }
 } // namespace
 
@@ -104,26 +97,29 @@ void DrawFrame(QPainter& Canvas, std::uint8_t Kind, const TMyMetafile& Picture, 
     const int left = RoundPixels(X * XFactor), top = RoundPixels(Y * YFactor);
     const int right = RoundPixels(X * XFactor + W * XFactor), bottom = RoundPixels(Y * YFactor + H * YFactor);
     if (Kind == FrameKind::Colour) {
-        // As a Windows rectangle: filled and outlined up to, not including, its right and bottom edge.
-        Canvas.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+        // As a Windows rectangle: filled and outlined up to, not including, its right and bottom
+        // edge; a painter's outline reaches one pixel beyond the rectangle's size.
+        Canvas.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
     } else if (Kind == FrameKind::Picture) {
         Picture.Draw(Canvas, QRectF(left, top, right - left, bottom - top));
     }
 }
 
-TPixelSize MeasureEventText(const QPaintDevice& Device, const TChartFont& Font, const TSymbol& Symbol,
+TPixelSize MeasureEventText(TTextMeasurer& M, const TChartFont& Font, const TSymbol& Symbol,
                             const std::string& Date, const std::string& Place, int Style) {
+    if (Style < 1 || Style > 3)
+        return {};
     const TEventText t = PrepareEventText(Font, Symbol, Date, Place, 1.0);
-    const int symbolWidth = t.Symbol.isEmpty() ? 0 : TextWidth(t.SymbolFont, Device, t.Symbol);
+    const int symbolWidth = t.Symbol.isEmpty() ? 0 : M.Width(t.SymbolFont, t.Symbol);
     const QFont& font = Font.Font;
     switch (Style) {
     case 1:
-        return {symbolWidth + TextWidth(font, Device, t.Date), LineHeight(font, Device)};
+        return {symbolWidth + M.Width(font, t.Date), M.LineHeight(font)};
     case 2:
-        return {symbolWidth + TextWidth(font, Device, t.OneLine), LineHeight(font, Device)};
+        return {symbolWidth + M.Width(font, t.OneLine), M.LineHeight(font)};
     case 3:
-        return {std::max(symbolWidth + TextWidth(font, Device, t.Date), TextWidth(font, Device, t.Place)),
-                2 * LineHeight(font, Device)};
+        return {std::max(symbolWidth + M.Width(font, t.Date), M.Width(font, t.Place)),
+                2 * M.LineHeight(font)};
     default:
         return {};
     }
@@ -133,18 +129,18 @@ void DrawEventText(QPainter& Canvas, const TChartFont& Font, const TSymbol& Symb
                    const std::string& Place, int Style, int& Y, int CenterX, double Zoom) {
     if (Style < 1 || Style > 3)
         return;
-    const QPaintDevice& device = *Canvas.device();
+    TTextMeasurer m(*Canvas.device());
     const TEventText t = PrepareEventText(Font, Symbol, Date, Place, Zoom);
-    const int symbolHalf = t.Symbol.isEmpty() ? 0 : TextWidth(t.SymbolFont, device, t.Symbol) / 2;
+    const int symbolHalf = t.Symbol.isEmpty() ? 0 : m.Width(t.SymbolFont, t.Symbol) / 2;
     const QFont font = ScaledFont(Font, Zoom);
-    const int lineHeight = LineHeight(font, device);
+    const int lineHeight = m.LineHeight(font);
     const QString& first = Style == 2 ? t.OneLine : t.Date;
-    const int tw = TextWidth(font, device, first);
+    const int tw = m.Width(font, first);
     const int firstLine = Y;
     DrawTextAt(Canvas, font, Font.Color, CenterX + symbolHalf - tw / 2, Y, first);
     Y += lineHeight;
     if (Style == 3) {
-        DrawTextAt(Canvas, font, Font.Color, CenterX - TextWidth(font, device, t.Place) / 2, Y, t.Place);
+        DrawTextAt(Canvas, font, Font.Color, CenterX - m.Width(font, t.Place) / 2, Y, t.Place);
         Y += lineHeight;
     }
     if (symbolHalf > 0)
@@ -152,10 +148,10 @@ void DrawEventText(QPainter& Canvas, const TChartFont& Font, const TSymbol& Symb
     Canvas.setFont(font);
 }
 
-TBoxSize MeasurePersonBox(const TIndiRep& Rep, const QPaintDevice& Device, double XFactor, double YFactor) {
+TBoxSize MeasurePersonBox(const TIndiRep& Rep, TTextMeasurer& Measurer, double XFactor, double YFactor) {
     const TPersonBoxStyle& s = StyleOf(Rep);
     const TPersonTexts texts = Rep.indi ? PersonTexts(*Rep.indi) : TPersonTexts{};
-    const TNameMeasure n = MeasureNames(s.FirstnameFont.Font, s.LastNameFont.Font, Device, texts);
+    const TNameMeasure n = MeasureNames(s.FirstnameFont.Font, s.LastNameFont.Font, Measurer, texts);
     int w = 0, h = 0;
     switch (CurrentLayout.NameStyle) {
     case 0:
@@ -171,12 +167,14 @@ TBoxSize MeasurePersonBox(const TIndiRep& Rep, const QPaintDevice& Device, doubl
     default:
         break;
     }
-    const TPixelSize birth = MeasureEventText(Device, s.BirthFont, SymbolAt(BirthSymbols, CurrentLayout.BirthSymbol),
-                                              texts.BirthDate, texts.BirthPlace, CurrentLayout.BirthStyle);
+    const TPixelSize birth =
+        MeasureEventText(Measurer, s.BirthFont, SymbolAt(BirthSymbols, CurrentLayout.BirthSymbol),
+                         texts.BirthDate, texts.BirthPlace, CurrentLayout.BirthStyle);
     w = std::max(w, birth.W);
     h += birth.H;
-    const TPixelSize death = MeasureEventText(Device, s.DeathFont, SymbolAt(DeathSymbols, CurrentLayout.DeathSymbol),
-                                              texts.DeathDate, texts.DeathPlace, CurrentLayout.DeathStyle);
+    const TPixelSize death =
+        MeasureEventText(Measurer, s.DeathFont, SymbolAt(DeathSymbols, CurrentLayout.DeathSymbol),
+                         texts.DeathDate, texts.DeathPlace, CurrentLayout.DeathStyle);
     w = std::max(w, death.W);
     h += death.H;
     return {w / XFactor + s.SpaceBLeft + s.SpaceBRight, h / YFactor + s.SpaceBTop + s.SpaceBBottom};
@@ -203,20 +201,23 @@ void DrawPersonBox(const TIndiRep& Rep, QPainter& Canvas, bool Selected, double 
 
     const TPersonTexts texts = Rep.indi ? PersonTexts(*Rep.indi) : TPersonTexts{};
     const QFont first = ScaledFont(s.FirstnameFont, Zoom), last = ScaledFont(s.LastNameFont, Zoom);
-    const TNameMeasure n = MeasureNames(first, last, *Canvas.device(), texts);
+    TTextMeasurer measurer(*Canvas.device());
+    const TNameMeasure n = MeasureNames(first, last, measurer, texts);
     const double t = n.FW + n.LW + n.SpW;
     const QColor& fc = s.FirstnameFont.Color;
     const QColor& lc = s.LastNameFont.Color;
     switch (CurrentLayout.NameStyle) {
     case 0:
         DrawTextAt(Canvas, first, fc, RoundPixels(cx - t * 0.5), y + n.MaxH() - n.FH, texts.Given);
-        DrawTextAt(Canvas, last, lc, RoundPixels(cx - t * 0.5 + n.FW + n.SpW), y + n.MaxH() - n.LH, texts.Surname);
+        DrawTextAt(Canvas, last, lc, RoundPixels(cx - t * 0.5 + n.FW + n.SpW), y + n.MaxH() - n.LH,
+                   texts.Surname);
         y += n.MaxH();
         break;
     case 1:
         // The comma takes part of the blank's room: it is not counted in the width.
         DrawTextAt(Canvas, last, lc, RoundPixels(cx - t * 0.5), y + n.MaxH() - n.LH, texts.Surname + ',');
-        DrawTextAt(Canvas, first, fc, RoundPixels(cx - t * 0.5 + n.LW + n.SpW), y + n.MaxH() - n.FH, texts.Given);
+        DrawTextAt(Canvas, first, fc, RoundPixels(cx - t * 0.5 + n.LW + n.SpW), y + n.MaxH() - n.FH,
+                   texts.Given);
         y += n.MaxH();
         break;
     case 2:
@@ -240,11 +241,12 @@ void DrawPersonBox(const TIndiRep& Rep, QPainter& Canvas, bool Selected, double 
                   texts.DeathPlace, CurrentLayout.DeathStyle, y, RoundPixels(cx), Zoom);
 }
 
-TBoxSize MeasureMarriageBox(const TFamily& Family, const QPaintDevice& Device, double XFactor, double YFactor) {
+TBoxSize MeasureMarriageBox(const TFamily& Family, TTextMeasurer& Measurer, double XFactor, double YFactor) {
     const TChartLayout& l = CurrentLayout;
-    const TPixelSize text = MeasureEventText(Device, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),
-                                             Family.events.GetFirstDateStr(EventKind::Marriage),
-                                             Family.events.GetFirstLocation(EventKind::Marriage), l.MarriageStyle);
+    const TPixelSize text =
+        MeasureEventText(Measurer, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),
+                         Family.events.GetFirstDateStr(EventKind::Marriage),
+                         Family.events.GetFirstLocation(EventKind::Marriage), l.MarriageStyle);
     TBoxSize size{text.W / XFactor + l.MarriageSpaceBLeft + l.MarriageSpaceBRight,
                   text.H / YFactor + l.MarriageSpaceBTop + l.MarriageSpaceBBottom};
     if (size.W < 2 * l.SpaceI)
@@ -257,10 +259,11 @@ TBoxSize MeasureMarriageBox(const TFamily& Family, const QPaintDevice& Device, d
 void DrawMarriageBox(const TFamily& Family, QPainter& Canvas, double X, double Y, double XFactor,
                      double YFactor, double Zoom) {
     const TChartLayout& l = CurrentLayout;
-    const TBoxSize size = MeasureMarriageBox(Family, *Canvas.device(), XFactor, YFactor);
+    TTextMeasurer measurer(*Canvas.device());
+    const TBoxSize size = MeasureMarriageBox(Family, measurer, XFactor, YFactor);
     Canvas.setBrush(l.MarriageBackgroundColor);
-    DrawFrame(Canvas, l.MarriageBackgroundKind, l.MarriageBackgroundPicture, X * Zoom, Y * Zoom, size.W * Zoom,
-              size.H * Zoom, XFactor, YFactor);
+    DrawFrame(Canvas, l.MarriageBackgroundKind, l.MarriageBackgroundPicture, X * Zoom, Y * Zoom,
+              size.W * Zoom, size.H * Zoom, XFactor, YFactor);
     Canvas.setBrush(Qt::NoBrush);
     int y = RoundPixels((Y + l.MarriageSpaceBTop) * Zoom * YFactor);
     DrawEventText(Canvas, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),
@@ -269,10 +272,10 @@ void DrawMarriageBox(const TFamily& Family, QPainter& Canvas, double X, double Y
                   RoundPixels((X + size.W * 0.5) * Zoom * XFactor), Zoom);
 }
 
-double GenerationHeight(const QPaintDevice& Device, double XFactor, double YFactor) {
+double GenerationHeight(TTextMeasurer& Measurer, double XFactor, double YFactor) {
     const TSampleCouple& sample = SampleCouple();
-    const double male = MeasurePersonBox(*sample.PreviewMaleRep, Device, XFactor, YFactor).H;
-    const double female = MeasurePersonBox(*sample.PreviewFemaleRep, Device, XFactor, YFactor).H;
-    const double marriage = MeasureMarriageBox(*sample.PreviewFamily, Device, XFactor, YFactor).H;
+    const double male = MeasurePersonBox(*sample.PreviewMaleRep, Measurer, XFactor, YFactor).H;
+    const double female = MeasurePersonBox(*sample.PreviewFemaleRep, Measurer, XFactor, YFactor).H;
+    const double marriage = MeasureMarriageBox(*sample.PreviewFamily, Measurer, XFactor, YFactor).H;
     return std::max(male, female) - CurrentLayout.MarriageOverlap + marriage + CurrentLayout.SpaceY;
 }

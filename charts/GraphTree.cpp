@@ -6,7 +6,9 @@
 #include "charts/BoxDrawing.h"
 #include "model/Individual.h"
 
-TGraphTree::~TGraphTree() { TGraphTree::Throw(); }
+TGraphTree::~TGraphTree() {
+    TGraphTree::Throw();
+}
 
 void TGraphTree::Throw() {
     for (auto& row : genlists)
@@ -45,12 +47,13 @@ bool TGraphTree::intree(const TIndividual* Indi) const {
 void TGraphTree::TreeCalcFirst(const QPaintDevice& Device) {
     const TChartLayout& l = CurrentLayout;
     totalwidth = 0;
-    const double rowHeight = GenerationHeight(Device, xfactor, yfactor);
+    TTextMeasurer measurer(Device);
+    const double rowHeight = GenerationHeight(measurer, xfactor, yfactor);
     for (int g = mingen; g <= maxgen; ++g) {
         const double y = rowHeight * (g - mingen) + (l.BackSpaceBTop + topmargin);
         double x = l.BackSpaceBLeft + leftmargin;
         for (auto& box : RowAt(g)) {
-            const TBoxSize size = MeasurePersonBox(*box, Device, xfactor, yfactor);
+            const TBoxSize size = MeasurePersonBox(*box, measurer, xfactor, yfactor);
             box->x = x;
             box->y = y;
             box->w = size.W;
@@ -60,8 +63,8 @@ void TGraphTree::TreeCalcFirst(const QPaintDevice& Device) {
             x = x + size.W + l.SpaceI;
         }
     }
-    totalheight = rowHeight * (maxgen - mingen + 1) + (topmargin + bottommargin) - l.SpaceY + l.BackSpaceBBottom +
-                  l.BackSpaceBTop;
+    totalheight = rowHeight * (maxgen - mingen + 1) + (topmargin + bottommargin) - l.SpaceY +
+                  l.BackSpaceBBottom + l.BackSpaceBTop;
     totalwidth = totalwidth + rightmargin;
     pages = 1;
 }
@@ -128,8 +131,8 @@ void TGraphTree::BalanceGeneration(int Gen) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         TIndiRep& b = *row[i];
         TIndiRep* p = b.married_to;
-        // A woman's couple is balanced through her husband's box.
-        if (p && !(b.indi && b.indi->GetSexStr() == "M"))
+        // A woman's couple is balanced through her husband's box (sex text "M").
+        if (p && !(b.indi && b.indi->Sex == Sex::Male))
             continue;
         double centre;
         if (!p)
@@ -200,14 +203,14 @@ void TGraphTree::Render(QPainter& Canvas, double Scale) {
 }
 
 void TGraphTree::SelectIndi(TIndividual* Indi, double) {
-    if (selectedindi != Indi)
-        selectedindi = Indi;
+    selectedindi = Indi;
 }
 
 TIndividual* TGraphTree::WhoIsAt(int Page, double X, double Y) const {
     for (int g = mingen; g <= maxgen; ++g)
         for (const auto& box : Row(g))
-            if (box->page == Page && box->x <= X && X <= box->x + box->w && box->y <= Y && Y <= box->y + box->h)
+            if (box->page == Page && box->x <= X && X <= box->x + box->w && box->y <= Y &&
+                Y <= box->y + box->h)
                 return box->indi;
     return nullptr;
 }

@@ -13,8 +13,9 @@ TPreviewGeometry PlaceSampleCouple(const QPaintDevice& Device, double XFactor, d
     const TSampleCouple& sample = SampleCouple();
     TIndiRep& male = *sample.PreviewMaleRep;
     TIndiRep& female = *sample.PreviewFemaleRep;
-    const TBoxSize m = MeasurePersonBox(male, Device, XFactor, YFactor);
-    const TBoxSize f = MeasurePersonBox(female, Device, XFactor, YFactor);
+    TTextMeasurer measurer(Device);
+    const TBoxSize m = MeasurePersonBox(male, measurer, XFactor, YFactor);
+    const TBoxSize f = MeasurePersonBox(female, measurer, XFactor, YFactor);
     male.x = l.BackSpaceBLeft;
     male.y = l.BackSpaceBTop;
     male.w = m.W;
@@ -25,7 +26,7 @@ TPreviewGeometry PlaceSampleCouple(const QPaintDevice& Device, double XFactor, d
     female.h = f.H;
 
     TPreviewGeometry g;
-    g.Marriage = MeasureMarriageBox(*sample.PreviewFamily, Device, XFactor, YFactor);
+    g.Marriage = MeasureMarriageBox(*sample.PreviewFamily, measurer, XFactor, YFactor);
     const double rowHeight = std::max(m.H, f.H);
     g.MarriageX = male.x + m.W + l.SpaceI * 0.5 - g.Marriage.W * 0.5;
     g.MarriageY = l.BackSpaceBTop + rowHeight - l.MarriageOverlap;
