@@ -506,6 +506,19 @@ private slots:
             Form->close();
         }
         QVERIFY(QFile::exists(folder + "/save-layout-en.png"));
+
+        Show();
+        Dialogs::SetNextColour(QColor(0xCC, 0xE5, 0xFF));
+        Form->Male.BackgroundColorButton->click();
+        Dialogs::SetNextColour(QColor(0xFF, 0xD6, 0xE7));
+        Form->Female.BackgroundColorButton->click();
+        Dialogs::SetNextFileName(File("gelb.svg", Svg("#FFF3B0")));
+        Form->PageBackgroundMetaButton->click();
+        Form->BackSpaceBLeft->setValue(5);
+        Form->BackSpaceBTop->setValue(5);
+        Form->BackSpaceBRight->setValue(5);
+        Form->MarriageOverlap->setValue(3);
+        QVERIFY(Form->grab().save(folder + "/layout-coloured.png"));
     }
 };
 
