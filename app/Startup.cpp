@@ -3,8 +3,9 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
+#include "charts/LayoutForm.h"
 #include "charts/PrintLayoutForm.h"
-#include "charts/SampleCouple.h"
+#include "charts/SaveLayoutForm.h"
 #include "editing/EditDate.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
@@ -28,10 +29,11 @@ TStartup::TStartup(const QStringList& Arguments) {
 
     MainWindow = std::make_unique<TMainForm>(Arguments.value(1));
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
-    SampleCouple(); // every tree chart measures its rows on it
+    Layout = std::make_unique<TLayoutForm>(MainWindow.get()); // builds the sample couple
     PrintLayout = std::make_unique<TPrintLayoutForm>(MainWindow.get());
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
+    SaveLayout = std::make_unique<TSaveLayoutForm>(MainWindow.get());
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
     EditMultimedia = std::make_unique<TEditMultimediaForm>(MainWindow.get());
     EditNote = std::make_unique<TEditNoteForm>(MainWindow.get());
@@ -54,9 +56,11 @@ TStartup::~TStartup() {
     EditNote.reset();
     EditMultimedia.reset();
     EditDate.reset();
+    SaveLayout.reset();
     ProgressSink = nullptr;
     Progress.reset();
     PrintLayout.reset();
+    Layout.reset();
     ErrorReport.reset();
     MainWindow.reset();
     SetFamTree(nullptr);

@@ -14,6 +14,8 @@ class TEditSourceForm;
 class TEditSourceCitForm;
 class TEditSubmitterForm;
 class TIndiNewOrSelectForm;
+class TLayoutForm;
+class TSaveLayoutForm;
 class TPrintLayoutForm;
 
 // The program's start: the language, then the main window and the windows
@@ -29,8 +31,10 @@ public:
 private:
     std::unique_ptr<TMainForm> MainWindow;
     std::unique_ptr<TErrorReportForm> ErrorReport;
+    std::unique_ptr<TLayoutForm> Layout;
     std::unique_ptr<TPrintLayoutForm> PrintLayout;
     std::unique_ptr<TProgressForm> Progress;
+    std::unique_ptr<TSaveLayoutForm> SaveLayout;
     std::unique_ptr<TEditDateForm> EditDate;
     std::unique_ptr<TEditMultimediaForm> EditMultimedia;
     std::unique_ptr<TEditNoteForm> EditNote;

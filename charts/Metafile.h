@@ -12,13 +12,12 @@ class QSvgRenderer;
 // The picture of a frame or a page background: an enhanced metafile (EMF), a
 // placeable Windows metafile (WMF) or an SVG picture, drawn stretched into its
 // rectangle. EMF and WMF are turned into SVG once, when the file is read. A new
-// picture is empty and draws nothing.
+// picture is empty and draws nothing. A loaded drawing never changes, so copies
+// share it (the layout editor keeps a copy of the layout to restore).
 class TMyMetafile {
 public:
     TMyMetafile();
     ~TMyMetafile();
-    TMyMetafile(const TMyMetafile&) = delete;
-    TMyMetafile& operator=(const TMyMetafile&) = delete;
 
     // Reads the file. A file that is no metafile or a broken one leaves the
     // picture as it was and gives false with the message for the user.
@@ -29,7 +28,7 @@ public:
     void Draw(QPainter& Painter, const QRectF& Target) const;
 
 private:
-    std::unique_ptr<QSvgRenderer> Renderer; // nothing while empty
+    std::shared_ptr<QSvgRenderer> Renderer; // nothing while empty
 };
 
 // The SVG text of an enhanced metafile or a placeable Windows metafile; empty

@@ -9,7 +9,8 @@ const TBuiltinTextGroup* const BuiltinTextGroups[] = {
     &CoreTexts,         &WindowTexts,           &MainWindowTexts, &ProgressTexts,
     &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
     &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts,
-    &EventEditorTexts, &PlacesTexts, &ChartTexts, &ChartWindowTexts};
+    &EventEditorTexts, &PlacesTexts, &ChartTexts, &ChartWindowTexts,
+    &LayoutEditorTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;
