@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "charts/ListTexts.h"
+#include "charts/TextMeasurer.h"
 #include "model/Individual.h"
 #include "model/TextTools.h"
 #include "texts/LanguageTexts.h"
@@ -118,20 +119,20 @@ void TAncList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale)
     if (ListFontSize(Scale) == 0)
         return;
     const QFont font = ListFont(Scale);
-    const QPaintDevice& device = *Canvas.device();
+    TTextMeasurer measure(*Canvas.device());
     const double column =
-        ListTextWidth(font, device, QString::fromStdString(Entries().back()->text)) / xfactor / Scale + NumberGap;
+        measure.Width(font, QString::fromStdString(Entries().back()->text)) / xfactor / Scale + NumberGap;
     Canvas.setBackgroundMode(Qt::TransparentMode);
     const QString text = QString::fromStdString(Entry.text);
     if (Entry.indi) {
         const int top = PixelY(Entry.y, Scale);
-        DrawListText(Canvas, font, PixelX(Entry.x + column - NumberGap, Scale) - ListTextWidth(font, device, text),
+        DrawListText(Canvas, font, PixelX(Entry.x + column - NumberGap, Scale) - measure.Width(font, text),
                      top, text);
         DrawListText(Canvas, font, PixelX(Entry.x + column, Scale), top,
                      QString::fromStdString(Entry.indi->GetDescriptionWithPlaces()));
     } else {
         const QFont heading = ListFont(Scale * HeadingSize);
         DrawListText(Canvas, heading, PixelX(Entry.x + column, Scale),
-                     PixelY(Entry.y + Entry.h / 2, Scale) - ListLineHeight(heading, device) / 2, text);
+                     PixelY(Entry.y + Entry.h / 2, Scale) - measure.LineHeight(heading) / 2, text);
     }
 }

@@ -1,6 +1,5 @@
 #include "charts/BoxDrawing.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,14 +10,6 @@
 
 namespace {
 QString Q(const std::string& S) { return QString::fromStdString(S); }
-
-const QString LineMeasure = QStringLiteral("X");
-
-// Every line is as high as an "X" of its font, whatever the line holds.
-int LineHeight(const QFont& Font, const QPaintDevice& Device) { return QFontMetrics(Font, &Device).height(); }
-int TextWidth(const QFont& Font, const QPaintDevice& Device, const QString& Text) {
-    return QFontMetrics(Font, &Device).horizontalAdvance(Text);
-}
 
 // Texts are placed by their top-left corner, in their font's colour; the pen is
 // left as it was.
@@ -77,7 +68,7 @@ TPersonTexts PersonTexts(const TIndividual& P) {
 }
 
 const TPersonBoxStyle& StyleOf(const TIndiRep& Rep) {
-    return Rep.indi && Rep.indi->GetSexStr() == "M" ? CurrentLayout.Male : CurrentLayout.Female;
+    return Rep.indi && Rep.indi->Sex == Sex::Male ? CurrentLayout.Male : CurrentLayout.Female; // sex text "M"
 }
 
 // The name lines of a box: their width and height in pixels.
@@ -86,10 +77,9 @@ struct TNameMeasure {
     int MaxH() const { return std::max(FH, LH); }
 };
 
-TNameMeasure MeasureNames(const QFont& First, const QFont& Last, const QPaintDevice& Device,
-                          const TPersonTexts& T) {
-    return {TextWidth(First, Device, T.Given), LineHeight(First, Device), TextWidth(Last, Device, T.Surname),
-            LineHeight(Last, Device), TextWidth(Last, Device, QStringLiteral(" "))};
+TNameMeasure MeasureNames(const QFont& First, const QFont& Last, TTextMeasurer& M, const TPersonTexts& T) {
+    return {M.Width(First, T.Given), M.LineHeight(First), M.Width(Last, T.Surname), M.LineHeight(Last),
+            M.Width(Last, QStringLiteral(" "))};
 }
 } // namespace
 
@@ -104,26 +94,28 @@ void DrawFrame(QPainter& Canvas, std::uint8_t Kind, const TMyMetafile& Picture, 
     const int left = RoundPixels(X * XFactor), top = RoundPixels(Y * YFactor);
     const int right = RoundPixels(X * XFactor + W * XFactor), bottom = RoundPixels(Y * YFactor + H * YFactor);
     if (Kind == FrameKind::Colour) {
-        // As a Windows rectangle: filled and outlined up to, not including, its right and bottom edge.
-        Canvas.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+        // As a Windows rectangle: filled and outlined up to, not including, its right and bottom
+        // edge; a painter's outline reaches one pixel beyond the rectangle's size.
+        Canvas.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
     } else if (Kind == FrameKind::Picture) {
         Picture.Draw(Canvas, QRectF(left, top, right - left, bottom - top));
     }
 }
 
-TPixelSize MeasureEventText(const QPaintDevice& Device, const TChartFont& Font, const TSymbol& Symbol,
+TPixelSize MeasureEventText(TTextMeasurer& M, const TChartFont& Font, const TSymbol& Symbol,
                             const std::string& Date, const std::string& Place, int Style) {
+    if (Style < 1 || Style > 3)
+        return {};
     const TEventText t = PrepareEventText(Font, Symbol, Date, Place, 1.0);
-    const int symbolWidth = t.Symbol.isEmpty() ? 0 : TextWidth(t.SymbolFont, Device, t.Symbol);
+    const int symbolWidth = t.Symbol.isEmpty() ? 0 : M.Width(t.SymbolFont, t.Symbol);
     const QFont& font = Font.Font;
     switch (Style) {
     case 1:
-        return {symbolWidth + TextWidth(font, Device, t.Date), LineHeight(font, Device)};
+        return {symbolWidth + M.Width(font, t.Date), M.LineHeight(font)};
     case 2:
-        return {symbolWidth + TextWidth(font, Device, t.OneLine), LineHeight(font, Device)};
+        return {symbolWidth + M.Width(font, t.OneLine), M.LineHeight(font)};
     case 3:
-        return {std::max(symbolWidth + TextWidth(font, Device, t.Date), TextWidth(font, Device, t.Place)),
-                2 * LineHeight(font, Device)};
+        return {std::max(symbolWidth + M.Width(font, t.Date), M.Width(font, t.Place)), 2 * M.LineHeight(font)};
     default:
         return {};
     }
@@ -133,18 +125,18 @@ void DrawEventText(QPainter& Canvas, const TChartFont& Font, const TSymbol& Symb
                    const std::string& Place, int Style, int& Y, int CenterX, double Zoom) {
     if (Style < 1 || Style > 3)
         return;
-    const QPaintDevice& device = *Canvas.device();
+    TTextMeasurer m(*Canvas.device());
     const TEventText t = PrepareEventText(Font, Symbol, Date, Place, Zoom);
-    const int symbolHalf = t.Symbol.isEmpty() ? 0 : TextWidth(t.SymbolFont, device, t.Symbol) / 2;
+    const int symbolHalf = t.Symbol.isEmpty() ? 0 : m.Width(t.SymbolFont, t.Symbol) / 2;
     const QFont font = ScaledFont(Font, Zoom);
-    const int lineHeight = LineHeight(font, device);
+    const int lineHeight = m.LineHeight(font);
     const QString& first = Style == 2 ? t.OneLine : t.Date;
-    const int tw = TextWidth(font, device, first);
+    const int tw = m.Width(font, first);
     const int firstLine = Y;
     DrawTextAt(Canvas, font, Font.Color, CenterX + symbolHalf - tw / 2, Y, first);
     Y += lineHeight;
     if (Style == 3) {
-        DrawTextAt(Canvas, font, Font.Color, CenterX - TextWidth(font, device, t.Place) / 2, Y, t.Place);
+        DrawTextAt(Canvas, font, Font.Color, CenterX - m.Width(font, t.Place) / 2, Y, t.Place);
         Y += lineHeight;
     }
     if (symbolHalf > 0)
@@ -152,10 +144,10 @@ void DrawEventText(QPainter& Canvas, const TChartFont& Font, const TSymbol& Symb
     Canvas.setFont(font);
 }
 
-TBoxSize MeasurePersonBox(const TIndiRep& Rep, const QPaintDevice& Device, double XFactor, double YFactor) {
+TBoxSize MeasurePersonBox(const TIndiRep& Rep, TTextMeasurer& Measurer, double XFactor, double YFactor) {
     const TPersonBoxStyle& s = StyleOf(Rep);
     const TPersonTexts texts = Rep.indi ? PersonTexts(*Rep.indi) : TPersonTexts{};
-    const TNameMeasure n = MeasureNames(s.FirstnameFont.Font, s.LastNameFont.Font, Device, texts);
+    const TNameMeasure n = MeasureNames(s.FirstnameFont.Font, s.LastNameFont.Font, Measurer, texts);
     int w = 0, h = 0;
     switch (CurrentLayout.NameStyle) {
     case 0:
@@ -171,11 +163,11 @@ TBoxSize MeasurePersonBox(const TIndiRep& Rep, const QPaintDevice& Device, doubl
     default:
         break;
     }
-    const TPixelSize birth = MeasureEventText(Device, s.BirthFont, SymbolAt(BirthSymbols, CurrentLayout.BirthSymbol),
+    const TPixelSize birth = MeasureEventText(Measurer, s.BirthFont, SymbolAt(BirthSymbols, CurrentLayout.BirthSymbol),
                                               texts.BirthDate, texts.BirthPlace, CurrentLayout.BirthStyle);
     w = std::max(w, birth.W);
     h += birth.H;
-    const TPixelSize death = MeasureEventText(Device, s.DeathFont, SymbolAt(DeathSymbols, CurrentLayout.DeathSymbol),
+    const TPixelSize death = MeasureEventText(Measurer, s.DeathFont, SymbolAt(DeathSymbols, CurrentLayout.DeathSymbol),
                                               texts.DeathDate, texts.DeathPlace, CurrentLayout.DeathStyle);
     w = std::max(w, death.W);
     h += death.H;
@@ -203,7 +195,8 @@ void DrawPersonBox(const TIndiRep& Rep, QPainter& Canvas, bool Selected, double 
 
     const TPersonTexts texts = Rep.indi ? PersonTexts(*Rep.indi) : TPersonTexts{};
     const QFont first = ScaledFont(s.FirstnameFont, Zoom), last = ScaledFont(s.LastNameFont, Zoom);
-    const TNameMeasure n = MeasureNames(first, last, *Canvas.device(), texts);
+    TTextMeasurer measurer(*Canvas.device());
+    const TNameMeasure n = MeasureNames(first, last, measurer, texts);
     const double t = n.FW + n.LW + n.SpW;
     const QColor& fc = s.FirstnameFont.Color;
     const QColor& lc = s.LastNameFont.Color;
@@ -240,9 +233,9 @@ void DrawPersonBox(const TIndiRep& Rep, QPainter& Canvas, bool Selected, double 
                   texts.DeathPlace, CurrentLayout.DeathStyle, y, RoundPixels(cx), Zoom);
 }
 
-TBoxSize MeasureMarriageBox(const TFamily& Family, const QPaintDevice& Device, double XFactor, double YFactor) {
+TBoxSize MeasureMarriageBox(const TFamily& Family, TTextMeasurer& Measurer, double XFactor, double YFactor) {
     const TChartLayout& l = CurrentLayout;
-    const TPixelSize text = MeasureEventText(Device, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),
+    const TPixelSize text = MeasureEventText(Measurer, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),
                                              Family.events.GetFirstDateStr(EventKind::Marriage),
                                              Family.events.GetFirstLocation(EventKind::Marriage), l.MarriageStyle);
     TBoxSize size{text.W / XFactor + l.MarriageSpaceBLeft + l.MarriageSpaceBRight,
@@ -257,7 +250,8 @@ TBoxSize MeasureMarriageBox(const TFamily& Family, const QPaintDevice& Device, d
 void DrawMarriageBox(const TFamily& Family, QPainter& Canvas, double X, double Y, double XFactor,
                      double YFactor, double Zoom) {
     const TChartLayout& l = CurrentLayout;
-    const TBoxSize size = MeasureMarriageBox(Family, *Canvas.device(), XFactor, YFactor);
+    TTextMeasurer measurer(*Canvas.device());
+    const TBoxSize size = MeasureMarriageBox(Family, measurer, XFactor, YFactor);
     Canvas.setBrush(l.MarriageBackgroundColor);
     DrawFrame(Canvas, l.MarriageBackgroundKind, l.MarriageBackgroundPicture, X * Zoom, Y * Zoom, size.W * Zoom,
               size.H * Zoom, XFactor, YFactor);
@@ -269,10 +263,10 @@ void DrawMarriageBox(const TFamily& Family, QPainter& Canvas, double X, double Y
                   RoundPixels((X + size.W * 0.5) * Zoom * XFactor), Zoom);
 }
 
-double GenerationHeight(const QPaintDevice& Device, double XFactor, double YFactor) {
+double GenerationHeight(TTextMeasurer& Measurer, double XFactor, double YFactor) {
     const TSampleCouple& sample = SampleCouple();
-    const double male = MeasurePersonBox(*sample.PreviewMaleRep, Device, XFactor, YFactor).H;
-    const double female = MeasurePersonBox(*sample.PreviewFemaleRep, Device, XFactor, YFactor).H;
-    const double marriage = MeasureMarriageBox(*sample.PreviewFamily, Device, XFactor, YFactor).H;
+    const double male = MeasurePersonBox(*sample.PreviewMaleRep, Measurer, XFactor, YFactor).H;
+    const double female = MeasurePersonBox(*sample.PreviewFemaleRep, Measurer, XFactor, YFactor).H;
+    const double marriage = MeasureMarriageBox(*sample.PreviewFamily, Measurer, XFactor, YFactor).H;
     return std::max(male, female) - CurrentLayout.MarriageOverlap + marriage + CurrentLayout.SpaceY;
 }

@@ -6,9 +6,9 @@
 
 #include "charts/BoxDrawing.h"
 #include "charts/ChartLayout.h"
+#include "charts/TextMeasurer.h"
 
 namespace {
-const QString LineMeasure = QStringLiteral("Xg");
 constexpr double HeaderSize = 2.0, FooterSize = 0.7;
 } // namespace
 
@@ -20,12 +20,6 @@ QFont ListFont(double Multiplier) {
     QFont f = CurrentLayout.Male.LastNameFont.Font;
     f.setPointSize(std::max(1, ListFontSize(Multiplier)));
     return f;
-}
-
-int ListLineHeight(const QFont& Font, const QPaintDevice& Device) { return QFontMetrics(Font, &Device).height(); }
-
-int ListTextWidth(const QFont& Font, const QPaintDevice& Device, const QString& Text) {
-    return QFontMetrics(Font, &Device).horizontalAdvance(Text);
 }
 
 void DrawListText(QPainter& Canvas, const QFont& Font, int X, int Y, const QString& Text) {
@@ -64,7 +58,7 @@ int TGraphList::PixelY(double Mm, double Scale) const { return RoundPixels(Mm * 
 void TGraphList::TreeCalcFirst(const QPaintDevice& Device) {
     headerspace = 10.0;
     footerspace = 5.0;
-    Line = ListLineHeight(ListFont(1.0), Device) / yfactor;
+    Line = TTextMeasurer(Device).LineHeight(ListFont(1.0)) / yfactor; // the height of "Xg"
     const double top = topmargin + headerspace;
     const double limit = pageheight - bottommargin - footerspace;
     double y = top;
@@ -112,7 +106,7 @@ void TGraphList::RenderHeader(QPainter& Canvas, double Scale) {
     const QFont font = ListFont(Scale * HeaderSize);
     Canvas.setBackgroundMode(Qt::TransparentMode);
     const QString caption = QString::fromStdString(Caption());
-    const double width = ListTextWidth(font, *Canvas.device(), caption) / xfactor / Scale;
+    const double width = TTextMeasurer(*Canvas.device()).Width(font, caption) / xfactor / Scale;
     DrawListText(Canvas, font, PixelX((printwidth - width) / 2 + leftmargin, Scale), PixelY(topmargin, Scale),
                  caption);
 }
@@ -124,7 +118,7 @@ void TGraphList::RenderFooter(QPainter& Canvas, double Scale) {
         return;
     const QString text = QStringLiteral("%1 / %2").arg(currentpage).arg(pages);
     DrawListText(Canvas, font, PixelX(leftmargin, Scale),
-                 PixelY(pageheight - bottommargin, Scale) - ListLineHeight(font, *Canvas.device()), text);
+                 PixelY(pageheight - bottommargin, Scale) - TTextMeasurer(*Canvas.device()).LineHeight(font), text);
 }
 
 void TGraphList::SelectIndi(TIndividual* Indi, double) {

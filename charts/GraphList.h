@@ -73,8 +73,5 @@ private:
 int ListFontSize(double Multiplier);
 // The list font at that size; at least one point, so that it always exists.
 QFont ListFont(double Multiplier);
-// The height of the text "Xg" in pixels of Device.
-int ListLineHeight(const QFont& Font, const QPaintDevice& Device);
-int ListTextWidth(const QFont& Font, const QPaintDevice& Device, const QString& Text);
 // Draws Text with its top-left corner at X, Y (pixels) in the list font's colour.
 void DrawListText(QPainter& Canvas, const QFont& Font, int X, int Y, const QString& Text);

@@ -45,12 +45,13 @@ bool TGraphTree::intree(const TIndividual* Indi) const {
 void TGraphTree::TreeCalcFirst(const QPaintDevice& Device) {
     const TChartLayout& l = CurrentLayout;
     totalwidth = 0;
-    const double rowHeight = GenerationHeight(Device, xfactor, yfactor);
+    TTextMeasurer measurer(Device);
+    const double rowHeight = GenerationHeight(measurer, xfactor, yfactor);
     for (int g = mingen; g <= maxgen; ++g) {
         const double y = rowHeight * (g - mingen) + (l.BackSpaceBTop + topmargin);
         double x = l.BackSpaceBLeft + leftmargin;
         for (auto& box : RowAt(g)) {
-            const TBoxSize size = MeasurePersonBox(*box, Device, xfactor, yfactor);
+            const TBoxSize size = MeasurePersonBox(*box, measurer, xfactor, yfactor);
             box->x = x;
             box->y = y;
             box->w = size.W;
@@ -128,8 +129,8 @@ void TGraphTree::BalanceGeneration(int Gen) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         TIndiRep& b = *row[i];
         TIndiRep* p = b.married_to;
-        // A woman's couple is balanced through her husband's box.
-        if (p && !(b.indi && b.indi->GetSexStr() == "M"))
+        // A woman's couple is balanced through her husband's box (sex text "M").
+        if (p && !(b.indi && b.indi->Sex == Sex::Male))
             continue;
         double centre;
         if (!p)

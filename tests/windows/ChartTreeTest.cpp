@@ -1,4 +1,7 @@
+#include <QPainter>
 #include <QtTest>
+
+#include "charts/BoxDrawing.h"
 
 #include "ChartTestSupport.h"
 #include "charts/ChartTexts.h"
@@ -426,6 +429,41 @@ private slots:
                 QVERIFY(row[i]->x >= row[i - 1]->x + row[i - 1]->w + CurrentLayout.SpaceI);
             QVERIFY(row.back()->x + row.back()->w <= chart->totalwidth);
         }
+    }
+
+    // The clip rectangle decides over boxes only; the lines to the parents are always drawn.
+    void renderingDrawsBoxesThatMeetTheClipAndEveryLine_data() {
+        QTest::addColumn<double>("clipLeft");
+        QTest::addColumn<bool>("boxes");
+        QTest::newRow("touching the right edges") << 10.0 << true;
+        QTest::newRow("beside every box") << 10.01 << false;
+    }
+    void renderingDrawsBoxesThatMeetTheClipAndEveryLine() {
+        QFETCH(double, clipLeft);
+        QFETCH(bool, boxes);
+        TIndividual* s = Person("Sohn", "M");
+        Family(Person("Vater", "M"), nullptr, {s});
+        auto chart = Built(s, 0);
+        QCOMPARE(Xs(*chart, -1), (QList<double>{0}));
+        QCOMPARE(Xs(*chart, 0), (QList<double>{0}));
+        chart->clipleft = clipLeft;
+        chart->clipright = 100;
+        chart->cliptop = 0;
+        chart->clipbottom = 100;
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            chart->Render(painter, 1.0);
+        }
+        const double f = Factor();
+        const QColor frame = boxes ? QColor(Qt::black) : QColor(Qt::white);
+        QCOMPARE(image.pixelColor(0, 0), frame);
+        QCOMPARE(image.pixelColor(0, RoundPixels(10 * f)), frame);
+        // From the son's top centre (5, 10) up to the father's bottom edge at 8 mm.
+        QCOMPARE(image.pixelColor(RoundPixels(5 * f), RoundPixels(9 * f)), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(RoundPixels(5 * f) + 2, RoundPixels(9 * f)), QColor(Qt::white));
     }
 
     void selectingChangesOnlyTheSelection() {
