@@ -16,11 +16,7 @@ int ListFontSize(double Multiplier) {
     return static_cast<int>(CurrentLayout.Male.LastNameFont.Font.pointSize() * Multiplier);
 }
 
-QFont ListFont(double Multiplier) {
-    QFont f = CurrentLayout.Male.LastNameFont.Font;
-    f.setPointSize(std::max(1, ListFontSize(Multiplier)));
-    return f;
-}
+QFont ListFont(double Multiplier) { return ScaledFont(CurrentLayout.Male.LastNameFont, Multiplier); }
 
 void DrawListText(QPainter& Canvas, const QFont& Font, int X, int Y, const QString& Text) {
     Canvas.setFont(Font);
