@@ -42,6 +42,39 @@ QString PowerOfTwo(int N) {
     }
     return digits;
 }
+
+// Where the first run of ink in the image row band of Entry ends (pixels):
+// the right edge of its number; a gap of a millimetre ends the run.
+int NumberEnd(const QImage& Image, const TIndiRep& Entry) {
+    const double f = Factor();
+    const int gap = qRound(f);
+    int end = -1;
+    for (int x = qRound(Entry.x * f); x < Image.width(); ++x) {
+        bool ink = false;
+        for (int y = qRound(Entry.y * f); y < qRound((Entry.y + Entry.h) * f); ++y)
+            ink = ink || Image.pixel(x, y) != qRgb(255, 255, 255);
+        if (ink)
+            end = x;
+        else if (end >= 0 && x - end > gap)
+            break;
+    }
+    return end;
+}
+
+// The middle of the ink in the rows of Entry (pixels).
+double InkMiddle(const QImage& Image, const TIndiRep& Entry) {
+    const double f = Factor();
+    int top = -1, bottom = -1;
+    for (int y = qRound(Entry.y * f); y < qRound((Entry.y + Entry.h) * f); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            if (Image.pixel(x, y) != qRgb(255, 255, 255)) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    return (top + bottom) / 2.0;
+}
 } // namespace
 
 // The descendants list and the ancestor table on small trees: which entries
@@ -191,6 +224,21 @@ private slots:
         QCOMPARE(table->Caption(), std::string("Ancestors of Kid Berg"));
         SetLanguage(LanguageGerman);
         QCOMPARE(table->Caption(), std::string("Vorfahren von Kid Berg"));
+    }
+
+    // Every number ends where the highest, the last one, ends; a heading
+    // stands in the middle of its three lines.
+    void numbersEndWhereTheHighestEndsAndHeadingsAreCentred() {
+        auto table = Ancestors(Line(11, false)); // the last number is 1024
+        QCOMPARE(table->Entries().back()->text, std::string("1024"));
+        const QImage page = RenderPage(*table, 1);
+        const int end = NumberEnd(page, *table->Entries().back());
+        QVERIFY(end > 0);
+        for (std::size_t i : {std::size_t{0}, std::size_t{2}, std::size_t{8}})
+            QVERIFY(qAbs(NumberEnd(page, *table->Entries()[i]) - end) <= 1);
+        const TIndiRep& heading = *table->Entries()[1];
+        QVERIFY(!heading.indi);
+        QVERIFY(qAbs(InkMiddle(page, heading) - (heading.y + heading.h / 2) * Factor()) <= 3);
     }
 
     void aPersonWithoutParentsIsTheWholeTable() {
