@@ -142,16 +142,21 @@ void TMainForm::CreateMenus() {
             SetupForm->exec();
     });
 
+    auto chartItem = [this](QMenu* Menu, const char* Name, int Tag, const char* Shortcut, std::uint8_t Kind) {
+        QAction* item = AddItem(Menu, Name, Tag);
+        item->setShortcut(QKeySequence(Shortcut));
+        connect(item, &QAction::triggered, this, [this, Kind] { OpenChartWindow(Kind); });
+    };
     QMenu* lists = menu("Lists1", 1300);
-    AddItem(lists, "MenuListAncestors", 1310)->setShortcut(QKeySequence("Ctrl+F2"));
-    AddItem(lists, "MenuListDescendents", 1311)->setShortcut(QKeySequence("Ctrl+F3"));
-    AddItem(lists, "MenuListIndividuals", 1312)->setShortcut(QKeySequence("Ctrl+F6"));
+    chartItem(lists, "MenuListAncestors", 1310, "Ctrl+F2", 5);
+    chartItem(lists, "MenuListDescendents", 1311, "Ctrl+F3", 6);
+    chartItem(lists, "MenuListIndividuals", 1312, "Ctrl+F6", 7);
 
     QMenu* graphs = menu("Graphs1", 1400);
-    AddItem(graphs, "MenuGraphAncestors", 1410)->setShortcut(QKeySequence("Shift+F2"));
-    AddItem(graphs, "MenuGraphDescendents", 1411)->setShortcut(QKeySequence("Shift+F3"));
-    AddItem(graphs, "VorUndNachfahren", 1412)->setShortcut(QKeySequence("Shift+F4"));
-    AddItem(graphs, "MenuGraphParentsAndChildren", 1413)->setShortcut(QKeySequence("Shift+F5"));
+    chartItem(graphs, "MenuGraphAncestors", 1410, "Shift+F2", 1);
+    chartItem(graphs, "MenuGraphDescendents", 1411, "Shift+F3", 2);
+    chartItem(graphs, "VorUndNachfahren", 1412, "Shift+F4", 3);
+    chartItem(graphs, "MenuGraphParentsAndChildren", 1413, "Shift+F5", 4);
 
     QMenu* extras = menuBar()->addMenu("Extras");
     extras->setObjectName("Extras1");
@@ -252,11 +257,6 @@ void TMainForm::ShowChildWindow(QWidget* Window) {
     Window->show();
     sub->show();
 }
-
-// The chart windows come with the charts; until then there is none to reach.
-void TMainForm::SelectIndiInCharts() {}
-
-void TMainForm::RedrawCharts() {}
 
 QPixmap TMainForm::SexImage(TSexCode Sex) const { return SexSymbol(Sex); }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
+#include "charts/PrintLayoutForm.h"
 #include "charts/SampleCouple.h"
 #include "editing/EditDate.h"
 #include "editing/EditMultimedia.h"
@@ -28,6 +29,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     MainWindow = std::make_unique<TMainForm>(Arguments.value(1));
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
     SampleCouple(); // every tree chart measures its rows on it
+    PrintLayout = std::make_unique<TPrintLayoutForm>(MainWindow.get());
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
@@ -54,6 +56,7 @@ TStartup::~TStartup() {
     EditDate.reset();
     ProgressSink = nullptr;
     Progress.reset();
+    PrintLayout.reset();
     ErrorReport.reset();
     MainWindow.reset();
     SetFamTree(nullptr);

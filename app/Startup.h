@@ -14,6 +14,7 @@ class TEditSourceForm;
 class TEditSourceCitForm;
 class TEditSubmitterForm;
 class TIndiNewOrSelectForm;
+class TPrintLayoutForm;
 
 // The program's start: the language, then the main window and the windows
 // that live as long as the program, in the order the main window relies on.
@@ -28,6 +29,7 @@ public:
 private:
     std::unique_ptr<TMainForm> MainWindow;
     std::unique_ptr<TErrorReportForm> ErrorReport;
+    std::unique_ptr<TPrintLayoutForm> PrintLayout;
     std::unique_ptr<TProgressForm> Progress;
     std::unique_ptr<TEditDateForm> EditDate;
     std::unique_ptr<TEditMultimediaForm> EditMultimedia;

@@ -9,3 +9,5 @@ inline constexpr TTextId TextTooManyBoxes = 10091;
 inline constexpr TTextId TextNoMetafile = 10093;
 inline constexpr TTextId TextBrokenMetafile = 10094;
 inline constexpr TTextId TextPictureUnreadable = 10095;
+inline constexpr TTextId TextNoPrinter = 10096;
+inline constexpr TTextId TextMarginsTooWide = 10097;

@@ -4,7 +4,7 @@
 TIRU_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TIRU_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libjpeg62-turbo-dev clang libclang-rt-14-dev xdg-utils shared-mime-info libglib2.0-bin
-  libemf2svg-dev libwmf-dev fonts-liberation2 fonts-dejavu-core"
+  libemf2svg-dev libwmf-dev fonts-liberation2 fonts-dejavu-core poppler-utils"
 
 tiru_install_packages() {
   local missing=()

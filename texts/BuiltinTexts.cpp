@@ -9,7 +9,7 @@ const TBuiltinTextGroup* const BuiltinTextGroups[] = {
     &CoreTexts,         &WindowTexts,           &MainWindowTexts, &ProgressTexts,
     &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
     &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts,
-    &EventEditorTexts, &PlacesTexts, &ChartTexts,
+    &EventEditorTexts, &PlacesTexts, &ChartTexts, &ChartWindowTexts,
     &ListTexts};
 
 struct TBuiltinTable {

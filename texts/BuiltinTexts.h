@@ -29,6 +29,7 @@ extern const TBuiltinTextGroup SubmitterTexts;
 extern const TBuiltinTextGroup EventEditorTexts;
 extern const TBuiltinTextGroup PlacesTexts;
 extern const TBuiltinTextGroup ChartTexts;
+extern const TBuiltinTextGroup ChartWindowTexts;
 extern const TBuiltinTextGroup ListTexts;
 
 // The stored text of Id in the built-in table of Lang, nullopt when it lacks it.

@@ -78,4 +78,34 @@ inline QList<double> Xs(const TGraphTree& Chart, int Gen) {
 
 inline TIndiRep* Box(const TGraphTree& Chart, int Gen, int Index) { return Chart.Row(Gen)[Index].get(); }
 
+inline TIndividual* Dated(const std::string& Given, const char* SexText, const std::string& Surname, int Born,
+                   const std::string& Place, int Died = 0) {
+    TIndividual* p = Person(Given, SexText, Surname);
+    TEvent* birth = AddEvent(p->Events, EventKind::Birth, static_cast<std::uint16_t>(Born), Place);
+    birth->date.Dates[0].Day = 12;
+    birth->date.Dates[0].Month = 3;
+    if (Died) {
+        TEvent* death = AddEvent(p->Events, EventKind::Death, static_cast<std::uint16_t>(Died), "Hamburg");
+        death->date.DateType = DateKind::About;
+    }
+    return p;
+}
+
+// Three generations of ancestors and two of descendants, with a second marriage.
+inline TIndividual* SampleTree() {
+    TIndividual* start = Dated("Johann _Friedrich_", "M", "Berg", 1850, "Kiel", 1921);
+    TIndividual* father = Dated("Heinrich", "M", "Berg", 1820, "Lübeck", 1880);
+    TIndividual* mother = Dated("Anna Maria", "F", "Schröder", 1824, "Eutin", 1890);
+    Family(father, mother, {start, Dated("Sophie", "F", "Berg", 1852, "Kiel")});
+    Family(Dated("Peter", "M", "Berg", 1790, "Plön", 1850), Dated("Käthe", "F", "Wolf", 1795, "Husum"), {father});
+    Family(Dated("Otto", "M", "Schröder", 1800, "Eutin"), Dated("Clara", "F", "Neumann", 1801, "Kiel"), {mother});
+    TIndividual* son = Dated("Karl", "M", "Berg", 1876, "Kiel", 1950);
+    Family(start, Dated("Elisabeth", "F", "Koch", 1853, "Rostock", 1880),
+           {son, Dated("Margarethe", "F", "Berg", 1878, "Kiel")});
+    Family(start, Dated("Louise", "F", "Meyer", 1860, "Bremen"), {Dated("Ernst", "M", "Berg", 1885, "Bremen")});
+    Family(son, Dated("Frieda", "F", "Weber", 1880, "Hannover"),
+           {Dated("Walter", "M", "Berg", 1905, "Kiel"), Dated("Ida", "F", "Berg", 1907, "Kiel")});
+    return start;
+}
+
 } // namespace ChartTest
