@@ -116,10 +116,10 @@ private slots:
         SetNextChooseAnswer([] { return nullptr; });
         Main()->Action("MenuGraphDescendents")->trigger();
         QCOMPARE(Main()->ChartWindows.size(), 1);
-        // The lists come later: their commands open nothing yet.
         SetNextChooseAnswer([] { return Named("Karl"); });
         Main()->Action("MenuListAncestors")->trigger();
-        QCOMPARE(Main()->ChartWindows.size(), 1);
+        QCOMPARE(Main()->ChartWindows.size(), 2);
+        QCOMPARE(Chart(1)->windowTitle(), QString("Ancestors of Karl Müller"));
     }
 
     void showingAPersonSelectsItInEveryChart() {
