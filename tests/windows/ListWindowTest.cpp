@@ -106,7 +106,8 @@ private slots:
         QVERIFY(!form->Tiling().IsTiled);
         QCOMPARE(form->Output->totalwidth, PageSetup->PaperWidth);
         SetLanguage(LanguageGerman);
-        QCoreApplication::sendEvent(form.get(), new QEvent(LanguageChangedEvent));
+        QEvent changed(LanguageChangedEvent);
+        QCoreApplication::sendEvent(form.get(), &changed);
         QCOMPARE(form->windowTitle(), german);
     }
 
