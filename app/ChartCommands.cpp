@@ -27,11 +27,12 @@ void TMainForm::OpenChartWindow(TChartKind Kind) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* form = new TGraphForm;
     form->StartIndi = start;
-    // Listed before its first build, so that every rebuild and every deletion reaches it.
+    // Listed before its first build, so that every rebuild and every deletion
+    // reaches it; shown first, so that its first showing finds nothing to rebuild.
     ChartWindows.append(form);
     connect(form, &TGraphForm::Closing, this, [this](TGraphForm* Closed) { ChartWindows.removeOne(Closed); });
-    form->CreateOutput(Kind);
     ShowChildWindow(form);
+    form->CreateOutput(Kind);
     QApplication::restoreOverrideCursor();
 }
 

@@ -39,7 +39,8 @@ inline TIndividual* DescendantsTree() {
             partner->FAMS.Add(family);
             const int count = g == 1 ? 4 : static_cast<int>(r.Next(5));
             for (int c = 0; c < count; ++c) {
-                TIndividual* child = NewPerson(r, r.Next(2) == 0, family->Husband->Surname.c_str(), 1625 + 25 * g);
+                TIndividual* child =
+                    NewPerson(r, r.Next(2) == 0, family->Husband->Surname.c_str(), 1625 + 25 * g);
                 family->Children.Add(child, 1, 1);
                 child->FAMC.Add(family);
                 children.push_back(child);

@@ -75,8 +75,8 @@ void TAncDescTree::AddAncestors(int Gen, TIndividual* Indi, std::uint8_t ParentM
 // Each own family gets its own couple, the husband's box left of the wife's,
 // and its children hang from that couple, each child's family before the next child.
 void TAncDescTree::AddDescendants(int Gen, TIndividual* Indi, std::uint8_t ChildMode, TIndiRep*& Result) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(Indi->FAMS.Count()); ++i) {
-        TFamily* family = Indi->FAMS.GetItem(static_cast<int>(i));
+    for (int i = 0; i < Indi->FAMS.Count(); ++i) {
+        TFamily* family = Indi->FAMS.GetItem(i);
         const bool husband = family->Husband == Indi;
         TIndiRep* box = nullptr;
         if (husband) {
@@ -139,7 +139,8 @@ std::string TAncDescTree::Caption() const {
 
 std::string TAncDescTree::Notice() const {
     std::string notice;
-    for (auto [left, text] : {std::pair{GenerationsCut, TextGenerationsCut}, {TooManyBoxes, TextTooManyBoxes}})
+    for (auto [left, text] :
+         {std::pair{GenerationsCut, TextGenerationsCut}, {TooManyBoxes, TextTooManyBoxes}})
         if (left)
             notice += (notice.empty() ? "" : "\n") + GetText(text);
     return notice;

@@ -9,11 +9,14 @@
 #include "model/Individual.h"
 
 namespace {
-QString Q(const std::string& S) { return QString::fromStdString(S); }
+QString Q(const std::string& S) {
+    return QString::fromStdString(S);
+}
 
 // Texts are placed by their top-left corner, in their font's colour; the pen is
 // left as it was.
-void DrawTextAt(QPainter& Canvas, const QFont& Font, const QColor& Colour, int X, int Y, const QString& Text) {
+void DrawTextAt(QPainter& Canvas, const QFont& Font, const QColor& Colour, int X, int Y,
+                const QString& Text) {
     if (Text.isEmpty())
         return;
     const QPen pen = Canvas.pen();
@@ -27,8 +30,8 @@ void DrawTextAt(QPainter& Canvas, const QFont& Font, const QColor& Colour, int X
 // symbol either inside the texts or apart in a font of its own.
 struct TEventText {
     QString Date, Place, OneLine;
-    QString Symbol;     // drawn apart, before the date; empty when none
-    QFont SymbolFont;   // the event font in the symbol's family
+    QString Symbol;   // drawn apart, before the date; empty when none
+    QFont SymbolFont; // the event font in the symbol's family
 };
 
 TEventText PrepareEventText(const TChartFont& Font, const TSymbol& Symbol, const std::string& Date,
@@ -62,7 +65,7 @@ struct TPersonTexts {
 };
 
 TPersonTexts PersonTexts(const TIndividual& P) {
-    return {Q(RemoveUnderscores(P.GivenNames)), Q(P.Surname),
+    return {Q(RemoveUnderscores(P.GivenNames)),         Q(P.Surname),
             P.Events.GetFirstDateStr(EventKind::Birth), P.Events.GetFirstLocation(EventKind::Birth),
             P.Events.GetFirstDateStr(EventKind::Death), P.Events.GetFirstLocation(EventKind::Death)};
 }
@@ -115,7 +118,8 @@ TPixelSize MeasureEventText(TTextMeasurer& M, const TChartFont& Font, const TSym
     case 2:
         return {symbolWidth + M.Width(font, t.OneLine), M.LineHeight(font)};
     case 3:
-        return {std::max(symbolWidth + M.Width(font, t.Date), M.Width(font, t.Place)), 2 * M.LineHeight(font)};
+        return {std::max(symbolWidth + M.Width(font, t.Date), M.Width(font, t.Place)),
+                2 * M.LineHeight(font)};
     default:
         return {};
     }
@@ -163,12 +167,14 @@ TBoxSize MeasurePersonBox(const TIndiRep& Rep, TTextMeasurer& Measurer, double X
     default:
         break;
     }
-    const TPixelSize birth = MeasureEventText(Measurer, s.BirthFont, SymbolAt(BirthSymbols, CurrentLayout.BirthSymbol),
-                                              texts.BirthDate, texts.BirthPlace, CurrentLayout.BirthStyle);
+    const TPixelSize birth =
+        MeasureEventText(Measurer, s.BirthFont, SymbolAt(BirthSymbols, CurrentLayout.BirthSymbol),
+                         texts.BirthDate, texts.BirthPlace, CurrentLayout.BirthStyle);
     w = std::max(w, birth.W);
     h += birth.H;
-    const TPixelSize death = MeasureEventText(Measurer, s.DeathFont, SymbolAt(DeathSymbols, CurrentLayout.DeathSymbol),
-                                              texts.DeathDate, texts.DeathPlace, CurrentLayout.DeathStyle);
+    const TPixelSize death =
+        MeasureEventText(Measurer, s.DeathFont, SymbolAt(DeathSymbols, CurrentLayout.DeathSymbol),
+                         texts.DeathDate, texts.DeathPlace, CurrentLayout.DeathStyle);
     w = std::max(w, death.W);
     h += death.H;
     return {w / XFactor + s.SpaceBLeft + s.SpaceBRight, h / YFactor + s.SpaceBTop + s.SpaceBBottom};
@@ -203,13 +209,15 @@ void DrawPersonBox(const TIndiRep& Rep, QPainter& Canvas, bool Selected, double 
     switch (CurrentLayout.NameStyle) {
     case 0:
         DrawTextAt(Canvas, first, fc, RoundPixels(cx - t * 0.5), y + n.MaxH() - n.FH, texts.Given);
-        DrawTextAt(Canvas, last, lc, RoundPixels(cx - t * 0.5 + n.FW + n.SpW), y + n.MaxH() - n.LH, texts.Surname);
+        DrawTextAt(Canvas, last, lc, RoundPixels(cx - t * 0.5 + n.FW + n.SpW), y + n.MaxH() - n.LH,
+                   texts.Surname);
         y += n.MaxH();
         break;
     case 1:
         // The comma takes part of the blank's room: it is not counted in the width.
         DrawTextAt(Canvas, last, lc, RoundPixels(cx - t * 0.5), y + n.MaxH() - n.LH, texts.Surname + ',');
-        DrawTextAt(Canvas, first, fc, RoundPixels(cx - t * 0.5 + n.LW + n.SpW), y + n.MaxH() - n.FH, texts.Given);
+        DrawTextAt(Canvas, first, fc, RoundPixels(cx - t * 0.5 + n.LW + n.SpW), y + n.MaxH() - n.FH,
+                   texts.Given);
         y += n.MaxH();
         break;
     case 2:
@@ -235,9 +243,10 @@ void DrawPersonBox(const TIndiRep& Rep, QPainter& Canvas, bool Selected, double 
 
 TBoxSize MeasureMarriageBox(const TFamily& Family, TTextMeasurer& Measurer, double XFactor, double YFactor) {
     const TChartLayout& l = CurrentLayout;
-    const TPixelSize text = MeasureEventText(Measurer, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),
-                                             Family.events.GetFirstDateStr(EventKind::Marriage),
-                                             Family.events.GetFirstLocation(EventKind::Marriage), l.MarriageStyle);
+    const TPixelSize text =
+        MeasureEventText(Measurer, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),
+                         Family.events.GetFirstDateStr(EventKind::Marriage),
+                         Family.events.GetFirstLocation(EventKind::Marriage), l.MarriageStyle);
     TBoxSize size{text.W / XFactor + l.MarriageSpaceBLeft + l.MarriageSpaceBRight,
                   text.H / YFactor + l.MarriageSpaceBTop + l.MarriageSpaceBBottom};
     if (size.W < 2 * l.SpaceI)
@@ -253,8 +262,8 @@ void DrawMarriageBox(const TFamily& Family, QPainter& Canvas, double X, double Y
     TTextMeasurer measurer(*Canvas.device());
     const TBoxSize size = MeasureMarriageBox(Family, measurer, XFactor, YFactor);
     Canvas.setBrush(l.MarriageBackgroundColor);
-    DrawFrame(Canvas, l.MarriageBackgroundKind, l.MarriageBackgroundPicture, X * Zoom, Y * Zoom, size.W * Zoom,
-              size.H * Zoom, XFactor, YFactor);
+    DrawFrame(Canvas, l.MarriageBackgroundKind, l.MarriageBackgroundPicture, X * Zoom, Y * Zoom,
+              size.W * Zoom, size.H * Zoom, XFactor, YFactor);
     Canvas.setBrush(Qt::NoBrush);
     int y = RoundPixels((Y + l.MarriageSpaceBTop) * Zoom * YFactor);
     DrawEventText(Canvas, l.MarriageFont, SymbolAt(MarriageSymbols, l.MarriageSymbol),

@@ -17,7 +17,9 @@ class TIndiRep;
 // texts will be drawn on, drawing a painter on it; nothing keeps either.
 
 // A length in pixels, rounded to the nearest integer with halves to the even one.
-inline int RoundPixels(double Pixels) { return static_cast<int>(std::lrint(Pixels)); }
+inline int RoundPixels(double Pixels) {
+    return static_cast<int>(std::lrint(Pixels));
+}
 
 // The font at the zoom: its size in points times the zoom, cut toward zero
 // (at least one point, so that a font always exists).

@@ -1,6 +1,5 @@
 #include "charts/ChartCursors.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>

@@ -4,6 +4,17 @@
 
 // The glyphs of the chart window's buttons, drawn in code (enabled and
 // disabled side by side).
-enum class TChartGlyph { PageSetup, Print, ZoomIn, ZoomOut, ZoomFit, Borders, FirstPage, PrevPage, NextPage, LastPage };
+enum class TChartGlyph {
+    PageSetup,
+    Print,
+    ZoomIn,
+    ZoomOut,
+    ZoomFit,
+    Borders,
+    FirstPage,
+    PrevPage,
+    NextPage,
+    LastPage
+};
 
 QPixmap ChartGlyph(TChartGlyph Glyph);

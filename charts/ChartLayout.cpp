@@ -67,7 +67,9 @@ void ResetLayout(TChartLayout& L) {
     L.MarriageSpaceBTop = L.MarriageSpaceBBottom = L.MarriageSpaceBLeft = L.MarriageSpaceBRight = 0;
 }
 
-void LoadLayout(TChartLayout& Layout, const std::string&) { ResetLayout(Layout); }
+void LoadLayout(TChartLayout& Layout, const std::string&) {
+    ResetLayout(Layout);
+}
 
 QString SymbolText(const TSymbol& S) {
     if (S.Char == 0)
@@ -97,4 +99,6 @@ QString SymbolText(const TSymbol& S) {
     return QString::fromUcs4(&cp, 1);
 }
 
-QString SymbolFontFamily(const TSymbol& S) { return S.FontName[0] == '\0' ? QString() : SymbolFamily; }
+QString SymbolFontFamily(const TSymbol& S) {
+    return S.FontName[0] == '\0' ? QString() : SymbolFamily;
+}

@@ -52,11 +52,11 @@ struct TChartLayout {
     std::int32_t MarriageWidth = 0;
     std::int32_t MarriageSpaceBTop = 0, MarriageSpaceBBottom = 0, MarriageSpaceBLeft = 0,
                  MarriageSpaceBRight = 0;
-    std::int32_t NameStyle = 0; // 0 given names surname, 1 surname, given names, 2 and 3 on two lines
+    std::int32_t NameStyle = 0;  // 0 given names surname, 1 surname, given names, 2 and 3 on two lines
     std::int32_t BirthStyle = 0; // event styles: 0 nothing, 1 date, 2 date and place, 3 on two lines
     std::int32_t DeathStyle = 0;
     std::int32_t BirthSymbol = 0, DeathSymbol = 0, MarriageSymbol = 0; // indexes into the symbol tables
-    std::int32_t SpaceI = 0;          // least gap between two boxes of a row
+    std::int32_t SpaceI = 0;                                           // least gap between two boxes of a row
     std::int32_t MarriageOverlap = 0; // how far a marriage box reaches up into its partners' row
     std::int32_t SpaceY = 0;          // gap between two generation rows
     std::uint8_t SpareFlag = 0;
@@ -89,8 +89,7 @@ extern const std::array<TSymbol, 5> DeathSymbols;
 extern const std::array<TSymbol, 2> MarriageSymbols;
 
 // The symbol of Index, or no symbol when Index lies outside the table.
-template <std::size_t N>
-TSymbol SymbolAt(const std::array<TSymbol, N>& Table, int Index) {
+template <std::size_t N> TSymbol SymbolAt(const std::array<TSymbol, N>& Table, int Index) {
     return Index >= 0 && Index < static_cast<int>(N) ? Table[Index] : TSymbol{"", 0};
 }
 

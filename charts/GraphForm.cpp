@@ -95,7 +95,9 @@ void TChartScrollBox::mouseReleaseEvent(QMouseEvent* Event) {
     Form->PaintBoxMouseUp(Event->position().toPoint() + ScrollPosition());
 }
 
-void TChartScrollBox::mouseDoubleClickEvent(QMouseEvent*) { Form->PaintBoxDblClick(); }
+void TChartScrollBox::mouseDoubleClickEvent(QMouseEvent*) {
+    Form->PaintBoxDblClick();
+}
 
 TGraphForm::TGraphForm(QWidget* Parent)
     : QWidget(Parent), ButtonPrintSetup(GlyphButton("ButtonPrintSetup", 3142, TChartGlyph::PageSetup)),
@@ -120,8 +122,8 @@ TGraphForm::TGraphForm(QWidget* Parent)
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(1);
     for (QWidget* w : std::initializer_list<QWidget*>{ButtonPrintSetup, StartPrint, ZoomIn, ZoomOut, ZoomFit,
-                                                      ShowBordersOnOff, ButtonFirstPage, ButtonPrevPage, EditPage,
-                                                      ButtonNextPage, ButtonLastPage})
+                                                      ShowBordersOnOff, ButtonFirstPage, ButtonPrevPage,
+                                                      EditPage, ButtonNextPage, ButtonLastPage})
         row->addWidget(w);
     row->addStretch(1);
     auto* column = new QVBoxLayout(this);
@@ -165,7 +167,9 @@ void TGraphForm::customEvent(QEvent* Event) {
     }
 }
 
-double TGraphForm::ScreenFactor() const { return logicalDpiX() / 25.4; }
+double TGraphForm::ScreenFactor() const {
+    return logicalDpiX() / 25.4;
+}
 
 void TGraphForm::CreateOutput(TChartKind ChartKind) {
     Kind = ChartKind;
@@ -256,8 +260,8 @@ void TGraphForm::DrawScreen(QPainter& Canvas, const QRect& Visible) {
     const TTiling t = Tiling();
     Canvas.setPen(Qt::white);
     Canvas.setBrush(Qt::white);
-    Canvas.drawRect(QRect(QPoint(o, o), QPoint(RoundPixels(t.TiledWidth * f * z) + o,
-                                               RoundPixels(t.TiledHeight * f * z) + o)));
+    Canvas.drawRect(QRect(
+        QPoint(o, o), QPoint(RoundPixels(t.TiledWidth * f * z) + o, RoundPixels(t.TiledHeight * f * z) + o)));
     DrawPage(Canvas, CurrentPage, Visible, QPoint(o, o), f, f, z);
     const TPageValues v = PrintLayoutForm ? PrintLayoutForm->PageValues() : TPageValues{};
     if (ShowBorders) {
@@ -282,15 +286,16 @@ void TGraphForm::DrawScreen(QPainter& Canvas, const QRect& Visible) {
         const int pw = RoundPixels(v.PaperWidth * f * z), ph = RoundPixels(v.PaperHeight * f * z);
         Canvas.drawRect(QRect(QPoint(pw + 1, o), QPoint(RoundPixels(v.PaperWidth * f * z + 10 * z),
                                                         RoundPixels(v.PaperHeight * f * z + 10 * z))));
-        Canvas.drawRect(QRect(QPoint(o, ph + 1), QPoint(pw + 1, RoundPixels(v.PaperHeight * f * z + 10 * z))));
+        Canvas.drawRect(
+            QRect(QPoint(o, ph + 1), QPoint(pw + 1, RoundPixels(v.PaperHeight * f * z + 10 * z))));
     }
 }
 
 void TGraphForm::SetPaintBoxSize() {
     const TTiling t = Tiling();
     const double f = ScreenFactor();
-    ScrollBox->SetPaintBoxSize(
-        QSize(RoundPixels(t.TiledWidth * Zoom * f + 30 * Zoom), RoundPixels(t.TiledHeight * Zoom * f + 30 * Zoom)));
+    ScrollBox->SetPaintBoxSize(QSize(RoundPixels(t.TiledWidth * Zoom * f + 30 * Zoom),
+                                     RoundPixels(t.TiledHeight * Zoom * f + 30 * Zoom)));
 }
 
 void TGraphForm::SetZoom(double NewZoom) {
@@ -299,9 +304,13 @@ void TGraphForm::SetZoom(double NewZoom) {
     ScrollBox->viewport()->update();
 }
 
-void TGraphForm::ZoomInClick() { SetZoom(std::min(Zoom * ZoomInStep, MostZoom)); }
+void TGraphForm::ZoomInClick() {
+    SetZoom(std::min(Zoom * ZoomInStep, MostZoom));
+}
 
-void TGraphForm::ZoomOutClick() { SetZoom(std::max(Zoom * ZoomOutStep, LeastZoom)); }
+void TGraphForm::ZoomOutClick() {
+    SetZoom(std::max(Zoom * ZoomOutStep, LeastZoom));
+}
 
 // Never 0 or less: a chart always keeps a size on the screen.
 void TGraphForm::ZoomFitClick() {
@@ -385,7 +394,8 @@ void TGraphForm::ImageMouseDown(QPoint At, Qt::MouseButton Button) {
 }
 
 void TGraphForm::ImageMouseMove(QPoint At) {
-    if (MouseState == 1 && (std::abs(At.x() - DownX) > PanThreshold || std::abs(At.y() - DownY) > PanThreshold))
+    if (MouseState == 1 &&
+        (std::abs(At.x() - DownX) > PanThreshold || std::abs(At.y() - DownY) > PanThreshold))
         MouseState = 2;
     if (MouseState != 2)
         return;
@@ -397,9 +407,9 @@ void TGraphForm::ImageMouseMove(QPoint At) {
 
 void TGraphForm::PaintBoxMouseUp(QPoint At) {
     if (MouseState != 2 && Output) {
-        const double ppi = logicalDpiX(), z = Zoom;
+        const double ppiX = logicalDpiX(), ppiY = logicalDpiY(), z = Zoom;
         const int o = RoundPixels(10 * z);
-        const double x = (At.x() - o) / ppi * 25.4 / z, y = (At.y() - o) / (logicalDpiY() * 1.0) * 25.4 / z;
+        const double x = (At.x() - o) / ppiX * 25.4 / z, y = (At.y() - o) / ppiY * 25.4 / z;
         const int page = Tiling().IsTiled ? 1 : CurrentPage;
         if (TIndividual* person = Output->WhoIsAt(page, x, y)) {
             Output->selectedindi = person;

@@ -96,8 +96,8 @@ public:
     // Draws page Page: the page background over the whole chart, then what
     // meets the clip rectangle (device pixels). The painter's origin moves by
     // Origin and stays there.
-    void DrawPage(QPainter& Canvas, int Page, const QRect& Clip, QPoint Origin, double XFactor, double YFactor,
-                  double Zoom);
+    void DrawPage(QPainter& Canvas, int Page, const QRect& Clip, QPoint Origin, double XFactor,
+                  double YFactor, double Zoom);
     void DrawScreen(QPainter& Canvas, const QRect& Visible);
     // Screen pixels per millimetre.
     double ScreenFactor() const;

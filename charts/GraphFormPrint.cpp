@@ -82,9 +82,10 @@ void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
         if (i > 0)
             Printer.newPage();
         painter.resetTransform();
-        painter.setClipRect(QRect(QPoint(RoundPixels(v.LeftMargin * dx - ox), RoundPixels(v.TopMargin * dy - oy)),
-                                  QPoint(RoundPixels((v.LeftMargin + v.PrintWidth) * dx - ox) - 1,
-                                         RoundPixels((v.TopMargin + v.PrintHeight) * dy - oy) - 1)));
+        painter.setClipRect(
+            QRect(QPoint(RoundPixels(v.LeftMargin * dx - ox), RoundPixels(v.TopMargin * dy - oy)),
+                  QPoint(RoundPixels((v.LeftMargin + v.PrintWidth) * dx - ox) - 1,
+                         RoundPixels((v.TopMargin + v.PrintHeight) * dy - oy) - 1)));
         const QRect clip(RoundPixels(t.PageLeft(p) * dx), RoundPixels(t.PageTop(p) * dy), paint.width(),
                          paint.height());
         const QPoint origin(-ox - RoundPixels((t.PageLeft(p) - t.PageLeft(1)) * dx),
@@ -93,5 +94,5 @@ void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
         painter.setClipping(false);
     }
     painter.end();
-    Rebuild(); // the screen's factors again
+    ScrollBox->viewport()->update(); // the screen's next painting gives the chart its factors back
 }

@@ -13,7 +13,7 @@ class TIndividual;
 // boxes; the start person, the selected person and the devices are not its own.
 class TGraphOutput {
 public:
-    TGraphOutput(TIndividual* StartIndi) : startindi(StartIndi) {}
+    explicit TGraphOutput(TIndividual* StartIndi) : startindi(StartIndi) {}
     virtual ~TGraphOutput() = default;
     TGraphOutput(const TGraphOutput&) = delete;
     TGraphOutput& operator=(const TGraphOutput&) = delete;

@@ -6,7 +6,9 @@
 #include "charts/BoxDrawing.h"
 #include "model/Individual.h"
 
-TGraphTree::~TGraphTree() { TGraphTree::Throw(); }
+TGraphTree::~TGraphTree() {
+    TGraphTree::Throw();
+}
 
 void TGraphTree::Throw() {
     for (auto& row : genlists)
@@ -61,8 +63,8 @@ void TGraphTree::TreeCalcFirst(const QPaintDevice& Device) {
             x = x + size.W + l.SpaceI;
         }
     }
-    totalheight = rowHeight * (maxgen - mingen + 1) + (topmargin + bottommargin) - l.SpaceY + l.BackSpaceBBottom +
-                  l.BackSpaceBTop;
+    totalheight = rowHeight * (maxgen - mingen + 1) + (topmargin + bottommargin) - l.SpaceY +
+                  l.BackSpaceBBottom + l.BackSpaceBTop;
     totalwidth = totalwidth + rightmargin;
     pages = 1;
 }
@@ -201,14 +203,14 @@ void TGraphTree::Render(QPainter& Canvas, double Scale) {
 }
 
 void TGraphTree::SelectIndi(TIndividual* Indi, double) {
-    if (selectedindi != Indi)
-        selectedindi = Indi;
+    selectedindi = Indi;
 }
 
 TIndividual* TGraphTree::WhoIsAt(int Page, double X, double Y) const {
     for (int g = mingen; g <= maxgen; ++g)
         for (const auto& box : Row(g))
-            if (box->page == Page && box->x <= X && X <= box->x + box->w && box->y <= Y && Y <= box->y + box->h)
+            if (box->page == Page && box->x <= X && X <= box->x + box->w && box->y <= Y &&
+                Y <= box->y + box->h)
                 return box->indi;
     return nullptr;
 }

@@ -58,7 +58,8 @@ private:
     void IndexChildren();
 
     std::array<std::vector<std::unique_ptr<TIndiRep>>, MaxGeneration - MinGeneration + 1> genlists;
-    std::unordered_map<const TIndividual*, int> LowestGenerationOf; // of the rows that hold a box of the person
+    std::unordered_map<const TIndividual*, int>
+        LowestGenerationOf; // of the rows that hold a box of the person
     int Boxes = 0;
     std::vector<TChildIndex> ChildIndex; // per row from mingen; empty when stale
 };

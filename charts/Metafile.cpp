@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdlib>
-#include <cstring>
 
 extern "C" {
 #include <emf2svg.h>
@@ -24,16 +23,22 @@ std::uint32_t LittleEndian32(const QByteArray& Data, int At) {
 }
 
 // An enhanced metafile begins with its header record (type 1) that carries " EMF" at byte 40.
-bool IsEmf(const QByteArray& Data) { return LittleEndian32(Data, 0) == 1 && LittleEndian32(Data, 40) == 0x464D4520; }
+bool IsEmf(const QByteArray& Data) {
+    return LittleEndian32(Data, 0) == 1 && LittleEndian32(Data, 40) == 0x464D4520;
+}
 
-bool IsPlaceableWmf(const QByteArray& Data) { return LittleEndian32(Data, 0) == 0x9AC6CDD7; }
+bool IsPlaceableWmf(const QByteArray& Data) {
+    return LittleEndian32(Data, 0) == 0x9AC6CDD7;
+}
 
 bool LooksLikeSvg(const QByteArray& Data) {
     const QByteArray start = Data.left(512).trimmed();
     return start.startsWith("<?xml") || start.startsWith("<svg") || start.startsWith("<!DOCTYPE svg");
 }
 
-QString Message(TTextId Id) { return QString::fromStdString(GetText(Id)); }
+QString Message(TTextId Id) {
+    return QString::fromStdString(GetText(Id));
+}
 } // namespace
 
 QByteArray EmfToSvg(const QByteArray& Data) {
@@ -69,7 +74,8 @@ QByteArray WmfToSvg(const QByteArray& Data) {
         const unsigned inch = LittleEndian32(Data, 14) & 0xFFFF;
         const float toPoints = inch ? 72.0f / static_cast<float>(inch) : 1.0f;
         const auto header = [&Data, toPoints](int At) {
-            return static_cast<float>(static_cast<std::int16_t>(LittleEndian32(Data, At) & 0xFFFF)) * toPoints;
+            return static_cast<float>(static_cast<std::int16_t>(LittleEndian32(Data, At) & 0xFFFF)) *
+                   toPoints;
         };
         box.TL = {header(6), header(8)};
         box.BR = {header(10), header(12)};

@@ -25,8 +25,7 @@ QString General(double Value, int Digits) {
     return QLocale().toString(Value, 'g', Digits).replace("e+", "E+0").replace("e-", "E-0");
 }
 
-template <class T>
-T* Named(T* Widget, const char* Name, int Tag = 0) {
+template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
     Widget->setObjectName(Name);
     if (Tag > 0)
         SetTag(Widget, Tag);
@@ -45,7 +44,8 @@ TDeviceValues DeviceValues(const QPrinter& Printer) {
     const int dpi = Printer.resolution();
     const QRect paint = layout.paintRectPixels(dpi);
     const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
-    return {paint, layout.fullRectPixels(dpi), paint.width() / paintMM.width(), paint.height() / paintMM.height()};
+    return {paint, layout.fullRectPixels(dpi), paint.width() / paintMM.width(),
+            paint.height() / paintMM.height()};
 }
 } // namespace
 
@@ -53,8 +53,8 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
     : QDialog(Parent), PrinterName(new QLabel), PaperSize(new QLabel), PrintSize(new QLabel),
       NoPrinterNote(new QLabel), TopMarginMM(new QLineEdit("10")), LeftMarginMM(new QLineEdit("10")),
       RightMarginMM(new QLineEdit("10")), BottomMarginMM(new QLineEdit("10")),
-      ButtonPrinterSetup(new TVelkColorBitBtn), SetMinMargins(new TVelkColorBitBtn), ButtonOK(new TVelkColorBitBtn),
-      CurrentPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      ButtonPrinterSetup(new TVelkColorBitBtn), SetMinMargins(new TVelkColorBitBtn),
+      ButtonOK(new TVelkColorBitBtn), CurrentPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     PrintLayoutForm = this;
     setObjectName("PrintLayoutForm");
     SetTag(this, 5190);
@@ -93,8 +93,13 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
     column->addWidget(printer);
     column->addWidget(margins);
     column->addWidget(Named(ButtonOK, "ButtonOK", 3000), 0, Qt::AlignRight);
-    ButtonOK->setDefault(true);
 
+    // Captioned buttons: the texts replace the caption (an empty one would stay empty).
+    for (TVelkColorBitBtn* button : {ButtonPrinterSetup, SetMinMargins, ButtonOK}) {
+        button->setText("-");
+        button->setAutoDefault(false);
+    }
+    ButtonOK->setDefault(true);
     for (QLineEdit* edit : {TopMarginMM, LeftMarginMM, RightMarginMM, BottomMarginMM})
         connect(edit, &QLineEdit::editingFinished, this, [this] { Check(); });
     connect(ButtonPrinterSetup, &QPushButton::clicked, this, &TPrintLayoutForm::ButtonPrinterSetupClick);
@@ -108,10 +113,13 @@ TPrintLayoutForm::~TPrintLayoutForm() {
         PrintLayoutForm = nullptr;
 }
 
-bool TPrintLayoutForm::PrintsToPdf() const { return CurrentPrinter->outputFormat() == QPrinter::PdfFormat; }
+bool TPrintLayoutForm::PrintsToPdf() const {
+    return CurrentPrinter->outputFormat() == QPrinter::PdfFormat;
+}
 
 TPageValues TPrintLayoutForm::PageValues() const {
-    return {LeftMargin, TopMargin, RightMargin, BottomMargin, PaperWidth, PaperHeight, PrintWidth, PrintHeight};
+    return {LeftMargin, TopMargin,   RightMargin, BottomMargin,
+            PaperWidth, PaperHeight, PrintWidth,  PrintHeight};
 }
 
 bool TPrintLayoutForm::Check(bool Report) {
@@ -128,7 +136,9 @@ bool TPrintLayoutForm::Check(bool Report) {
         double Value = 0;
         bool Raised = false;
     };
-    TMargin margins[] = {{LeftMarginMM, MinLeft}, {RightMarginMM, MinRight}, {TopMarginMM, MinTop},
+    TMargin margins[] = {{LeftMarginMM, MinLeft},
+                         {RightMarginMM, MinRight},
+                         {TopMarginMM, MinTop},
                          {BottomMarginMM, MinBottom}};
     for (TMargin& m : margins) {
         bool ok = false;

@@ -12,7 +12,8 @@ constexpr TTextEntry GermanEntries[] = {
     {10093, "Die Datei ist keine Metadatei (EMF, WMF mit Kopf oder SVG)."},
     {10094, "Die Metadatei ist beschädigt und kann nicht gezeichnet werden."},
     {10095, "Die Datei kann nicht gelesen werden:"},
-    {10096, "Es ist kein Drucker eingerichtet: Diagramme werden für A4 eingeteilt und in eine PDF-Datei gedruckt."},
+    {10096,
+     "Es ist kein Drucker eingerichtet: Diagramme werden für A4 eingeteilt und in eine PDF-Datei gedruckt."},
     {10097, "Die Ränder lassen weniger als 10 mm zum Drucken."},
 };
 

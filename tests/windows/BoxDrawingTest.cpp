@@ -11,8 +11,12 @@
 using namespace ChartTest;
 
 namespace {
-int Width(const QFont& Font, const QString& Text) { return QFontMetrics(Font, &Device()).horizontalAdvance(Text); }
-int LineHeight(const QFont& Font) { return QFontMetrics(Font, &Device()).height(); }
+int Width(const QFont& Font, const QString& Text) {
+    return QFontMetrics(Font, &Device()).horizontalAdvance(Text);
+}
+int LineHeight(const QFont& Font) {
+    return QFontMetrics(Font, &Device()).height();
+}
 
 QImage White(int W, int H) {
     QImage image(W, H, QImage::Format_RGB32);
@@ -73,11 +77,13 @@ private slots:
     void aPersonBoxIsAsWideAsItsWidestLine() {
         TIndiRep rep(Hans);
         const QFont f = CurrentLayout.Male.FirstnameFont.Font;
-        const QString birth = "* " + QString::fromStdString(Hans->Events.GetFirstDateStr(EventKind::Birth)) + " Kiel";
+        const QString birth =
+            "* " + QString::fromStdString(Hans->Events.GetFirstDateStr(EventKind::Birth)) + " Kiel";
         const QString death = QChar(0x2020) + QString(" ") +
                               QString::fromStdString(Hans->Events.GetFirstDateStr(EventKind::Death)) +
                               " Hamburg-Altona";
-        const int widest = std::max({Width(f, "Hans Karl"), Width(f, "Berg"), Width(f, birth), Width(f, death)});
+        const int widest =
+            std::max({Width(f, "Hans Karl"), Width(f, "Berg"), Width(f, birth), Width(f, death)});
         const TBoxSize size = MeasurePersonBox(rep, Measurer, Factor(), Factor());
         QCOMPARE(size.W, widest / Factor() + 2);
         QCOMPARE(size.H, 4 * LineHeight(f) / Factor() + 2);
@@ -113,15 +119,33 @@ private slots:
         QTest::addColumn<QString>("inFont");   // measured in the event font
         QTest::addColumn<QString>("inSymbol"); // measured in the symbol font
         QTest::addColumn<int>("lines");
-        QTest::newRow("no text") << 1 << "1.1.1900" << "Kiel" << 0 << "" << "" << 0;
-        QTest::newRow("date") << 1 << "1.1.1900" << "Kiel" << 1 << "* 1.1.1900" << "" << 1;
-        QTest::newRow("one line") << 1 << "1.1.1900" << "Kiel" << 2 << "* 1.1.1900 Kiel" << "" << 1;
-        QTest::newRow("two lines") << 0 << "1.1.1900" << "Kiel-Holtenau" << 3 << "Kiel-Holtenau" << "" << 2;
-        QTest::newRow("symbol, nothing else") << 1 << "" << "" << 2 << "" << "" << 1;
-        QTest::newRow("symbol font, nothing else") << 2 << "" << "" << 2 << "" << "" << 1;
-        QTest::newRow("symbol font, place only, date style") << 2 << "" << "Kiel" << 1 << " " << "\u2736" << 1;
-        QTest::newRow("symbol font, one line") << 2 << "1.1.1900" << "Kiel" << 2 << " 1.1.1900 Kiel" << "\u2736" << 1;
-        QTest::newRow("style outside") << 1 << "1.1.1900" << "Kiel" << 7 << "" << "" << 0;
+        QTest::newRow("no text") << 1 << "1.1.1900"
+                                 << "Kiel" << 0 << ""
+                                 << "" << 0;
+        QTest::newRow("date") << 1 << "1.1.1900"
+                              << "Kiel" << 1 << "* 1.1.1900"
+                              << "" << 1;
+        QTest::newRow("one line") << 1 << "1.1.1900"
+                                  << "Kiel" << 2 << "* 1.1.1900 Kiel"
+                                  << "" << 1;
+        QTest::newRow("two lines") << 0 << "1.1.1900"
+                                   << "Kiel-Holtenau" << 3 << "Kiel-Holtenau"
+                                   << "" << 2;
+        QTest::newRow("symbol, nothing else") << 1 << ""
+                                              << "" << 2 << ""
+                                              << "" << 1;
+        QTest::newRow("symbol font, nothing else") << 2 << ""
+                                                   << "" << 2 << ""
+                                                   << "" << 1;
+        QTest::newRow("symbol font, place only, date style") << 2 << ""
+                                                             << "Kiel" << 1 << " "
+                                                             << "\u2736" << 1;
+        QTest::newRow("symbol font, one line") << 2 << "1.1.1900"
+                                               << "Kiel" << 2 << " 1.1.1900 Kiel"
+                                               << "\u2736" << 1;
+        QTest::newRow("style outside") << 1 << "1.1.1900"
+                                       << "Kiel" << 7 << ""
+                                       << "" << 0;
     }
     void eventTexts() {
         QFETCH(int, symbol);
@@ -167,7 +191,8 @@ private slots:
             const int top = RoundPixels(3 * Factor()) + QFontMetrics(f, &expected).ascent();
             p.setFont(f);
             p.drawText(QPoint(RoundPixels(cx - t * 0.5), top), "Berg,");
-            p.drawText(QPoint(RoundPixels(cx - t * 0.5 + Width(f, "Berg") + Width(f, " ")), top), "Hans Karl");
+            p.drawText(QPoint(RoundPixels(cx - t * 0.5 + Width(f, "Berg") + Width(f, " ")), top),
+                       "Hans Karl");
         }
         QCOMPARE(drawn, expected);
     }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -9,10 +10,14 @@
 #include "IndiNewOrSelectTestDriver.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "charts/ChartCursors.h"
+#include "charts/ChartLayout.h"
 #include "charts/GraphForm.h"
+#include "charts/PrintLayoutForm.h"
 #include "charts/GraphTree.h"
 #include "editing/IndiForm.h"
 #include "model/FamTree.h"
+#include "model/IndiRep.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/Translate.h"
@@ -53,7 +58,9 @@ class ChartCommandsTest : public QObject {
 
     TMainForm* Main() const { return Start->Main(); }
 
-    TGraphForm* Chart(int Index) const { return qobject_cast<TGraphForm*>(Main()->ChartWindows.value(Index)); }
+    TGraphForm* Chart(int Index) const {
+        return qobject_cast<TGraphForm*>(Main()->ChartWindows.value(Index));
+    }
 
     // Opens the chart of Kind from the Graphs menu with the person window showing Person.
     TGraphForm* OpenFor(TIndividual* Person, const char* Action) {
@@ -83,9 +90,12 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("ancestors") << "MenuGraphAncestors" << "Ancestors of Müller, Hans" << 3;
-        QTest::newRow("descendants") << "MenuGraphDescendents" << "Descendents of Müller, Hans" << 1;
-        QTest::newRow("both") << "VorUndNachfahren" << "Ancestors and Descendents of Müller, Hans" << 3;
+        QTest::newRow("ancestors") << "MenuGraphAncestors"
+                                   << "Ancestors of Müller, Hans" << 3;
+        QTest::newRow("descendants") << "MenuGraphDescendents"
+                                     << "Descendents of Müller, Hans" << 1;
+        QTest::newRow("both") << "VorUndNachfahren"
+                              << "Ancestors and Descendents of Müller, Hans" << 3;
         QTest::newRow("parents and children") << "MenuGraphParentsAndChildren"
                                               << "Parents and Children of Müller, Hans" << 3;
     }
@@ -99,6 +109,18 @@ private slots:
         QCOMPARE(chart->windowTitle(), caption);
         QCOMPARE(static_cast<TGraphTree&>(*chart->Output).BoxCount(), boxes);
         QVERIFY(chart->isVisible());
+    }
+
+    // The main window's creation resets the layout and makes the three pointers.
+    void theStartGivesTheDefaultLayoutAndThePointers() {
+        CurrentLayout.SpaceI = 40;
+        Start.reset();
+        Start = std::make_unique<TStartup>(QStringList{"tiru"});
+        QCOMPARE(CurrentLayout.SpaceI, 3);
+        QCOMPARE(CurrentLayout.NameStyle, 3);
+        for (TCursorId id : {TCursorId::Hand, TCursorId::Hand2, TCursorId::Finger})
+            QCOMPARE(ChartCursor(id).shape(), Qt::BitmapCursor);
+        QVERIFY(PrintLayoutForm);
     }
 
     void theShortcutsAreThoseOfTheMenus() {
@@ -130,6 +152,31 @@ private slots:
         QCOMPARE(b->Output->selectedindi, Named("Anna"));
         Main()->RedrawCharts();
         QCOMPARE(static_cast<TGraphTree&>(*a->Output).BoxCount(), 3);
+    }
+
+    // A click selects without opening the person window; a double click opens it.
+    void aDoubleClickOpensThePersonWindow() {
+        SetNextChooseAnswer([] { return Named("Hans"); });
+        Main()->Action("MenuGraphAncestors")->trigger();
+        TGraphForm* chart = Chart(0);
+        QVERIFY(!IndiForm);
+        const TIndiRep& karl = *static_cast<TGraphTree&>(*chart->Output).Row(-1)[0];
+        QCOMPARE(karl.indi, Named("Karl"));
+        const double f = chart->ScreenFactor();
+        const QPoint at(qRound(karl.x * f) + 15, qRound(karl.y * f) + 15);
+        chart->ImageMouseDown(at, Qt::LeftButton);
+        chart->PaintBoxMouseUp(at);
+        QCOMPARE(chart->Output->selectedindi, Named("Karl"));
+        QVERIFY(!IndiForm);
+        chart->PaintBoxDblClick();
+        QVERIFY(IndiForm);
+        QCOMPARE(IndiForm->CurrentIndi(), Named("Karl"));
+        // With the person window open, a click shows the person there.
+        const TIndiRep& hans = *static_cast<TGraphTree&>(*chart->Output).Row(0)[0];
+        const QPoint onHans(qRound(hans.x * f) + 15, qRound(hans.y * f) + 15);
+        chart->ImageMouseDown(onHans, Qt::LeftButton);
+        chart->PaintBoxMouseUp(onHans);
+        QCOMPARE(IndiForm->CurrentIndi(), Named("Hans"));
     }
 
     void aClosedChartLeavesTheListAndFreesItsBoxes() {

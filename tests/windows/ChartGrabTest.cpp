@@ -58,7 +58,8 @@ private slots:
         for (int language : {LanguageGerman, LanguageEnglish})
             for (int mode = 0; mode < 4; ++mode)
                 for (double zoom : {1.0, 2.0}) {
-                    const QString name = QString("%1-kind%2-zoom%3").arg(language ? "en" : "de").arg(mode + 1).arg(zoom);
+                    const QString name =
+                        QString("%1-kind%2-zoom%3").arg(language ? "en" : "de").arg(mode + 1).arg(zoom);
                     QTest::newRow(qPrintable(name)) << language << mode << zoom;
                 }
     }
@@ -72,8 +73,9 @@ private slots:
         const double f = Factor() * zoom;
         for (int g = chart->mingen; g <= chart->maxgen; ++g)
             for (const auto& box : chart->Row(g)) {
-                const QRect r(QPoint(RoundPixels(box->x * f), RoundPixels(box->y * f)),
-                              QPoint(RoundPixels((box->x + box->w) * f) - 1, RoundPixels((box->y + box->h) * f) - 1));
+                const QRect r(
+                    QPoint(RoundPixels(box->x * f), RoundPixels(box->y * f)),
+                    QPoint(RoundPixels((box->x + box->w) * f) - 1, RoundPixels((box->y + box->h) * f) - 1));
                 QVERIFY(image.rect().contains(r));
                 QCOMPARE(image.pixelColor(r.topLeft()), QColor(Qt::black));
                 QVERIFY2(HasInk(image, r), box->indi->GivenNames.c_str());

@@ -33,7 +33,9 @@ QImage Drawn(const TMyMetafile& Picture) {
     return image;
 }
 
-QString Text(TTextId Id) { return QString::fromStdString(GetText(Id)); }
+QString Text(TTextId Id) {
+    return QString::fromStdString(GetText(Id));
+}
 } // namespace
 
 class ChartLayoutTest : public QObject {
@@ -94,7 +96,9 @@ private slots:
     void aResetLeavesTheOuterMargins() {
         TChartLayout layout;
         LoadLayout(layout, "Normal");
-        QCOMPARE(layout.BackSpaceBTop + layout.BackSpaceBBottom + layout.BackSpaceBLeft + layout.BackSpaceBRight, 0);
+        QCOMPARE(layout.BackSpaceBTop + layout.BackSpaceBBottom + layout.BackSpaceBLeft +
+                     layout.BackSpaceBRight,
+                 0);
         layout.BackSpaceBTop = 7;
         layout.BackSpaceBRight = 2;
         ResetLayout(layout);
@@ -139,7 +143,8 @@ private slots:
         QCOMPARE(sample.PreviewMale->Events.GetFirstLocation(EventKind::Birth), std::string("Geburtsort"));
         QCOMPARE(sample.PreviewFemale->Events.GetFirstLocation(EventKind::Death), std::string("Sterbeort"));
         QCOMPARE(sample.PreviewMale->Events.GetFirstDateStr(EventKind::Birth), std::string("10.10.1900"));
-        QCOMPARE(sample.PreviewFamily->events.GetFirstLocation(EventKind::Marriage), std::string("Heiratsort"));
+        QCOMPARE(sample.PreviewFamily->events.GetFirstLocation(EventKind::Marriage),
+                 std::string("Heiratsort"));
         QCOMPARE(sample.PreviewFamily->events.FindFirst(EventKind::Marriage)->date.GetGEDstr(),
                  std::string("12 DEC 1920"));
         QCOMPARE(sample.PreviewMaleRep->indi, sample.PreviewMale);

@@ -20,7 +20,9 @@ inline const QImage& Device() {
     static const QImage image(16, 16, QImage::Format_RGB32);
     return image;
 }
-inline double Factor() { return Device().logicalDpiX() / 25.4; }
+inline double Factor() {
+    return Device().logicalDpiX() / 25.4;
+}
 
 // Boxes without texts, 10 mm wide and 8 mm high, and marriage boxes 0 mm
 // high: every row is 8 - 1 + 0 + 3 = 10 mm high, whatever fonts there are.
@@ -38,7 +40,8 @@ inline void UsePlainLayout() {
     CurrentLayout.BackSpaceBLeft = CurrentLayout.BackSpaceBRight = 0;
 }
 
-inline TIndividual* Person(const std::string& Given, const char* SexText, const std::string& Surname = "Berg") {
+inline TIndividual* Person(const std::string& Given, const char* SexText,
+                           const std::string& Surname = "Berg") {
     auto* p = new TIndividual("NEW");
     p->GivenNames = Given;
     p->Surname = Surname;
@@ -47,7 +50,8 @@ inline TIndividual* Person(const std::string& Given, const char* SexText, const 
 }
 
 // A family of the two with the children, linked on both sides.
-inline TFamily* Family(TIndividual* Husband, TIndividual* Wife, std::initializer_list<TIndividual*> Children = {}) {
+inline TFamily* Family(TIndividual* Husband, TIndividual* Wife,
+                       std::initializer_list<TIndividual*> Children = {}) {
     TFamily* f = Marry(Husband, Wife);
     for (TIndividual* c : Children)
         AddChild(f, c);
@@ -76,10 +80,12 @@ inline QList<double> Xs(const TGraphTree& Chart, int Gen) {
     return xs;
 }
 
-inline TIndiRep* Box(const TGraphTree& Chart, int Gen, int Index) { return Chart.Row(Gen)[Index].get(); }
+inline TIndiRep* Box(const TGraphTree& Chart, int Gen, int Index) {
+    return Chart.Row(Gen)[Index].get();
+}
 
 inline TIndividual* Dated(const std::string& Given, const char* SexText, const std::string& Surname, int Born,
-                   const std::string& Place, int Died = 0) {
+                          const std::string& Place, int Died = 0) {
     TIndividual* p = Person(Given, SexText, Surname);
     TEvent* birth = AddEvent(p->Events, EventKind::Birth, static_cast<std::uint16_t>(Born), Place);
     birth->date.Dates[0].Day = 12;
@@ -97,12 +103,15 @@ inline TIndividual* SampleTree() {
     TIndividual* father = Dated("Heinrich", "M", "Berg", 1820, "Lübeck", 1880);
     TIndividual* mother = Dated("Anna Maria", "F", "Schröder", 1824, "Eutin", 1890);
     Family(father, mother, {start, Dated("Sophie", "F", "Berg", 1852, "Kiel")});
-    Family(Dated("Peter", "M", "Berg", 1790, "Plön", 1850), Dated("Käthe", "F", "Wolf", 1795, "Husum"), {father});
-    Family(Dated("Otto", "M", "Schröder", 1800, "Eutin"), Dated("Clara", "F", "Neumann", 1801, "Kiel"), {mother});
+    Family(Dated("Peter", "M", "Berg", 1790, "Plön", 1850), Dated("Käthe", "F", "Wolf", 1795, "Husum"),
+           {father});
+    Family(Dated("Otto", "M", "Schröder", 1800, "Eutin"), Dated("Clara", "F", "Neumann", 1801, "Kiel"),
+           {mother});
     TIndividual* son = Dated("Karl", "M", "Berg", 1876, "Kiel", 1950);
     Family(start, Dated("Elisabeth", "F", "Koch", 1853, "Rostock", 1880),
            {son, Dated("Margarethe", "F", "Berg", 1878, "Kiel")});
-    Family(start, Dated("Louise", "F", "Meyer", 1860, "Bremen"), {Dated("Ernst", "M", "Berg", 1885, "Bremen")});
+    Family(start, Dated("Louise", "F", "Meyer", 1860, "Bremen"),
+           {Dated("Ernst", "M", "Berg", 1885, "Bremen")});
     Family(son, Dated("Frieda", "F", "Weber", 1880, "Hannover"),
            {Dated("Walter", "M", "Berg", 1905, "Kiel"), Dated("Ida", "F", "Berg", 1907, "Kiel")});
     return start;

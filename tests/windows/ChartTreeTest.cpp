@@ -268,7 +268,8 @@ private slots:
         } else {
             QCOMPARE(chart->mingen, mode == 1 ? 0 : -100);
             QCOMPARE(chart->maxgen, mode == 0 ? 0 : 100);
-            QCOMPARE(QString::fromStdString(chart->Notice()), QString::fromStdString(GetText(TextGenerationsCut)));
+            QCOMPARE(QString::fromStdString(chart->Notice()),
+                     QString::fromStdString(GetText(TextGenerationsCut)));
         }
     }
 

@@ -19,7 +19,9 @@
 using namespace ChartTest;
 
 namespace {
-TPageValues A4(double Margin) { return {Margin, Margin, Margin, Margin, 210, 297, 210 - 2 * Margin, 297 - 2 * Margin}; }
+TPageValues A4(double Margin) {
+    return {Margin, Margin, Margin, Margin, 210, 297, 210 - 2 * Margin, 297 - 2 * Margin};
+}
 
 // The pages of a PDF file as pictures, by poppler's pdftoppm; empty when it cannot run.
 QList<QImage> PdfPages(const QString& File, const QString& Folder) {
@@ -161,6 +163,27 @@ private slots:
         PageSetup->hide();
     }
 
+    void thePageSetupSpeaksTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("de") << int(LanguageGerman) << "Seite einrichten";
+        QTest::newRow("en") << int(LanguageEnglish) << "Page Setup";
+    }
+    void thePageSetupSpeaksTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        SetLanguage(static_cast<TLanguageId>(language));
+        PageSetup->show();
+        QCOMPARE(PageSetup->windowTitle(), caption);
+        QCOMPARE(PageSetup->PrinterName->text(), QString("PDF"));
+        QCOMPARE(PageSetup->SetMinMargins->text(), QString::fromStdString(GetText(3148)));
+        QCOMPARE(PageSetup->ButtonPrinterSetup->text(), QString::fromStdString(GetText(3011)));
+        QVERIFY(PageSetup->NoPrinterNote->isVisible());
+        QVERIFY(PageSetup->grab().save(
+            QDir(Folder()).filePath(QString("page-setup-%1.png").arg(QTest::currentDataTag()))));
+        PageSetup->hide();
+    }
+
     void aMarginThatIsNoNumberChangesNothing() {
         PageSetup->RightMarginMM->setText("12");
         PageSetup->TopMarginMM->setText("abc");
@@ -196,8 +219,8 @@ private slots:
         auto form = Open(Person("Hans", "M"), 1);
         QCOMPARE(form->windowTitle(), QString("Ancestors of Berg, Hans"));
         QCOMPARE(form->PageCount(), 1);
-        for (TVelkColorBitBtn* b : {form->ButtonFirstPage, form->ButtonPrevPage, form->ButtonNextPage,
-                                    form->ButtonLastPage})
+        for (TVelkColorBitBtn* b :
+             {form->ButtonFirstPage, form->ButtonPrevPage, form->ButtonNextPage, form->ButtonLastPage})
             QVERIFY(!b->isEnabled());
         QCOMPARE(form->EditPage->text(), QString("1"));
     }
