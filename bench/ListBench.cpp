@@ -50,8 +50,7 @@ void SetPage(TGraphOutput& List) {
     List.xfactor = List.yfactor = Screen().logicalDpiX() / 25.4;
 }
 
-template <class TList>
-void Rebuild(TList& List) {
+template <class TList> void Rebuild(TList& List) {
     List.Throw();
     SetPage(List);
     List.Build(Screen());

@@ -18,7 +18,7 @@ constexpr double NumberRoom = 50.0; // mm of the printable width kept free of in
 struct TFrame {
     TIndividual* Indi;
     int Level;
-    int Next = 0;  // mode 0: the next parent (2 per parent family, husband first); mode 1: the family
+    int Next = 0;   // mode 0: the next parent (2 per parent family, husband first); mode 1: the family
     int Child = -1; // mode 1: the next child of the family; -1 before its partner line
 };
 } // namespace
@@ -83,11 +83,15 @@ void TAncDescList::Add(int Level, TIndividual* Indi, std::uint8_t Mode) {
 std::string TAncDescList::Caption() const {
     if (mode > 1)
         return "?";
-    const std::string name = !startindi ? std::string() : mode == 0 ? startindi->GetSortName() : startindi->GetFullName();
+    const std::string name = !startindi  ? std::string()
+                             : mode == 0 ? startindi->GetSortName()
+                                         : startindi->GetFullName();
     return std::string(TrimBlanks(GetText(11000 + 2 * mode) + " " + name + " " + GetText(11001 + 2 * mode)));
 }
 
-void TAncDescList::CalcSize(TIndiRep& Entry) { Entry.h = LineHeight(); }
+void TAncDescList::CalcSize(TIndiRep& Entry) {
+    Entry.h = LineHeight();
+}
 
 // The deepest line still leaves room for its number and the start of its text,
 // whatever the printable width.

@@ -105,14 +105,17 @@ std::string TAncList::Caption() const {
 
 std::string TAncList::Notice() const {
     std::string notice;
-    for (auto [left, text] : {std::pair{Loop, TextOwnAncestor}, {GenerationsCut, TextTableGenerationsCut},
+    for (auto [left, text] : {std::pair{Loop, TextOwnAncestor},
+                              {GenerationsCut, TextTableGenerationsCut},
                               {TooManyEntries, TextTooManyEntries}})
         if (left)
             notice += (notice.empty() ? "" : "\n") + GetText(text);
     return notice;
 }
 
-void TAncList::CalcSize(TIndiRep& Entry) { Entry.h = LineHeight() * (Entry.indi ? 1 : HeadingLines); }
+void TAncList::CalcSize(TIndiRep& Entry) {
+    Entry.h = LineHeight() * (Entry.indi ? 1 : HeadingLines);
+}
 
 // Every number ends where the highest, the last one, ends.
 void TAncList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) {

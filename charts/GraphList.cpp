@@ -16,7 +16,9 @@ int ListFontSize(double Multiplier) {
     return static_cast<int>(CurrentLayout.Male.LastNameFont.Font.pointSize() * Multiplier);
 }
 
-QFont ListFont(double Multiplier) { return ScaledFont(CurrentLayout.Male.LastNameFont, Multiplier); }
+QFont ListFont(double Multiplier) {
+    return ScaledFont(CurrentLayout.Male.LastNameFont, Multiplier);
+}
 
 void DrawListText(QPainter& Canvas, const QFont& Font, int X, int Y, const QString& Text) {
     Canvas.setFont(Font);
@@ -24,7 +26,9 @@ void DrawListText(QPainter& Canvas, const QFont& Font, int X, int Y, const QStri
     Canvas.drawText(QPoint(X, Y + QFontMetrics(Font, Canvas.device()).ascent()), Text);
 }
 
-TGraphList::~TGraphList() { TGraphList::Throw(); }
+TGraphList::~TGraphList() {
+    TGraphList::Throw();
+}
 
 void TGraphList::Throw() {
     while (!indilist.empty())
@@ -48,8 +52,12 @@ void TGraphList::DestroyLast() {
     indilist.pop_back();
 }
 
-int TGraphList::PixelX(double Mm, double Scale) const { return RoundPixels(Mm * Scale * xfactor); }
-int TGraphList::PixelY(double Mm, double Scale) const { return RoundPixels(Mm * Scale * yfactor); }
+int TGraphList::PixelX(double Mm, double Scale) const {
+    return RoundPixels(Mm * Scale * xfactor);
+}
+int TGraphList::PixelY(double Mm, double Scale) const {
+    return RoundPixels(Mm * Scale * yfactor);
+}
 
 void TGraphList::TreeCalcFirst(const QPaintDevice& Device) {
     headerspace = 10.0;
@@ -114,7 +122,8 @@ void TGraphList::RenderFooter(QPainter& Canvas, double Scale) {
         return;
     const QString text = QStringLiteral("%1 / %2").arg(currentpage).arg(pages);
     DrawListText(Canvas, font, PixelX(leftmargin, Scale),
-                 PixelY(pageheight - bottommargin, Scale) - TTextMeasurer(*Canvas.device()).LineHeight(font), text);
+                 PixelY(pageheight - bottommargin, Scale) - TTextMeasurer(*Canvas.device()).LineHeight(font),
+                 text);
 }
 
 void TGraphList::SelectIndi(TIndividual* Indi, double) {

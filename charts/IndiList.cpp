@@ -35,9 +35,13 @@ void TIndiList::Build(const QPaintDevice& Device) {
     TreeCalcFirst(Device);
 }
 
-std::string TIndiList::Caption() const { return std::string(TrimBlanks(GetText(11004))); }
+std::string TIndiList::Caption() const {
+    return std::string(TrimBlanks(GetText(11004)));
+}
 
-void TIndiList::CalcSize(TIndiRep& Entry) { Entry.h = LineHeight(); }
+void TIndiList::CalcSize(TIndiRep& Entry) {
+    Entry.h = LineHeight();
+}
 
 void TIndiList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) {
     if (ListFontSize(Scale) == 0 || !Entry.indi)

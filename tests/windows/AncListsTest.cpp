@@ -12,7 +12,9 @@ namespace {
 std::unique_ptr<TAncDescList> Descendants(TIndividual* Start, std::uint8_t Mode = 1) {
     return Built(std::make_unique<TAncDescList>(Start, Mode));
 }
-std::unique_ptr<TAncList> Ancestors(TIndividual* Start) { return Built(std::make_unique<TAncList>(Start)); }
+std::unique_ptr<TAncList> Ancestors(TIndividual* Start) {
+    return Built(std::make_unique<TAncList>(Start));
+}
 
 // A line of Count persons, each the child of the next one's family with a
 // wife of its own: the start person's fathers (or mothers) back to generation Count.
@@ -217,7 +219,7 @@ private slots:
         Family(nullptr, Person("GmaM", "F"), {m});
         auto table = Ancestors(k);
         QCOMPARE(Lines(*table), (QStringList{"1 Kid", "[Parents]", "2 Father", "3 Mother", "[Grand-Parents]",
-                                              "4 GpaF", "5 GmaF", "7 GmaM"}));
+                                             "4 GpaF", "5 GmaF", "7 GmaM"}));
         QCOMPARE(table->Entries()[4]->level, 2);
         QCOMPARE(table->Entries()[5]->level, 3);
         QCOMPARE(table->Entries()[1]->h, 3 * table->Entries()[0]->h);
@@ -264,9 +266,9 @@ private slots:
         Family(g, nullptr, {f});
         Family(g, nullptr, {m});
         Family(Person("Old", "M"), nullptr, {g});
-        QCOMPARE(Lines(*Ancestors(k)), (QStringList{"1 Kid", "[Parents]", "2 Father", "3 Mother", "[Grand-Parents]",
-                                                    "4 Gramps", "6 Gramps", "[Great-Grand-Parents]", "8 Old",
-                                                    "12 Old"}));
+        QCOMPARE(Lines(*Ancestors(k)),
+                 (QStringList{"1 Kid", "[Parents]", "2 Father", "3 Mother", "[Grand-Parents]", "4 Gramps",
+                              "6 Gramps", "[Great-Grand-Parents]", "8 Old", "12 Old"}));
     }
 
     // A person who is his own ancestor is listed again on his line, without

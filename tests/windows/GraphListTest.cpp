@@ -16,7 +16,8 @@ public:
 
     void Build(const QPaintDevice& Device) override {
         for (std::size_t i = 0; i < Heights.size(); ++i) {
-            TIndiRep* e = Append(std::unique_ptr<TIndiRep>(People ? People->NewRep() : new TIndiRep(nullptr)));
+            TIndiRep* e =
+                Append(std::unique_ptr<TIndiRep>(People ? People->NewRep() : new TIndiRep(nullptr)));
             e->level = static_cast<int>(i);
         }
         TreeCalcFirst(Device);
@@ -114,7 +115,7 @@ private slots:
         const double f = Factor();
         auto one = Fixed(std::vector<double>(3, 5.0));
         QImage page = RenderPage(*one, 1);
-        QVERIFY(InkIn(page, f, 10, 10, 90, 20));  // the caption
+        QVERIFY(InkIn(page, f, 10, 10, 90, 20));   // the caption
         QVERIFY(!InkIn(page, f, 0, 85, 100, 100)); // no footer
         auto two = Fixed(std::vector<double>(14, 5.0));
         for (int p : {1, 2}) {

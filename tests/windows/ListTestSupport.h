@@ -26,8 +26,7 @@ inline void SetPage(TGraphOutput& List, double Width = 210, double Height = 297,
     List.xfactor = List.yfactor = Factor();
 }
 
-template <class T>
-std::unique_ptr<T> Built(std::unique_ptr<T> List) {
+template <class T> std::unique_ptr<T> Built(std::unique_ptr<T> List) {
     SetPage(*List);
     List->Build(Device());
     return List;

@@ -92,10 +92,11 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
         QTest::newRow("ancestor table") << 5 << "Ancestors of Johann _Friedrich_ Berg"
-                                          << "Vorfahren von Johann _Friedrich_ Berg";
+                                        << "Vorfahren von Johann _Friedrich_ Berg";
         QTest::newRow("descendants list") << 6 << "Descendents of Johann _Friedrich_ Berg"
-                                            << "Nachfahren von Johann _Friedrich_ Berg";
-        QTest::newRow("all persons") << 7 << "List of Individuals" << "Personenstammliste";
+                                          << "Nachfahren von Johann _Friedrich_ Berg";
+        QTest::newRow("all persons") << 7 << "List of Individuals"
+                                     << "Personenstammliste";
     }
     void theListWindowsAreNamedByTheirLists() {
         QFETCH(int, kind);
@@ -191,8 +192,8 @@ private slots:
             form->resize(900, 700);
             QApplication::processEvents();
             const QImage grab = form->grab().toImage();
-            QVERIFY(grab.save(
-                QDir(Folder()).filePath(QString("list-window-%1-kind%2.png").arg(QTest::currentDataTag()).arg(kind))));
+            QVERIFY(grab.save(QDir(Folder()).filePath(
+                QString("list-window-%1-kind%2.png").arg(QTest::currentDataTag()).arg(kind))));
         }
     }
 };
