@@ -18,6 +18,7 @@
 #include "charts/IndiList.h"
 #include "charts/PrintLayoutForm.h"
 #include "controls/ColorBitBtn.h"
+#include "platform/Dialogs.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
 
@@ -188,6 +189,9 @@ void TGraphForm::CreateOutput(TChartKind ChartKind) {
     Zoom = 1.0;
     CurrentPage = 1;
     Rebuild();
+    // Told once, as the chart opens, not again at every rebuild.
+    if (const std::string notice = Output->Notice(); !notice.empty())
+        Dialogs::ShowMessage(this, windowTitle(), QString::fromStdString(notice));
 }
 
 void TGraphForm::CopyPageValues() {

@@ -250,6 +250,24 @@ private slots:
         QCOMPARE(form->CurrentPage, 6);
     }
 
+    // What the build left out is told once, when the chart opens.
+    void aChartThatLeavesGenerationsOutSaysSo() {
+        TIndividual* start = Person("Hans", "M");
+        TIndividual* child = start;
+        for (int g = 0; g < 120; ++g) {
+            TIndividual* father = Person("Vater", "M");
+            Family(father, nullptr, {child});
+            child = father;
+        }
+        Dialogs::SetNextAnswer(true);
+        auto form = Open(start, 1);
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString::fromStdString(GetText(TextGenerationsCut))});
+        form->Rebuild();
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
+        auto small = Open(Person("Karl", "M"), 1);
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
+    }
+
     void zoomStepsStopAtTheirLimits() {
         auto form = Open(Person("Hans", "M"), 1);
         const double in[] = {1.414, 1.999396, 2.827146, 3.997584, 5.652584, 7.992754, 10.0};
