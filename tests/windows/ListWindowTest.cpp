@@ -10,10 +10,12 @@
 #include "charts/BoxDrawing.h"
 #include "charts/GraphForm.h"
 #include "charts/GraphList.h"
+#include "charts/ListTexts.h"
 #include "charts/PrintLayoutForm.h"
 #include "controls/ColorBitBtn.h"
 #include "model/IndiRep.h"
 #include "model/Individual.h"
+#include "platform/Dialogs.h"
 #include "shell/Translate.h"
 #include "texts/LanguageTexts.h"
 
@@ -84,6 +86,7 @@ private slots:
                              PageSetup->BottomMarginMM})
             e->setText("10");
         QVERIFY(PageSetup->Check(false));
+        Dialogs::TakeShownTexts();
     }
     void cleanup() { SetFamTree(nullptr); }
 
@@ -110,6 +113,23 @@ private slots:
         QEvent changed(LanguageChangedEvent);
         QCoreApplication::sendEvent(form.get(), &changed);
         QCOMPARE(form->windowTitle(), german);
+    }
+
+    // A person who is his own ancestor is told of once, as the table opens.
+    void anAncestorTableWithALoopSaysSo() {
+        TIndividual* a = Person("A", "M");
+        TIndividual* b = Person("B", "M");
+        Family(b, nullptr, {a});
+        Family(a, nullptr, {b});
+        Dialogs::SetNextAnswer(true);
+        auto form = Open(a, 5);
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString::fromStdString(GetText(TextOwnAncestor))});
+        QCOMPARE(static_cast<TGraphList&>(*form->Output).Entries().size(),
+                 std::size_t{5}); // 1 A, 2 B, 4 A and two headings
+        form->Rebuild();
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
+        auto list = Open(a, 6);
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
     }
 
     void aListOfThreePagesIsPagedOneAtATime() {
