@@ -24,9 +24,6 @@ void TMainForm::OpenChartWindow(TChartKind Kind) {
         start = ChooseIndividual(cmSelect, PersonDialogColor, Text(5010), nullptr, cgEither, nullptr, {});
     if (!start && Kind != ListOfAllPersons)
         return;
-    // The paged lists come later; until then their commands open nothing.
-    if (Kind > 4)
-        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* form = new TGraphForm;
     form->StartIndi = start;

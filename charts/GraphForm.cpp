@@ -9,10 +9,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "charts/AncDescList.h"
 #include "charts/AncDescTree.h"
+#include "charts/AncList.h"
 #include "charts/BoxDrawing.h"
 #include "charts/ChartCursors.h"
 #include "charts/ChartGlyphs.h"
+#include "charts/IndiList.h"
 #include "charts/PrintLayoutForm.h"
 #include "controls/ColorBitBtn.h"
 #include "platform/Dialogs.h"
@@ -174,6 +177,12 @@ void TGraphForm::CreateOutput(TChartKind ChartKind) {
     const int mode = (Kind & 0x7F) - 1;
     if (mode >= 0 && mode <= 3)
         Output = std::make_unique<TAncDescTree>(StartIndi, static_cast<std::uint8_t>(mode));
+    else if (mode == 4)
+        Output = std::make_unique<TAncList>(StartIndi);
+    else if (mode == 5)
+        Output = std::make_unique<TAncDescList>(StartIndi, 1);
+    else if (mode == 6)
+        Output = std::make_unique<TIndiList>(StartIndi);
     if (!Output)
         return;
     setWindowTitle(QString::fromStdString(Output->Caption()));

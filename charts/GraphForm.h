@@ -86,8 +86,7 @@ public:
     TVelkColorBitBtn* ButtonLastPage;
     TChartScrollBox* ScrollBox;
 
-    // Makes the generator of the kind and builds the chart; the box charts
-    // only until the lists come.
+    // Makes the generator of the kind and builds the chart.
     void CreateOutput(TChartKind ChartKind);
     void Rebuild();
     void SelectIndi(TIndividual* Indi);

@@ -10,7 +10,7 @@ const TBuiltinTextGroup* const BuiltinTextGroups[] = {
     &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
     &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts,
     &EventEditorTexts, &PlacesTexts, &ChartTexts, &ChartWindowTexts,
-    &LayoutEditorTexts};
+    &LayoutEditorTexts, &ListTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

@@ -31,6 +31,7 @@ extern const TBuiltinTextGroup PlacesTexts;
 extern const TBuiltinTextGroup ChartTexts;
 extern const TBuiltinTextGroup ChartWindowTexts;
 extern const TBuiltinTextGroup LayoutEditorTexts;
+extern const TBuiltinTextGroup ListTexts;
 
 // The stored text of Id in the built-in table of Lang, nullopt when it lacks it.
 std::optional<std::string_view> FindBuiltinText(TLanguageId Lang, TTextId Id);

@@ -13,6 +13,7 @@
 #include "charts/ChartCursors.h"
 #include "charts/ChartLayout.h"
 #include "charts/GraphForm.h"
+#include "charts/GraphList.h"
 #include "charts/PrintLayoutForm.h"
 #include "charts/GraphTree.h"
 #include "editing/IndiForm.h"
@@ -111,6 +112,33 @@ private slots:
         QVERIFY(chart->isVisible());
     }
 
+    // The list of all persons needs no person: without the person window it
+    // opens without asking for one.
+    void theListsCommandsOpenTheirLists_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("ancestor table") << "MenuListAncestors" << "Ancestors of Hans Müller" << 4;
+        QTest::newRow("descendants list") << "MenuListDescendents" << "Descendents of Hans Müller" << 1;
+        QTest::newRow("all persons") << "MenuListIndividuals" << "List of Individuals" << 3;
+    }
+    void theListsCommandsOpenTheirLists() {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        QFETCH(int, entries);
+        if (action == "MenuListIndividuals") {
+            Main()->Action(action)->trigger();
+        } else {
+            SetNextChooseAnswer([] { return Named("Hans"); });
+            Main()->Action(action)->trigger();
+        }
+        QCOMPARE(Main()->ChartWindows.size(), 1);
+        TGraphForm* list = Chart(0);
+        QCOMPARE(list->windowTitle(), caption);
+        QCOMPARE(static_cast<int>(static_cast<TGraphList&>(*list->Output).Entries().size()), entries);
+        QCOMPARE(list->PageCount(), 1);
+    }
+
     // The main window's creation resets the layout and makes the three pointers.
     void theStartGivesTheDefaultLayoutAndThePointers() {
         CurrentLayout.SpaceI = 40;
@@ -138,10 +166,10 @@ private slots:
         SetNextChooseAnswer([] { return nullptr; });
         Main()->Action("MenuGraphDescendents")->trigger();
         QCOMPARE(Main()->ChartWindows.size(), 1);
-        // The lists come later: their commands open nothing yet.
         SetNextChooseAnswer([] { return Named("Karl"); });
         Main()->Action("MenuListAncestors")->trigger();
-        QCOMPARE(Main()->ChartWindows.size(), 1);
+        QCOMPARE(Main()->ChartWindows.size(), 2);
+        QCOMPARE(Chart(1)->windowTitle(), QString("Ancestors of Karl Müller"));
     }
 
     void showingAPersonSelectsItInEveryChart() {
