@@ -13,6 +13,8 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSubmitter.h"
 #include "editing/LocationsForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
 #include "editing/SourcesForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
@@ -129,8 +131,8 @@ void TMainForm::CreateMenus() {
     AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
     connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this, [] { ShowSourcesForm(); });
     connect(AddItem(edit, "MenuEditLocations", 1130), &QAction::triggered, this, &TMainForm::MenuEditLocationsClick);
-    AddItem(edit, "MenuEditNotes", 1131);
-    AddItem(edit, "MenuEditMedia", 1132);
+    connect(AddItem(edit, "MenuEditNotes", 1131), &QAction::triggered, this, &TMainForm::MenuEditNotesClick);
+    connect(AddItem(edit, "MenuEditMedia", 1132), &QAction::triggered, this, &TMainForm::MenuEditMediaClick);
     edit->addSeparator();
     connect(AddItem(edit, "MenuSubmitter", 1150), &QAction::triggered, this, &TMainForm::MenuSubmitterClick);
     connect(AddItem(edit, "MenuPreferences", 1199), &QAction::triggered, this, [] {
@@ -257,3 +259,7 @@ void TMainForm::RedrawCharts() {}
 QPixmap TMainForm::SexImage(TSexCode Sex) const { return SexSymbol(Sex); }
 
 void TMainForm::MenuEditLocationsClick() { ShowLocationsForm(); }
+
+void TMainForm::MenuEditNotesClick() { ShowNotesForm(); }
+
+void TMainForm::MenuEditMediaClick() { ShowMediaForm(); }

@@ -48,6 +48,8 @@ public:
     void MenuDeleteIndividualClick();
     void MenuSubmitterClick();
     void MenuEditLocationsClick();
+    void MenuEditNotesClick();
+    void MenuEditMediaClick();
 
     // Reads the start file when no tree is open yet, applies the texts and
     // enables what needs an open file.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editing/IndiFormGlyphs.h"
+#include "model/Lists.h"
 #include "model/TreeNotice.h"
 #include "model/Vocabulary.h"
 
@@ -22,6 +23,10 @@ class QLineEdit;
 class QListWidget;
 class QMdiSubWindow;
 class QMenu;
+class QMimeData;
+class TDropTargets;
+class TMultimedia;
+class TNote;
 class TEvents;
 class TFamily;
 class TIndividual;
@@ -178,6 +183,37 @@ private:
     void ButtonAddChildClick();
     void ButtonDeleteChildClick();
 
+    // The notes and media of the person (page 0) or of the selected
+    // partnership (page 1), and the drops onto the window (IndiFormLinks.cpp).
+    struct TLinkPage {
+        QListWidget* Notes;
+        QListWidget* Documents;
+        TVelkColorBitBtn *EditNote, *DeleteNote, *EditMedia, *DeleteMedia;
+    };
+    // The lists the notes and media of a page belong to; none without an owner.
+    struct TLinkOwner {
+        TNotes* Notes = nullptr;
+        TMultimedias* Media = nullptr;
+        TEvents* Events = nullptr;
+    };
+    enum class TDropArea { None, Person, PersonPlace, Partnership, PartnershipPlace };
+    void ConnectLinkPages();
+    TLinkOwner LinkOwner(int Page) const;
+    void FillLinkLists(int Page);
+    void LinkListsClick(int Page);
+    void AddNoteClick(int Page);
+    void EditNoteClick(int Page);
+    void DeleteNoteClick(int Page);
+    void AddMultimediaClick(int Page);
+    void EditMediaClick(int Page);
+    void DeleteMultimediaClick(int Page);
+    void SetUpDrops();
+    TDropArea DropAreaOf(const QWidget* Target) const;
+    bool DragOver(QWidget* Target, const QMimeData* Data) const;
+    void DragDrop(QWidget* Target, const QMimeData* Data);
+    void NoteDragDrop(int Page, TNote* Note);
+    void DocumentsDragDrop(int Page, TMultimedia* Medium);
+
     TIndividual* Current = nullptr;
     QHash<const QLineEdit*, QString> Shown; // each edit's text as shown or last stored
     QString ShownGivenNames;                // the given names as the edit gave them back when shown
@@ -223,6 +259,9 @@ private:
     TVelkColorBitBtn* ButtonAddChild;
     TVelkColorBitBtn* ButtonDeleteChild;
     TVelkColorBitBtn* ButtonGotoChild;
+
+    std::array<TLinkPage, 2> LinkPages{}; // the person's, the partnership's
+    TDropTargets* Drops = nullptr;
 
     TTreeWatch Watch; // tells of the records that go
 };

@@ -407,15 +407,10 @@ void TIndiForm::BuildWindow() {
     for (QWidget* pane : panes)
         column->addWidget(pane);
     ConnectFamilyPanes();
-    // The notes and media lists and the call-name button come with their
-    // operations; until then they stay empty or disabled.
-    for (QWidget* later :
-         {static_cast<QWidget*>(IndiNotes->parentWidget()),
-          static_cast<QWidget*>(IndiDocuments->parentWidget()), static_cast<QWidget*>(ButtonUnderlineName)})
-        later->setEnabled(false);
-    for (const char* later : {"MarriageAddNote", "MarriageEditNote", "MarriageDeleteNote",
-                              "MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"})
-        findChild<QWidget*>(later)->setEnabled(false);
+    ConnectLinkPages();
+    SetUpDrops();
+    // The call-name button comes with its operation; until then it stays disabled.
+    ButtonUnderlineName->setEnabled(false);
     setFixedWidth(620);
     setFixedHeight(sizeHint().height());
 }

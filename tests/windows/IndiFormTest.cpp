@@ -431,12 +431,8 @@ private slots:
                                              "between 1950 and 1960: Death in Hamburg"}));
     }
 
-    void theNotesAndMediaOfLaterWorkStayEmptyAndDisabled() {
-        ShowIndiForm()->SetIndi(Person("@I1@")); // she has a note
-        for (const char* list : {"IndiNotes", "IndiDocuments"}) {
-            QVERIFY2(Find<QListWidget>(list)->count() == 0, list);
-            QVERIFY2(!Find<QListWidget>(list)->isEnabled(), list);
-        }
+    void theCallNameButtonOfLaterWorkStaysDisabled() {
+        ShowIndiForm()->SetIndi(Person("@I1@"));
         QVERIFY(!Find<QWidget>("ButtonUnderlineName")->isEnabled());
     }
 };
