@@ -25,6 +25,10 @@ bool TDropTargets::eventFilter(QObject* Watched, QEvent* Event) {
     auto* drop = static_cast<QDropEvent*>(Event);
     const QMimeData* data = drop->mimeData();
     auto* target = qobject_cast<QWidget*>(Watched);
+    // A drag a child refused comes on to its parent: the target is still the
+    // child under the point.
+    if (QWidget* under = target ? target->childAt(drop->position().toPoint()) : nullptr)
+        target = under;
     // A list's viewport stands for the list.
     if (auto* area = target ? qobject_cast<QAbstractScrollArea*>(target->parentWidget()) : nullptr;
         area && area->viewport() == target)

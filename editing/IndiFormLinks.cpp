@@ -228,12 +228,13 @@ void TIndiForm::SetUpDrops() {
     Drops = new TDropTargets(
         this, [this](QWidget* Target, const QMimeData* Data) { return DragOver(Target, Data); },
         [this](QWidget* Target, const QMimeData* Data) { DragDrop(Target, Data); });
+    // Where no drop is taken (the names among them), the program's drags are
+    // refused too, rather than taken as text.
     for (const char* pane : {"Panel2", "Panel3"}) {
         auto* root = findChild<QWidget*>(pane);
         Drops->Add(root);
         for (QWidget* w : root->findChildren<QWidget*>())
-            if (DropAreaOf(w) != TDropArea::None)
-                Drops->Add(w);
+            Drops->Add(w);
     }
 }
 
