@@ -13,7 +13,9 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSubmitter.h"
 #include "editing/LocationsForm.h"
+#include "editing/MarriagesForm.h"
 #include "editing/MediaForm.h"
+#include "editing/OccupationsForm.h"
 #include "editing/NotesForm.h"
 #include "editing/SourcesForm.h"
 #include "model/FamTree.h"
@@ -128,7 +130,9 @@ void TMainForm::CreateMenus() {
     connect(AddItem(edit, "MenuDeleteIndividual", 1112), &QAction::triggered, this,
             &TMainForm::MenuDeleteIndividualClick);
     edit->addSeparator();
-    AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
+    QAction* marriages = AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften");
+    marriages->setEnabled(false);
+    connect(marriages, &QAction::triggered, this, &TMainForm::MenuEditMarriageClick);
     connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this, [] { ShowSourcesForm(); });
     connect(AddItem(edit, "MenuEditLocations", 1130), &QAction::triggered, this, &TMainForm::MenuEditLocationsClick);
     connect(AddItem(edit, "MenuEditNotes", 1131), &QAction::triggered, this, &TMainForm::MenuEditNotesClick);
@@ -263,3 +267,10 @@ void TMainForm::MenuEditLocationsClick() { ShowLocationsForm(); }
 void TMainForm::MenuEditNotesClick() { ShowNotesForm(); }
 
 void TMainForm::MenuEditMediaClick() { ShowMediaForm(); }
+
+void TMainForm::MenuEditMarriageClick() { ShowChildWindow(new TMarriagesForm); }
+
+void TMainForm::SpeedButton6Click() {
+    if (OccupationsForm)
+        OccupationsForm->show();
+}

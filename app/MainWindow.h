@@ -50,6 +50,8 @@ public:
     void MenuEditLocationsClick();
     void MenuEditNotesClick();
     void MenuEditMediaClick();
+    void MenuEditMarriageClick();
+    void SpeedButton6Click();
 
     // Reads the start file when no tree is open yet, applies the texts and
     // enables what needs an open file.

@@ -10,6 +10,7 @@
 #include "editing/EditSourceCit.h"
 #include "editing/EditSubmitter.h"
 #include "editing/IndiNewOrSelect.h"
+#include "editing/OccupationsForm.h"
 #include "gedcom/Progress.h"
 #include "gedcom/window/ErrorReportForm.h"
 #include "model/FamTree.h"
@@ -35,6 +36,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     EditSource = std::make_unique<TEditSourceForm>(MainWindow.get());
     EditSourceCit = std::make_unique<TEditSourceCitForm>(MainWindow.get());
     PersonDialog = std::make_unique<TIndiNewOrSelectForm>(MainWindow.get());
+    Occupations = std::make_unique<TOccupationsForm>(MainWindow.get());
     Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
     if (!languageProblem.isEmpty())
@@ -42,6 +44,7 @@ TStartup::TStartup(const QStringList& Arguments) {
 }
 
 TStartup::~TStartup() {
+    Occupations.reset();
     Setup.reset();
     PersonDialog.reset();
     EditSourceCit.reset();

@@ -38,7 +38,7 @@ void TMainForm::CreateToolButtons() {
         {"ButtonLocations", 224, 33, 3110, false, {}, &TMainForm::MenuEditLocationsClick},
         {"ButtonNotes", 264, 41, 3111, true, TToolGlyph::Notes, &TMainForm::MenuEditNotesClick},
         {"ButtonMedia", 304, 41, 3112, false, {}, &TMainForm::MenuEditMediaClick},
-        {"SpeedButton6", 376, 49, 0, false, {}, nullptr},
+        {"SpeedButton6", 376, 49, 0, false, {}, &TMainForm::SpeedButton6Click},
     };
     for (const Spec& s : specs) {
         auto* b = new TVelkColorBitBtn(ButtonPanel);

@@ -270,6 +270,12 @@ void TIndiForm::GenderClick() {
     ShowGender();
 }
 
+void TIndiForm::VelkColorBitBtn1Click() {
+    StoreIndi();
+    if (Current)
+        Current->CalcLifeSpan();
+}
+
 void TIndiForm::LocationExit() {
     if (!Current)
         return;

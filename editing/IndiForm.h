@@ -141,6 +141,8 @@ private:
 
     void FormDeactivate();
     void GenderClick();
+    // The hidden "Check" button: the person's life span, kept nowhere.
+    void VelkColorBitBtn1Click();
     void LocationExit();
     void IndiPageControlChange();
     void IndiEventsClick();

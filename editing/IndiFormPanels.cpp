@@ -377,6 +377,7 @@ void TIndiForm::BuildChildrenPane(QWidget* Pane) {
     row->addWidget(Children, 1);
     auto* check = CaptionButton(Pane, "VelkColorBitBtn1", 0, "Check");
     check->hide();
+    connect(check, &QPushButton::clicked, this, &TIndiForm::VelkColorBitBtn1Click);
     ButtonAddChild = GlyphButton(Pane, "ButtonAddChild", 3250, TIndiGlyph::Add);
     ButtonDeleteChild = GlyphButton(Pane, "ButtonDeleteChild", 3252, TIndiGlyph::Delete);
     ButtonGotoChild = GlyphButton(Pane, "ButtonGotoChild", 3251, TIndiGlyph::Goto);
