@@ -141,6 +141,13 @@ private:
 
     void FormDeactivate();
     void GenderClick();
+    // The date fields' popup menu and the call-name button (IndiFormAids.cpp).
+    void SetUpEditingAids();
+    void UseDateMenu(QLineEdit* Field);
+    void MenuDateEditPopup(QLineEdit* Field);
+    void MenuDateEditWindowClick();
+    void MenuDateEditDetailClick();
+    void ButtonUnderlineNameClick();
     // The hidden "Check" button: the person's life span, kept nowhere.
     void VelkColorBitBtn1Click();
     void LocationExit();
@@ -263,6 +270,8 @@ private:
     TVelkColorBitBtn* ButtonGotoChild;
 
     std::array<TLinkPage, 2> LinkPages{}; // the person's, the partnership's
+    QMenu* MenuDateEdit = nullptr;
+    QLineEdit* DateMenuField = nullptr; // the date field the menu was opened on
     TDropTargets* Drops = nullptr;
 
     TTreeWatch Watch; // tells of the records that go

@@ -410,8 +410,7 @@ void TIndiForm::BuildWindow() {
     ConnectFamilyPanes();
     ConnectLinkPages();
     SetUpDrops();
-    // The call-name button comes with its operation; until then it stays disabled.
-    ButtonUnderlineName->setEnabled(false);
+    SetUpEditingAids();
     setFixedWidth(620);
     setFixedHeight(sizeHint().height());
 }

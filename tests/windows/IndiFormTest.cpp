@@ -430,11 +430,6 @@ private slots:
         QCOMPARE(Lines(events), QStringList({"about 1900: Birth in Berlin", "1925: Occupation Näherin",
                                              "between 1950 and 1960: Death in Hamburg"}));
     }
-
-    void theCallNameButtonOfLaterWorkStaysDisabled() {
-        ShowIndiForm()->SetIndi(Person("@I1@"));
-        QVERIFY(!Find<QWidget>("ButtonUnderlineName")->isEnabled());
-    }
 };
 
 QTEST_MAIN(IndiFormTest)
