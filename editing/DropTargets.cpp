@@ -35,7 +35,7 @@ bool TDropTargets::eventFilter(QObject* Watched, QEvent* Event) {
         target = area;
     const bool ours = DragSourceTagOf(data) != TDragSourceTag::None;
     if (!ours && !(data && data->hasFormat(DragSourceTagFormat)))
-        return false; // not the program's: the widget's own affair
+        return false;                                 // not the program's: the widget's own affair
     if (!ours || !target || !Accepts(target, data)) { // forged data, or not taken here
         drop->ignore();
         return true;

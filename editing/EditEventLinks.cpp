@@ -2,17 +2,17 @@
 // count, each link removed lowers it; a note left unused goes when the user
 // agrees, a medium always.
 
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <functional>
 
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
-#include <QLineEdit>
+#include "editing/DropTargets.h"
 #include "editing/EditEvent.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
-#include "editing/DropTargets.h"
 #include "editing/LinkedRecords.h"
 #include "editing/LocationsForm.h"
 #include "editing/MediaForm.h"

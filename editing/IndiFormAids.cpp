@@ -22,11 +22,17 @@ struct TDateMenuItem {
     int Tag;
 };
 // In the menu's order; nothing between groups is a separator.
-constexpr TDateMenuItem DateMenuItems[] = {
-    {"MenuDateEditWindow", 1921}, {"MenuDateEditDetail", 1922}, {nullptr, 0},
-    {"MenuDateEditUndo", 1901},   {nullptr, 0},                 {"MenuDateEditCut", 1910},
-    {"MenuDateEditCopy", 1911},   {"MenuDateEditInsert", 1912}, {"MenuDateEditDelete", 1913},
-    {nullptr, 0},                 {"MenuDateEditSelectAll", 1914}};
+constexpr TDateMenuItem DateMenuItems[] = {{"MenuDateEditWindow", 1921},
+                                           {"MenuDateEditDetail", 1922},
+                                           {nullptr, 0},
+                                           {"MenuDateEditUndo", 1901},
+                                           {nullptr, 0},
+                                           {"MenuDateEditCut", 1910},
+                                           {"MenuDateEditCopy", 1911},
+                                           {"MenuDateEditInsert", 1912},
+                                           {"MenuDateEditDelete", 1913},
+                                           {nullptr, 0},
+                                           {"MenuDateEditSelectAll", 1914}};
 } // namespace
 
 void TIndiForm::SetUpEditingAids() {

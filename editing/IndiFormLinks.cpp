@@ -9,11 +9,11 @@
 
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
+#include "controls/RichEditLine.h"
 #include "editing/DropTargets.h"
 #include "editing/EditEvent.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
-#include "controls/RichEditLine.h"
 #include "editing/IndiForm.h"
 #include "editing/LinkedRecords.h"
 #include "editing/MediaForm.h"
@@ -38,10 +38,12 @@ void AddLinkLine(QListWidget* List, const std::string& Text, const TRecord* Reco
     item->setData(LineEventRole, QVariant::fromValue(const_cast<void*>(static_cast<const void*>(Event))));
 }
 
-void AddMediumLine(QListWidget* List, const std::string& Text, const TMultimedia* Medium, const TEvent* Event) {
+void AddMediumLine(QListWidget* List, const std::string& Text, const TMultimedia* Medium,
+                   const TEvent* Event) {
     AddLinkLine(List, Text, Medium, Event);
     if (EditMultimediaForm)
-        List->item(List->count() - 1)->setIcon(EditMultimediaForm->SmallImages[Medium->Form == "WAV" ? 1 : 0]);
+        List->item(List->count() - 1)
+            ->setIcon(EditMultimediaForm->SmallImages[Medium->Form == "WAV" ? 1 : 0]);
 }
 
 const TEvent* LineEvent(const QListWidgetItem* Item) {
@@ -81,7 +83,8 @@ void TIndiForm::ConnectLinkPages() {
         connect(p.DeleteNote, &QPushButton::clicked, this, [this, page] { DeleteNoteClick(page); });
         connect(p.Documents, &QListWidget::itemDoubleClicked, this, [this, page] { EditMediaClick(page); });
         connect(p.EditMedia, &QPushButton::clicked, this, [this, page] { EditMediaClick(page); });
-        connect(named("AddMultimedia"), &QPushButton::clicked, this, [this, page] { AddMultimediaClick(page); });
+        connect(named("AddMultimedia"), &QPushButton::clicked, this,
+                [this, page] { AddMultimediaClick(page); });
         connect(p.DeleteMedia, &QPushButton::clicked, this, [this, page] { DeleteMultimediaClick(page); });
     }
 }
@@ -239,10 +242,16 @@ void TIndiForm::SetUpDrops() {
 }
 
 TIndiForm::TDropArea TIndiForm::DropAreaOf(const QWidget* Target) const {
-    const QWidget* excluded[] = {FirstName,         ButtonUnderlineName,  findChild<QWidget*>("LabelPerson"),
-                                 findChild<QWidget*>("LabelLastName"), findChild<QWidget*>("LabelFirstnames"),
-                                 Marriages,         ButtonAddMarriage,    ButtonDeleteMarriage,
-                                 ButtonGotoMarried, MarriageStatus};
+    const QWidget* excluded[] = {FirstName,
+                                 ButtonUnderlineName,
+                                 findChild<QWidget*>("LabelPerson"),
+                                 findChild<QWidget*>("LabelLastName"),
+                                 findChild<QWidget*>("LabelFirstnames"),
+                                 Marriages,
+                                 ButtonAddMarriage,
+                                 ButtonDeleteMarriage,
+                                 ButtonGotoMarried,
+                                 MarriageStatus};
     for (const QWidget* w = Target; w && w != this; w = w->parentWidget()) {
         for (const TPrincipalEvent& e : PersonEvents)
             if (w == e.Location)
@@ -294,7 +303,8 @@ void TIndiForm::DragDrop(QWidget* Target, const QMimeData* Data) {
         return;
     }
     // A note or medium dropped on a partnership place edit goes to the partnership.
-    const int page = area == TDropArea::Person || area == TDropArea::PersonPlace ? PersonPage : PartnershipPage;
+    const int page =
+        area == TDropArea::Person || area == TDropArea::PersonPlace ? PersonPage : PartnershipPage;
     if (page == PartnershipPage && !SelectedFamily())
         return;
     if (tag == TDragSourceTag::Note)
@@ -337,8 +347,9 @@ void TIndiForm::DocumentsDragDrop(int Page, TMultimedia* Medium) {
     else
         MarriagePageControl->setCurrentWidget(MarriageDocuments->parentWidget());
     StoreIndi();
-    TMultimedias* media =
-        Page == PersonPage ? &Current->Multimedias : family.get() ? &family.get()->multimedias : nullptr;
+    TMultimedias* media = Page == PersonPage ? &Current->Multimedias
+                          : family.get()     ? &family.get()->multimedias
+                                             : nullptr;
     if (!medium.get() || !media || !LinkOnce(*media, medium.get()))
         return;
     TFamily* linked = family.get();

@@ -35,13 +35,14 @@ QString TMediaForm::EntryText(const TRecord& Record) const {
 }
 
 bool TMediaForm::EditRecord(TRecord* Record) {
-    return EditMultimediaForm &&
-           EditMultimediaForm->Execute(static_cast<TMultimedia*>(Record), {}, palette().window().color()) == 1;
+    return EditMultimediaForm && EditMultimediaForm->Execute(static_cast<TMultimedia*>(Record), {},
+                                                             palette().window().color()) == 1;
 }
 
 TRecord* TMediaForm::NewRecord() {
     TMultimedia* medium = NewUnmarked<TMultimedia>();
-    if (EditMultimediaForm && EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1)
+    if (EditMultimediaForm &&
+        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1)
         return medium;
     FreeUnmarked(medium);
     return nullptr;

@@ -36,7 +36,8 @@ QString TNotesForm::EntryText(const TRecord& Record) const {
 
 bool TNotesForm::EditRecord(TRecord* Record) {
     auto* note = static_cast<TNote*>(Record);
-    return EditNoteForm && EditNoteForm->Execute(note, {}, palette().window().color()) == 1 && !note->Text.empty();
+    return EditNoteForm && EditNoteForm->Execute(note, {}, palette().window().color()) == 1 &&
+           !note->Text.empty();
 }
 
 TRecord* TNotesForm::NewRecord() {

@@ -28,9 +28,11 @@ public:
 private:
     std::uint64_t LastSerial = 0;
     std::unordered_map<std::uint64_t, TRecord*> Records;
-    TTreeWatch Watch{{.RecordGoing = [this](const TRecord& Going) {
-                          std::erase_if(Records, [&](const auto& Entry) { return Entry.second == &Going; });
-                      },
+    TTreeWatch Watch{{.RecordGoing =
+                          [this](const TRecord& Going) {
+                              std::erase_if(Records,
+                                            [&](const auto& Entry) { return Entry.second == &Going; });
+                          },
                       .TreeGoing = [this] { Records.clear(); }}};
 };
 
@@ -43,7 +45,8 @@ QByteArray TaggedToken(TDragSourceTag Tag) {
     return DragProcessToken() + ':' + QByteArray::number(static_cast<int>(Tag));
 }
 
-template <class T, class List> T* DroppedRecord(const QMimeData* Data, TDragSourceTag Tag, const List& InTree) {
+template <class T, class List>
+T* DroppedRecord(const QMimeData* Data, TDragSourceTag Tag, const List& InTree) {
     if (!FamTree || DragSourceTagOf(Data) != Tag || !Data->hasFormat(RecordFormat))
         return nullptr;
     bool number = false;

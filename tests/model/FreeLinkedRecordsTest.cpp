@@ -23,8 +23,10 @@ struct TLinkedTree {
     TEvent* Wedding = TreeBuilding::AddEvent(Family->events, EventKind::Marriage, 1921);
 
     TLinkedTree() {
-        for (auto lists : {std::pair{&Anna->Notes, &Anna->Multimedias}, {&Birth->notes, &Birth->multimedias},
-                           {&Family->notes, &Family->multimedias}, {&Wedding->notes, &Wedding->multimedias},
+        for (auto lists : {std::pair{&Anna->Notes, &Anna->Multimedias},
+                           {&Birth->notes, &Birth->multimedias},
+                           {&Family->notes, &Family->multimedias},
+                           {&Wedding->notes, &Wedding->multimedias},
                            {&Karl->Notes, &Karl->Multimedias}}) {
             Link(*lists.first, Note);
             Link(*lists.second, Medium);
@@ -89,8 +91,8 @@ TEST_F(TreeTest, AFreedNoteLeavesEveryListOfTheTreeFirst) {
     EXPECT_EQ(linksWhenTold, std::vector<int>{1}); // told while still linked
     EXPECT_TRUE(FamTree->NOTEs.Empty());
     for (const TNotes* notes :
-         {&t.Anna->Notes, &t.Karl->Notes, &t.Birth->notes, &t.Family->notes, &t.Wedding->notes, &source->Notes,
-          &source->DateNotes, &citation->Notes, &t.Medium->notes, &submitter->Notes})
+         {&t.Anna->Notes, &t.Karl->Notes, &t.Birth->notes, &t.Family->notes, &t.Wedding->notes,
+          &source->Notes, &source->DateNotes, &citation->Notes, &t.Medium->notes, &submitter->Notes})
         EXPECT_TRUE(notes->Empty());
     EXPECT_EQ(t.Medium->RefCount, 5); // the medium is untouched
 }
@@ -104,9 +106,9 @@ TEST_F(TreeTest, AFreedMediumLeavesEveryListOfTheTreeFirst) {
     t.Wedding->SourceCits.Add(citation);
     FreeMultimedia(t.Medium);
     EXPECT_TRUE(FamTree->Multimedias.Empty());
-    for (const TMultimedias* media : {&t.Anna->Multimedias, &t.Karl->Multimedias, &t.Birth->multimedias,
-                                      &t.Family->multimedias, &t.Wedding->multimedias, &source->Multimedias,
-                                      &citation->Multimedias})
+    for (const TMultimedias* media :
+         {&t.Anna->Multimedias, &t.Karl->Multimedias, &t.Birth->multimedias, &t.Family->multimedias,
+          &t.Wedding->multimedias, &source->Multimedias, &citation->Multimedias})
         EXPECT_TRUE(media->Empty());
     EXPECT_EQ(t.Note->RefCount, 5);
 }

@@ -21,10 +21,11 @@
 #include "platform/Registry.h"
 
 namespace {
-const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
-                   "0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 SEX F\n1 BIRT\n2 PLAC Berlin\n1 CHR\n2 DATE 3 MAR 1901\n"
-                   "1 BURI\n2 DATE 1970\n"
-                   "0 TRLR\n";
+const char* Tree =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 SEX F\n1 BIRT\n2 PLAC Berlin\n1 CHR\n2 DATE 3 MAR 1901\n"
+    "1 BURI\n2 DATE 1970\n"
+    "0 TRLR\n";
 } // namespace
 
 class HiddenWindowsTest : public QObject {

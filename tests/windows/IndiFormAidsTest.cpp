@@ -90,9 +90,10 @@ private slots:
         auto* birth = InIndiForm<QLineEdit>("BirthDay");
         birth->setSelection(0, 2);
         QApplication::clipboard()->setText("1901");
-        QCOMPARE(EnabledItems(birth), (QStringList{"MenuDateEditWindow", "MenuDateEditDetail", "MenuDateEditCut",
-                                                   "MenuDateEditCopy", "MenuDateEditInsert", "MenuDateEditDelete",
-                                                   "MenuDateEditSelectAll"}));
+        QCOMPARE(
+            EnabledItems(birth),
+            (QStringList{"MenuDateEditWindow", "MenuDateEditDetail", "MenuDateEditCut", "MenuDateEditCopy",
+                         "MenuDateEditInsert", "MenuDateEditDelete", "MenuDateEditSelectAll"}));
         birth->selectAll();
         QVERIFY(!EnabledItems(birth).contains("MenuDateEditSelectAll"));
         EnabledItems(birth, "MenuDateEditInsert");

@@ -382,7 +382,8 @@ private slots:
         ShowIndiForm()->SetIndi(anna);
         TNotesForm* notes = ShowNotesForm();
         auto* list = InIndiForm<QListWidget>("IndiNotes");
-        QCOMPARE(Lines(list), (QStringList{"Geburt im Winter", "of 1900: Birth in Berlin: Geburt im Winter"}));
+        QCOMPARE(Lines(list),
+                 (QStringList{"Geburt im Winter", "of 1900: Birth in Berlin: Geburt im Winter"}));
         QVERIFY(!InIndiForm("IndiDeleteNote")->isEnabled());
 
         AnswerNoteEditor("Tagebuch");
@@ -464,7 +465,8 @@ private slots:
         QVERIFY(Drop(InIndiForm("BirthDay"), data.get()));
         QCOMPARE(otto->Notes.Count(), 1);
         QCOMPARE(Note("@N3@")->RefCount, 1);
-        QCOMPARE(InIndiForm<QTabWidget>("IndiPageControl")->currentWidget()->objectName(), QString("SheetNotes"));
+        QCOMPARE(InIndiForm<QTabWidget>("IndiPageControl")->currentWidget()->objectName(),
+                 QString("SheetNotes"));
         QCOMPARE(Lines(notes->People), QStringList{"Zander, Otto"});
         QVERIFY(Drop(InIndiForm("IndiNotes"), data.get())); // again: nothing changes
         QCOMPARE(otto->Notes.Count(), 1);
@@ -516,10 +518,12 @@ private slots:
         ShowIndiForm()->SetIndi(Person("@I1@"));
         TLocationsForm* places = ShowLocationsForm();
         Select(places->Listbox, "Berlin");
-        auto data = std::unique_ptr<QMimeData>(places->Listbox->model()->mimeData({places->Listbox->currentIndex()}));
+        auto data =
+            std::unique_ptr<QMimeData>(places->Listbox->model()->mimeData({places->Listbox->currentIndex()}));
         QVERIFY(!Drop(InIndiForm("DivorceDay"), data.get())); // places go only onto place edits
         QVERIFY(Drop(InIndiForm("DivorceLocation"), data.get()));
-        QCOMPARE(FamTree->FAMilies.GetItem(0)->events.GetFirstLocation(EventKind::Divorce), std::string("Berlin"));
+        QCOMPARE(FamTree->FAMilies.GetItem(0)->events.GetFirstLocation(EventKind::Divorce),
+                 std::string("Berlin"));
         Select(places->Listbox, "Berlin");
         QVERIFY(Lines(places->People).contains("Müller, Karl")); // refreshed: Karl is there now
     }
@@ -584,20 +588,23 @@ private slots:
             for (const char* sheet : {"SheetNotes", "SheetMedia"}) {
                 pages->setCurrentWidget(InIndiForm(sheet));
                 InIndiForm<QTabWidget>("MarriagePageControl")
-                    ->setCurrentWidget(InIndiForm(sheet == std::string("SheetNotes") ? "SheetMNotes" : "SheetMMedia"));
+                    ->setCurrentWidget(
+                        InIndiForm(sheet == std::string("SheetNotes") ? "SheetMNotes" : "SheetMMedia"));
                 SaveGrab(FrameOf(IndiForm), QString("person-%1-%2").arg(sheet, suffix));
             }
-            for (TLinkedRecordsForm* form :
-                 {static_cast<TLinkedRecordsForm*>(ShowNotesForm()), static_cast<TLinkedRecordsForm*>(ShowMediaForm())}) {
+            for (TLinkedRecordsForm* form : {static_cast<TLinkedRecordsForm*>(ShowNotesForm()),
+                                             static_cast<TLinkedRecordsForm*>(ShowMediaForm())}) {
                 TranslateForm(form);
                 form->Listbox->setCurrentRow(0);
                 QVERIFY(!form->ButtonEdit->toolTip().isEmpty());
                 SaveGrab(FrameOf(form), form->objectName() + "-" + suffix);
             }
-            QCOMPARE(NotesForm->LabelAssocIndis->text(),
-                     language == LanguageGerman ? QString("zugeordnete Personen") : QString("Associated Individuals"));
-            QCOMPARE(MediaForm->ButtonAdd->toolTip(),
-                     language == LanguageGerman ? QString("neues Medium hinzufügen") : QString("add a medium"));
+            QCOMPARE(NotesForm->LabelAssocIndis->text(), language == LanguageGerman
+                                                             ? QString("zugeordnete Personen")
+                                                             : QString("Associated Individuals"));
+            QCOMPARE(MediaForm->ButtonAdd->toolTip(), language == LanguageGerman
+                                                          ? QString("neues Medium hinzufügen")
+                                                          : QString("add a medium"));
         }
         SetLanguage(LanguageEnglish);
     }
