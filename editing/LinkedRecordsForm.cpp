@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSourcePages.h"
 #include "editing/IndiForm.h"
@@ -103,9 +105,16 @@ TIndividual* TLinkedRecordsForm::SelectedPerson() const {
     return SelectedObject<TIndividual>(People);
 }
 
+// The list is kept sorted by text here rather than by the list itself, so
+// that a rebuild adds all lines at once.
 QListWidgetItem* TLinkedRecordsForm::AddEntry(TRecord* Record) {
-    auto* item = new QListWidgetItem(EntryText(*Record), Listbox);
+    const QString text = EntryText(*Record);
+    int row = 0;
+    while (row < Listbox->count() && !(text < Listbox->item(row)->text()))
+        ++row;
+    auto* item = new QListWidgetItem(text);
     SetItemRecord(item, Record);
+    Listbox->insertItem(row, item);
     return item;
 }
 
@@ -126,14 +135,22 @@ void TLinkedRecordsForm::RefreshList() {
     People->hide();
     {
         const QSignalBlocker quiet(Listbox);
-        Listbox->setSortingEnabled(false);
         Listbox->clear();
         TLinkedUses uses = CollectUses();
         Uses = std::move(uses.People);
+        std::vector<std::pair<QString, TRecord*>> entries;
+        entries.reserve(uses.Records.size());
         for (TRecord* r : uses.Records)
-            AddEntry(r);
-        Listbox->setSortingEnabled(true); // one sort of the whole list
-        Listbox->sortItems();
+            entries.emplace_back(EntryText(*r), r);
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& A, const auto& B) { return A.first < B.first; });
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(entries.size()));
+        for (const auto& e : entries)
+            texts << e.first;
+        Listbox->addItems(texts);
+        for (int row = 0; row < Listbox->count(); ++row)
+            SetItemRecord(Listbox->item(row), entries[static_cast<std::size_t>(row)].second);
         if (selected && Uses.contains(selected))
             Select(selected);
         else if (Listbox->count() > 0)
@@ -181,18 +198,20 @@ void TLinkedRecordsForm::AddPersonTo(const TRecord* Record, TIndividual* Person)
 }
 
 void TLinkedRecordsForm::ButtonEditClick() {
-    QListWidgetItem* item = SelectedItem(Listbox);
-    if (!item)
+    const TRecordHold record(SelectedRecord());
+    if (!record.get())
         return;
-    const TRecordHold record(ItemRecord<TRecord>(item));
     if (!EditRecord(record.get()) || !record.get())
         return;
     StorePersonWindow();
     // The text may move the line; the record stays selected.
-    for (int row = 0; row < Listbox->count(); ++row)
-        if (QListWidgetItem* line = Listbox->item(row); ItemRecord<TRecord>(line) == record.get())
-            line->setText(EntryText(*record.get()));
-    Select(record.get());
+    {
+        const QSignalBlocker quiet(Listbox); // the lines may have been rebuilt while the editor ran
+        for (int row = Listbox->count() - 1; row >= 0; --row)
+            if (ItemRecord<TRecord>(Listbox->item(row)) == record.get())
+                delete Listbox->takeItem(row);
+        Listbox->setCurrentItem(AddEntry(record.get()));
+    }
     ReshowPersonWindow();
     RefillEventEditor();
 }

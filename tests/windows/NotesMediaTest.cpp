@@ -578,6 +578,18 @@ private slots:
         QCOMPARE(PeopleOf(notes, "Hochzeit in Kiel"), QStringList{"Weiß, Anna"});
     }
 
+    // A partnership going changes who uses the wedding note: the window
+    // gathers it again once the change is done.
+    void aFreedPartnershipLeavesTheListsOnceTheChangeIsDone() {
+        TNotesForm* notes = ShowNotesForm();
+        Select(notes->Listbox, "Hochzeit in Kiel");
+        QCOMPARE(Lines(notes->People), (QStringList{"Müller, Karl", "Weiß, Anna"}));
+        FreeFamily(FamTree->FAMilies.GetItem(0));
+        QCOMPARE(Note("@N2@")->RefCount, 0);
+        QTRY_VERIFY(notes->People->isHidden() || notes->People->count() == 0);
+        QCOMPARE(SelectedText(notes->Listbox), QString("Hochzeit in Kiel"));
+    }
+
     void thePicturesInBothLanguages() {
         for (TLanguageId language : {LanguageEnglish, LanguageGerman}) {
             SetLanguage(language);
