@@ -267,6 +267,18 @@ private slots:
         QCOMPARE(notes->Listbox->dragDropMode(), QAbstractItemView::DragOnly);
     }
 
+    void theEditMenuAndToolButtonsOpenTheWindowsAndANewFileFreesThem() {
+        Start->Main()->findChild<QAction*>("MenuEditNotes")->trigger();
+        QVERIFY(NotesForm && NotesForm->isVisible());
+        Start->Main()->findChild<TVelkColorBitBtn*>("ButtonMedia")->click();
+        QVERIFY(MediaForm && MediaForm->isVisible());
+        Dialogs::SetNextFileName(Files.filePath("new.ged"));
+        SetNextChooseAnswer([] { return nullptr; });
+        Start->Main()->MenuNewClick();
+        QVERIFY(!NotesForm);
+        QVERIFY(!MediaForm);
+    }
+
     void goToPersonShowsThePersonInThePersonWindow() {
         TNotesForm* notes = ShowNotesForm();
         Select(notes->Listbox, "Hochzeit in Kiel");
