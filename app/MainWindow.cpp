@@ -15,6 +15,10 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSubmitter.h"
 #include "editing/LocationsForm.h"
+#include "editing/MarriagesForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
+#include "editing/OccupationsForm.h"
 #include "editing/SourcesForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
@@ -130,11 +134,13 @@ void TMainForm::CreateMenus() {
     connect(AddItem(edit, "MenuDeleteIndividual", 1112), &QAction::triggered, this,
             &TMainForm::MenuDeleteIndividualClick);
     edit->addSeparator();
-    AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
+    QAction* marriages = AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften");
+    marriages->setEnabled(false);
+    connect(marriages, &QAction::triggered, this, &TMainForm::MenuEditMarriageClick);
     connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this, [] { ShowSourcesForm(); });
     connect(AddItem(edit, "MenuEditLocations", 1130), &QAction::triggered, this, &TMainForm::MenuEditLocationsClick);
-    AddItem(edit, "MenuEditNotes", 1131);
-    AddItem(edit, "MenuEditMedia", 1132);
+    connect(AddItem(edit, "MenuEditNotes", 1131), &QAction::triggered, this, &TMainForm::MenuEditNotesClick);
+    connect(AddItem(edit, "MenuEditMedia", 1132), &QAction::triggered, this, &TMainForm::MenuEditMediaClick);
     edit->addSeparator();
     connect(AddItem(edit, "MenuSubmitter", 1150), &QAction::triggered, this, &TMainForm::MenuSubmitterClick);
     connect(AddItem(edit, "MenuPreferences", 1199), &QAction::triggered, this, [] {
@@ -261,3 +267,14 @@ void TMainForm::ShowChildWindow(QWidget* Window) {
 QPixmap TMainForm::SexImage(TSexCode Sex) const { return SexSymbol(Sex); }
 
 void TMainForm::MenuEditLocationsClick() { ShowLocationsForm(); }
+
+void TMainForm::MenuEditNotesClick() { ShowNotesForm(); }
+
+void TMainForm::MenuEditMediaClick() { ShowMediaForm(); }
+
+void TMainForm::MenuEditMarriageClick() { ShowChildWindow(new TMarriagesForm); }
+
+void TMainForm::SpeedButton6Click() {
+    if (OccupationsForm)
+        OccupationsForm->show();
+}

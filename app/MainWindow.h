@@ -49,6 +49,10 @@ public:
     void MenuDeleteIndividualClick();
     void MenuSubmitterClick();
     void MenuEditLocationsClick();
+    void MenuEditNotesClick();
+    void MenuEditMediaClick();
+    void MenuEditMarriageClick();
+    void SpeedButton6Click();
 
     // The Graphs and Lists commands: a chart window of kind 1 to 7.
     void OpenChartWindow(std::uint8_t Kind);

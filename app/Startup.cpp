@@ -13,6 +13,7 @@
 #include "editing/EditSourceCit.h"
 #include "editing/EditSubmitter.h"
 #include "editing/IndiNewOrSelect.h"
+#include "editing/OccupationsForm.h"
 #include "gedcom/Progress.h"
 #include "gedcom/window/ErrorReportForm.h"
 #include "model/FamTree.h"
@@ -41,6 +42,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     EditSource = std::make_unique<TEditSourceForm>(MainWindow.get());
     EditSourceCit = std::make_unique<TEditSourceCitForm>(MainWindow.get());
     PersonDialog = std::make_unique<TIndiNewOrSelectForm>(MainWindow.get());
+    Occupations = std::make_unique<TOccupationsForm>(MainWindow.get());
     Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
     if (!languageProblem.isEmpty())
@@ -48,6 +50,7 @@ TStartup::TStartup(const QStringList& Arguments) {
 }
 
 TStartup::~TStartup() {
+    Occupations.reset();
     Setup.reset();
     PersonDialog.reset();
     EditSourceCit.reset();

@@ -7,6 +7,7 @@ class TMainForm;
 class TProgressForm;
 class TErrorReportForm;
 class TSetupForm;
+class TOccupationsForm;
 class TEditDateForm;
 class TEditMultimediaForm;
 class TEditNoteForm;
@@ -43,4 +44,5 @@ private:
     std::unique_ptr<TEditSourceCitForm> EditSourceCit;
     std::unique_ptr<TIndiNewOrSelectForm> PersonDialog;
     std::unique_ptr<TSetupForm> Setup;
+    std::unique_ptr<TOccupationsForm> Occupations;
 };

@@ -1,4 +1,7 @@
 #include "editing/EditEvent.h"
+#include "editing/LocationsForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -96,6 +99,7 @@ TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& Ow
     connect(OK, &QPushButton::clicked, this, [this] { CloseWindow(this); });
     connect(ButtonGotoPerson, &QPushButton::clicked, this, &TEditEventForm::ButtonGotoPersonClick);
     ConnectLinks();
+    SetUpDrops();
     TranslateForm(this); // builds the kinds list
     SetColors(this, FormColor);
     SetColors(Panel1, FormColor);
@@ -142,7 +146,7 @@ void TEditEventForm::RecordGoing(const TRecord& Record) {
     else if (&Record == Event)
         AdoptCopyOfEvent();
     else
-        DropLinesOf(*this, &Record); // one of its notes or media
+        DropLinkTo(Record);
 }
 
 void TEditEventForm::Discard() {
@@ -289,6 +293,8 @@ void TEditEventForm::LocationExit() {
     Event->Place.Name = place;
     LoadedPlace = Location->text();
     SetModified();
+    if (LocationsForm)
+        LocationsForm->UpdateLocations();
     ReshowPersonWindow();
 }
 
@@ -325,6 +331,10 @@ void TEditEventForm::OKClick() {
         OwnerEvents().Add(Event);
         IsNew = false;
         SetModified();
+        if (LocationsForm)
+            LocationsForm->UpdateLocations();
+        RefreshNotesWindow();
+        RefreshMediaWindow();
     }
     LoadedDate = Date->text();
     LoadedPlace = Location->text();

@@ -15,6 +15,7 @@
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
 #include "editing/EditEvent.h"
+#include "editing/LocationsForm.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
@@ -116,6 +117,7 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
     // Sorted before the first events are shown, so that the edits show the
     // events that storing writes into.
     FillEvents();
+    FillLinkLists(0);
     for (const TPrincipalEvent& e : PersonEvents) {
         ShowText(e.Day, Indi->Events.GetFirstDateStr(e.Kind));
         ShowText(e.Location, Indi->Events.GetFirstLocation(e.Kind));
@@ -268,6 +270,12 @@ void TIndiForm::GenderClick() {
     ShowGender();
 }
 
+void TIndiForm::VelkColorBitBtn1Click() {
+    StoreIndi();
+    if (Current)
+        Current->CalcLifeSpan();
+}
+
 void TIndiForm::LocationExit() {
     if (!Current)
         return;
@@ -280,6 +288,8 @@ void TIndiForm::LocationExit() {
     if (!differs)
         return;
     StoreIndi();
+    if (LocationsForm)
+        LocationsForm->UpdateLocations();
     SetIndi(Current);
 }
 
