@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -114,7 +114,8 @@ TGraphForm::TGraphForm(QWidget* Parent)
       ButtonPrevPage(GlyphButton("ButtonPrevPage", 3144, TChartGlyph::PrevPage)), EditPage(new QLineEdit),
       ButtonNextPage(GlyphButton("ButtonNextPage", 3145, TChartGlyph::NextPage)),
       ButtonLastPage(GlyphButton("ButtonLastPage", 3146, TChartGlyph::LastPage)),
-      ButtonLayout(GlyphButton("ButtonLayout", 3149, TChartGlyph::Layout)), ScrollBox(new TChartScrollBox(this)),
+      ButtonLayout(GlyphButton("ButtonLayout", 3149, TChartGlyph::Layout)),
+      ScrollBox(new TChartScrollBox(this)),
       Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },
              .TreeGoing = [this] { DropChart(); }}) {
     setObjectName("GraphForm");
