@@ -51,6 +51,12 @@ TGedcomLineReader::TGedcomLineReader(std::string_view Text, bool Utf16Ends, TImp
     : Data(Text), Utf16(Utf16Ends), EndReached(Text.empty()), ErrorReport(Report), Progress(Progress) {}
 
 std::string_view TGedcomLineReader::ReadRawLine() {
+    if (Pos == Peeked.Start) {
+        Pos = Peeked.Next;
+        EndReached = Peeked.EndReached;
+        Peeked.Start = std::string_view::npos;
+        return Peeked.Line;
+    }
     const std::size_t size = Data.size();
     while (Pos < size && IsLineEnd(Data[Pos]))
         ++Pos;
@@ -117,8 +123,10 @@ void TGedcomLineReader::JoinContinuations() {
         const std::size_t pos = Pos;
         bool cont = false;
         std::string_view text;
-        if (!ContinuationLine(ReadRawLine(), Current.Level + 1, cont, text)) {
-            Pos = pos; // the line is read again as a line of its own
+        const std::string_view raw = ReadRawLine();
+        if (!ContinuationLine(raw, Current.Level + 1, cont, text)) {
+            Peeked = {pos, Pos, raw, EndReached}; // the line is read again as a line of its own
+            Pos = pos;
             EndReached = false;
             break;
         }
