@@ -1,6 +1,7 @@
 #include "gedcom/LineReader.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "gedcom/TextTrim.h"
@@ -9,6 +10,26 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The position of the line end at or after Pos, or the size. Whole files
+// pass through here, so it tests eight bytes at a time for one below 14,
+// where CR and LF are; a tab among them is passed by.
+std::size_t LineEndFrom(std::string_view Data, std::size_t Pos) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, High = 0x8080808080808080ull;
+    for (;;) {
+        for (; Pos + 8 <= Data.size(); Pos += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, Data.data() + Pos, 8);
+            if ((word - Ones * ('\r' + 1)) & ~word & High)
+                break;
+        }
+        while (Pos < Data.size() && static_cast<unsigned char>(Data[Pos]) > '\r')
+            ++Pos;
+        if (Pos == Data.size() || IsLineEnd(Data[Pos]))
+            return Pos;
+        ++Pos;
+    }
+}
 
 // Levels deeper than this read as this: deep enough for any file, far from overflow.
 constexpr std::int32_t MaxLevel = 1000000;
@@ -61,8 +82,7 @@ std::string_view TGedcomLineReader::ReadRawLine() {
     while (Pos < size && IsLineEnd(Data[Pos]))
         ++Pos;
     std::size_t start = Pos;
-    while (Pos < size && !IsLineEnd(Data[Pos]))
-        ++Pos;
+    Pos = LineEndFrom(Data, Pos);
     std::string_view line = Data.substr(start, Pos - start);
     const bool ranToEnd = Pos == size;
     if (!ranToEnd)
