@@ -31,6 +31,16 @@ std::size_t LineEndFrom(std::string_view Data, std::size_t Pos) {
     }
 }
 
+// The position of the first character that is neither blank nor tab, or npos.
+// Every line starts with one; the library's search would look each character
+// up in the set of two.
+std::size_t SkipIndent(std::string_view Raw) {
+    std::size_t i = 0;
+    while (i < Raw.size() && (Raw[i] == ' ' || Raw[i] == '\t'))
+        ++i;
+    return i < Raw.size() ? i : std::string_view::npos;
+}
+
 // Levels deeper than this read as this: deep enough for any file, far from overflow.
 constexpr std::int32_t MaxLevel = 1000000;
 
@@ -46,7 +56,7 @@ int BarPosition(std::uint64_t Percent) {
 // Whether Raw is '<Level> CONC text' or '<Level> CONT text'; Text is what
 // follows the tag and its one blank, trailing blanks kept as written.
 bool ContinuationLine(std::string_view Raw, std::int32_t Level, bool& Cont, std::string_view& Text) {
-    std::size_t i = Raw.find_first_not_of(" \t");
+    std::size_t i = SkipIndent(Raw);
     if (i == std::string_view::npos || !IsDigit(Raw[i]))
         return false;
     std::int32_t level = 0;
@@ -116,7 +126,7 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
         ++Lines;
         std::string_view raw = ReadRawLine();
         ShowProgress();
-        std::size_t p = raw.find_first_not_of(" \t");
+        std::size_t p = SkipIndent(raw);
         if (p == std::string_view::npos) { // empty, or blanks only
             if (!EndReached)
                 continue;
@@ -166,7 +176,7 @@ void TGedcomLineReader::JoinContinuations() {
 
 void TGedcomLineReader::Parse(std::string_view Raw) {
     Current = TGedcomLine{};
-    std::size_t i = Raw.find_first_not_of(" \t");
+    std::size_t i = SkipIndent(Raw);
     if (i == std::string_view::npos)
         return;
     std::int32_t level = 0;
