@@ -11,9 +11,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
+#include "editing/DateField.h"
 #include "editing/EditEvent.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
@@ -103,6 +106,9 @@ bool TIndiForm::Edited(const QLineEdit* Edit) const {
 void TIndiForm::SetIndi(TIndividual* Indi) {
     if (Current && Current != Indi)
         StoreIndi();
+    // A typed text that is no date was not stored: shown again, it stays for correcting.
+    const TFamily* familyBefore = ShownFamily;
+    const QHash<QLineEdit*, QString> notDates = Current == Indi ? TypedNotDates() : QHash<QLineEdit*, QString>();
     Current = Indi;
     if (!Indi) {
         ShowEmpty();
@@ -121,8 +127,26 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
         ShowText(e.Location, Indi->Events.GetFirstLocation(e.Kind));
     }
     ShowFamilyLinks();
+    for (auto [edit, text] : notDates.asKeyValueRange())
+        if (IsPersonDay(edit) || ShownFamily == familyBefore)
+            edit->setText(text);
     if (MainWindowServices)
         MainWindowServices->SelectIndiInCharts();
+}
+
+QHash<QLineEdit*, QString> TIndiForm::TypedNotDates() const {
+    QHash<QLineEdit*, QString> typed;
+    for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
+                                                     std::span<const TPrincipalEvent>(PartnershipEvents)})
+        for (const TPrincipalEvent& e : events)
+            if (Edited(e.Day) && IsNotADate(e.Day->text()))
+                typed.insert(e.Day, e.Day->text());
+    return typed;
+}
+
+bool TIndiForm::IsPersonDay(const QLineEdit* Edit) const {
+    return std::any_of(PersonEvents.begin(), PersonEvents.end(),
+                       [Edit](const TPrincipalEvent& e) { return e.Day == Edit; });
 }
 
 void TIndiForm::ShowEmpty() {
@@ -180,7 +204,7 @@ void TIndiForm::StoreText(QLineEdit* Edit, std::string& Target) {
 
 void TIndiForm::StoreEvents(TEvents& Events, std::span<const TPrincipalEvent> Principal) {
     for (const TPrincipalEvent& e : Principal)
-        if (Edited(e.Day)) {
+        if (Edited(e.Day) && !IsNotADate(e.Day->text())) {
             Shown[e.Day] = e.Day->text();
             Events.SetFirstDateStr(e.Kind, e.Day->text().toStdString());
         }
@@ -302,7 +326,7 @@ void TIndiForm::EditFirstEvent(TEventKind Kind) {
     const bool isNew = !event;
     if (isNew)
         event = NewEvent(Kind);
-    ShowEventEditor(event, false, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, isNew);
+    ShowEventEditor(event, false, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor, Current, isNew);
 }
 
 void TIndiForm::IndiAddEventClick() {
@@ -310,7 +334,7 @@ void TIndiForm::IndiAddEventClick() {
         return;
     StoreIndi();
     TEvent* event = NewEvent(EventKind::Other);
-    ShowEventEditor(event, true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, true);
+    ShowEventEditor(event, true, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor, Current, true);
 }
 
 void TIndiForm::IndiEventsDblClick() {
@@ -320,7 +344,7 @@ void TIndiForm::IndiEventsDblClick() {
     const TRecordHold event(ItemRecord<TEvent>(item));
     StoreIndi(); // an event whose date and place were cleared goes here
     if (event.get())
-        ShowEventEditor(event.get(), true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current,
+        ShowEventEditor(event.get(), true, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor, Current,
                         false);
 }
 

@@ -160,6 +160,9 @@ private:
     void DeleteParentsClick();
     // The partnerships and children panes (IndiFormFamilyPartners.cpp).
     void ShowFamilyLinks();
+    // The date fields typed since shown whose text is no date, with their texts.
+    QHash<QLineEdit*, QString> TypedNotDates() const;
+    bool IsPersonDay(const QLineEdit* Edit) const;
     void FillMarriageLists(const TFamily& Family);
     void MarriagesClick();
     void ButtonGotoMarriedClick();

@@ -166,7 +166,7 @@ void TIndiForm::ButtonAddMarriageClick() {
     const bool male = Current->GetSexStr() == "M";
     TIndividual* partner =
         ChooseIndividual(cmSelectOrCreate, PartnershipsHeadingColor,
-                         (male ? "(Ehe-) Frau von " : "(Ehe-) Mann von ") + Q(Current->GetFullName()),
+                         (male ? "(Ehe-) Frau von " : "(Ehe-) Mann von ") + Q(Current->GetPlainFullName()),
                          male ? IsFemale : IsMale, male ? cgFemale : cgMale, nullptr, QString());
     if (partner)
         NewFamily(Current, partner);
@@ -279,8 +279,8 @@ void TIndiForm::ButtonAddChildClick() {
     StoreIndi();
     TFamily* family = SelectedFamily();
     const TIndividual* partner = family ? Current->GetPartner(SelectedRow(Marriages)) : nullptr;
-    const QString caption = Text(8203) + " " + Q(Current->GetFullName()) + " & " +
-                            (partner ? Q(partner->GetFullName()) : Text(8100));
+    const QString caption = Text(8203) + " " + Q(Current->GetPlainFullName()) + " & " +
+                            (partner ? Q(partner->GetPlainFullName()) : Text(8100));
     TIndividual* child =
         ChooseIndividual(cmSelectOrCreate, ChildrenHeadingColor, caption, nullptr, cgEither, nullptr,
                          family && family->Husband ? Q(family->Husband->Surname) : QString());

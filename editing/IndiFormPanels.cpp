@@ -15,6 +15,7 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
+#include "editing/DateField.h"
 #include "editing/IndiForm.h"
 #include "shell/Translate.h"
 
@@ -222,6 +223,7 @@ TIndiForm::TPrincipalEvent TIndiForm::BuildEventRow(QGridLayout* Grid, int Row, 
     QLabel* label = Label(sheet, qPrintable("Label" + name), Spec.LabelTag, TextColor);
     QLineEdit* day = Edit(sheet, qPrintable(name + "Day"), Spec.DayTag);
     day->setFixedWidth(DayWidth);
+    connect(day, &QLineEdit::textChanged, day, [day] { MarkDateField(day); });
     label->setBuddy(day);
     QLineEdit* location = Edit(sheet, qPrintable(name + "Location"), Spec.LocationTag);
     connect(location, &QLineEdit::editingFinished, this, &TIndiForm::LocationExit);
@@ -317,7 +319,7 @@ void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     Marriages = List(Pane, "Marriages", PartnershipsText);
-    Marriages->setFixedWidth(170);
+    Marriages->setFixedWidth(250); // a partner's name with dates shows whole
     row->addWidget(Marriages);
     ButtonAddMarriage = GlyphButton(Pane, "ButtonAddMarriage", 3240, TIndiGlyph::Add);
     ButtonDeleteMarriage = GlyphButton(Pane, "ButtonDeleteMarriage", 3242, TIndiGlyph::Delete);
@@ -416,7 +418,7 @@ void TIndiForm::BuildWindow() {
     for (const char* later : {"MarriageAddNote", "MarriageEditNote", "MarriageDeleteNote",
                               "MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"})
         findChild<QWidget*>(later)->setEnabled(false);
-    setFixedWidth(620);
+    setFixedWidth(700);
     setFixedHeight(sizeHint().height());
 }
 

@@ -54,7 +54,7 @@ TLocationsForm::TLocationsForm(QWidget* Parent)
     setWindowTitle(Text(5100));
     SetTag(ButtonGotoPerson, GotoPersonTag);
     Listbox->setFixedSize(220, 300);
-    People->setFixedSize(220, 300);
+    People->setFixedSize(320, 300); // names with dates show whole
     ButtonGotoPerson->setEnabled(false);
     connect(Listbox, &QListWidget::itemSelectionChanged, this, &TLocationsForm::ListboxClick);
     connect(People, &QListWidget::itemSelectionChanged, this, &TLocationsForm::PeopleClick);

@@ -3,7 +3,7 @@
 
 TIRU_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TIRU_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libjpeg62-turbo-dev clang libclang-rt-14-dev xdg-utils shared-mime-info libglib2.0-bin"
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev clang libclang-rt-14-dev xdg-utils shared-mime-info libglib2.0-bin"
 
 tiru_install_packages() {
   local missing=()
