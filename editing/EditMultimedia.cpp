@@ -123,7 +123,8 @@ int TEditMultimediaForm::Execute(TMultimedia* Medium, const QString& OwnerName, 
 
     int result = mrCancel;
     if (Working->FileName.empty()) {
-        const QString chosen = Dialogs::GetOpenFileName(this, FromStd(MediaFileFilter()));
+        const QString chosen = Dialogs::GetOpenFileName(
+            this, FromStd(MediaFileFilter()), MainWindowServices ? MainWindowServices->CurrentFileName() : QString());
         if (!chosen.isEmpty()) {
             Working->Form = MediaFormOfFile(chosen).toStdString();
             Working->FileName = chosen.toStdString();
