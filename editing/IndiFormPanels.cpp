@@ -17,6 +17,7 @@
 #include "controls/RichEditLine.h"
 #include "editing/DateField.h"
 #include "editing/IndiForm.h"
+#include "editing/RecordItems.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -319,7 +320,8 @@ void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     Marriages = List(Pane, "Marriages", PartnershipsText);
-    Marriages->setFixedWidth(250); // a partner's name with dates shows whole
+    Marriages->setFixedWidth(250);
+    ShowLinesWhole(Marriages);
     row->addWidget(Marriages);
     ButtonAddMarriage = GlyphButton(Pane, "ButtonAddMarriage", 3240, TIndiGlyph::Add);
     ButtonDeleteMarriage = GlyphButton(Pane, "ButtonDeleteMarriage", 3242, TIndiGlyph::Delete);

@@ -54,7 +54,8 @@ TLocationsForm::TLocationsForm(QWidget* Parent)
     setWindowTitle(Text(5100));
     SetTag(ButtonGotoPerson, GotoPersonTag);
     Listbox->setFixedSize(220, 300);
-    People->setFixedSize(320, 300); // names with dates show whole
+    People->setFixedSize(320, 300);
+    ShowLinesWhole(People);
     ButtonGotoPerson->setEnabled(false);
     connect(Listbox, &QListWidget::itemSelectionChanged, this, &TLocationsForm::ListboxClick);
     connect(People, &QListWidget::itemSelectionChanged, this, &TLocationsForm::PeopleClick);
