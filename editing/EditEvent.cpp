@@ -9,7 +9,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -50,15 +49,6 @@ void StoreText(const QLineEdit* Edit, std::string& Target) {
         Target = text;
         SetModified();
     }
-}
-
-// The tree's changed flag as it was: making or freeing an event the user never
-// filled in is no change.
-void KeepingModified(const std::function<void()>& Change) {
-    const bool was = FamTree && FamTree->Modified;
-    Change();
-    if (FamTree)
-        FamTree->Modified = was;
 }
 
 // The editor's frame in the main window, or the editor itself while it has none.

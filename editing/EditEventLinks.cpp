@@ -4,8 +4,6 @@
 
 #include <QListWidget>
 
-#include <functional>
-
 #include "controls/ColorBitBtn.h"
 #include "editing/EditEvent.h"
 #include "editing/EditMultimedia.h"
@@ -20,14 +18,6 @@
 namespace {
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
-}
-
-// A record made for the user and dropped again is no change of the tree.
-void KeepingModified(const std::function<void()>& Change) {
-    const bool was = FamTree && FamTree->Modified;
-    Change();
-    if (FamTree)
-        FamTree->Modified = was;
 }
 
 void ShowMedium(QListWidgetItem* Item, const TMultimedia& Medium) {

@@ -16,6 +16,7 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
+#include "editing/ChildWindows.h"
 #include "editing/DateField.h"
 #include "editing/EditEvent.h"
 #include "editing/RecordItems.h"
@@ -322,11 +323,17 @@ void TIndiForm::EditFirstEvent(TEventKind Kind) {
     if (!Current)
         return;
     StoreIndi();
-    TEvent* event = Current->Events.FindFirst(Kind);
+    const bool partnership = Kind == EventKind::Marriage || Kind == EventKind::Divorce;
+    TFamily* family = partnership ? SelectedFamily() : nullptr;
+    if (partnership && !family)
+        return;
+    TEvent* event = (family ? family->events : Current->Events).FindFirst(Kind);
     const bool isNew = !event;
     if (isNew)
         event = NewEvent(Kind);
-    ShowEventEditor(event, false, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor, Current, isNew);
+    const QString owner = Q(family ? family->Names() : Current->GetPlainFullName());
+    ShowEventEditor(event, false, owner, FaceColor, PersonLabelColor,
+                    family ? TEventOwner(family) : TEventOwner(Current), isNew);
 }
 
 void TIndiForm::IndiAddEventClick() {
@@ -363,25 +370,9 @@ void TIndiForm::IndiDeleteEventClick() {
 }
 
 TIndiForm* ShowIndiForm() {
-    if (!IndiForm) {
+    const bool isNew = !IndiForm;
+    if (isNew)
         IndiForm = new TIndiForm;
-        if (MainWindowServices) {
-            MainWindowServices->ShowChildWindow(IndiForm);
-            // A fixed border with the system menu and the minimize box.
-            auto* frame = qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget());
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                  Qt::WindowCloseButtonHint);
-            frame->show();
-        }
-    }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget())) {
-        if (frame->isMinimized())
-            frame->showNormal();
-        frame->mdiArea()->setActiveSubWindow(frame);
-    } else {
-        IndiForm->show();
-    }
-    IndiForm->raise();
+    ShowOnDemand(IndiForm, isNew, Qt::WindowMinimizeButtonHint);
     return IndiForm;
 }

@@ -140,7 +140,8 @@ private:
     void IndiPageControlChange();
     void IndiEventsClick();
     void IndiDeleteEventClick();
-    // The event editor on the person's first event of Kind, or on a new one.
+    // The event editor on the first event of Kind, or on a new one: the
+    // person's, or for a wedding or divorce the selected partnership's.
     void EditFirstEvent(TEventKind Kind);
     void IndiAddEventClick();
     void IndiEventsDblClick();
@@ -172,8 +173,6 @@ private:
     void MarriageStatusMenuClick(QAction* Item);
     void MarriageEventsClick();
     void MarriageDeleteEventClick();
-    // The event editor on the selected partnership's first event of Kind, or on a new one.
-    void EditFirstMarriageEvent(TEventKind Kind);
     void MarriageAddEventClick();
     void MarriageEventsDblClick();
     void ChildrenClick();

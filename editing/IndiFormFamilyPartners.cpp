@@ -212,20 +212,6 @@ void TIndiForm::MarriageEventsClick() {
     MarriageDeleteEvent->setEnabled(selected);
 }
 
-void TIndiForm::EditFirstMarriageEvent(TEventKind Kind) {
-    if (!Current)
-        return;
-    StoreIndi();
-    TFamily* family = SelectedFamily();
-    if (!family)
-        return;
-    TEvent* event = family->events.FindFirst(Kind);
-    const bool isNew = !event;
-    if (isNew)
-        event = NewEvent(Kind);
-    ShowEventEditor(event, false, Q(family->Names()), FaceColor, PersonLabelColor, family, isNew);
-}
-
 void TIndiForm::MarriageAddEventClick() {
     if (!Current)
         return;

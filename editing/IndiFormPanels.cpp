@@ -233,10 +233,7 @@ TIndiForm::TPrincipalEvent TIndiForm::BuildEventRow(QGridLayout* Grid, int Row, 
     Grid->addWidget(Label(sheet, qPrintable(QString("LabelIn%1").arg(InNumber)), 5049, TextColor), Row, 2);
     Grid->addWidget(location, Row, 3);
     auto* detail = GlyphButton(sheet, qPrintable(name + "Detail"), Spec.DetailTag, TIndiGlyph::Detail);
-    const TEventKind kind = Spec.Kind;
-    const bool partnership = kind == EventKind::Marriage || kind == EventKind::Divorce;
-    connect(detail, &QPushButton::clicked, this,
-            [this, kind, partnership] { partnership ? EditFirstMarriageEvent(kind) : EditFirstEvent(kind); });
+    connect(detail, &QPushButton::clicked, this, [this, kind = Spec.Kind] { EditFirstEvent(kind); });
     Grid->addWidget(detail, Row, 4);
     return {Spec.Kind, day, location};
 }

@@ -10,9 +10,9 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSourcePages.h"
 #include "editing/IndiForm.h"
+#include "editing/ChildWindows.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
-#include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
 
 TLocationsForm* LocationsForm = nullptr;
@@ -187,29 +187,15 @@ void TLocationsForm::FormActivate() {
 }
 
 TLocationsForm* ShowLocationsForm() {
-    if (!LocationsForm) {
+    const bool isNew = !LocationsForm;
+    if (isNew)
         LocationsForm = new TLocationsForm;
-        if (MainWindowServices) {
-            MainWindowServices->ShowChildWindow(LocationsForm);
-            auto* frame = qobject_cast<QMdiSubWindow*>(LocationsForm->parentWidget());
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            frame->show();
-            QObject::connect(frame->mdiArea(), &QMdiArea::subWindowActivated, LocationsForm,
-                             [frame](QMdiSubWindow* Active) {
-                                 if (Active == frame)
-                                     LocationsForm->FormActivate();
-                             });
-        }
-    }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(LocationsForm->parentWidget())) {
-        if (frame->isMinimized())
-            frame->showNormal();
-        frame->mdiArea()->setActiveSubWindow(frame);
-    } else {
-        LocationsForm->setAttribute(Qt::WA_DeleteOnClose);
-        LocationsForm->show();
-    }
-    LocationsForm->raise();
+    ShowOnDemand(LocationsForm, isNew, {}, [](QMdiSubWindow* Frame) {
+        QObject::connect(Frame->mdiArea(), &QMdiArea::subWindowActivated, LocationsForm,
+                         [Frame](QMdiSubWindow* Active) {
+                             if (Active == Frame)
+                                 LocationsForm->FormActivate();
+                         });
+    });
     return LocationsForm;
 }
