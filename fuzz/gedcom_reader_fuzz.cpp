@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the GEDCOM reader. Run it with the dictionary and
 // the fixtures as seeds, for example:
-//   gedcom_reader_fuzz -dict=fuzz/gedcom.dict -max_len=8192 corpus tests/fixtures/gedcom
-// A crash it finds belongs in tests/fixtures/gedcom/fuzz/, which the tests load.
+//   gedcom_reader_fuzz -dict=fuzz/gedcom.dict -max_len=8192 corpus tests/fixtures/gedcom tests/fixtures/fuzz
+// A crash it finds becomes a file in tests/fixtures/fuzz/: the test
+// Robustness.EveryFileTheFuzzerBrokeOnceLoads loads every file there.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #include "gedcom/GedcomReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -46,10 +47,31 @@ void SetProgress(int Percent) {
         ProgressSink->Position(Percent);
 }
 
-void ReadRecords(TGedcomLoad& Load) {
+// Whether a level-0 line is a GEDCOM record, one this reader knows or any
+// other with an identifier ('0 @R1@ REPO').
+bool IsRecordLine(const TGedcomLine& Line) {
+    switch (Line.Code) {
+    case Tag::HEAD:
+    case Tag::SUBM:
+    case Tag::INDI:
+    case Tag::FAM:
+    case Tag::NOTE:
+    case Tag::OBJE:
+    case Tag::SOUR:
+    case Tag::SUBN:
+    case Tag::TRLR:
+        return true;
+    default:
+        return Line.Value.starts_with('@') && !Line.Tag.empty();
+    }
+}
+
+// Reads every record; whether there was any.
+bool ReadRecords(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     TLevelStack paths;
     bool trailer = false;
+    bool anyRecord = false;
     while (!file.AtEnd() && !trailer) {
         TGedcomLine line = file.ReadGedcomLine();
         paths.Enter(line);
@@ -57,6 +79,7 @@ void ReadRecords(TGedcomLoad& Load) {
             Load.Report(Severity::Error, "indentation Fault", paths.Path(0), line.Value);
             continue;
         }
+        anyRecord = anyRecord || IsRecordLine(line);
         switch (line.Code) {
         case Tag::HEAD:
             ReadHeader(Load);
@@ -89,6 +112,7 @@ void ReadRecords(TGedcomLoad& Load) {
             file.SkipGedcomBlock();
         }
     }
+    return anyRecord;
 }
 
 // Turns the identifiers the records kept as text into links, through
@@ -105,42 +129,78 @@ void ResolveIdentifiers(TFamTree& Tree) {
     for (TFamily* family : Tree.FAMilies)
         family->XREF();
     SetProgress(100);
-    Tree.FileSubmitter = Tree.SUBMitters.GetXRefID(Tree.SubmitterID);
+    // A header without "SUBM" leaves the file's first submitter record as the
+    // file's, so that a save keeps it.
+    Tree.FileSubmitter = Tree.SubmitterID.empty() && Tree.SUBMitters.Count() > 0
+                             ? Tree.SUBMitters.GetItem(0)
+                             : Tree.SUBMitters.GetXRefID(Tree.SubmitterID);
     Tree.INDIviduals.ReleaseIndex();
     Tree.FAMilies.ReleaseIndex();
     Tree.NOTEs.ReleaseIndex(); // the objects' index stays: the media windows look objects up by it
 }
 
-// Reads the records and reports the summary; whether sub-lines were skipped.
-bool ReadText(std::string Bytes) {
+// Says which set the text was read in when the header names another one (or
+// none) and the choice mattered: the text is more than ASCII.
+void ReportCharacterSet(TGedcomLoad& Load, TGedcomEncoding Encoding, std::string_view Text) {
+    const std::string_view declared = DeclaredCharacterSet(Text);
+    if (DeclaresEncoding(declared, Encoding) ||
+        std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return;
+    Load.Report(Severity::Information, "character set read as", EncodingName(Encoding),
+                declared.empty() ? std::string("(the header names none)")
+                                 : "(the header says " + std::string(declared) + ")");
+}
+
+struct TTextRead {
+    bool AnyRecord; // else the text is no family tree
+    bool Skipped;   // sub-lines were skipped: the summary is reported
+};
+
+// Reads the records and reports the summary.
+TTextRead ReadText(std::string Bytes) {
     TGedcomEncoding encoding = DetectEncoding(Bytes);
     const std::string text = DecodeGedcomText(std::move(Bytes), encoding);
     bool utf16 = encoding == TGedcomEncoding::Utf16BE || encoding == TGedcomEncoding::Utf16LE;
     TGedcomLineReader file(text, utf16, ImportReport, ProgressSink);
     TGedcomLoad load{file};
-    ReadRecords(load);
+    ReportCharacterSet(load, encoding, text);
+    if (!ReadRecords(load) && !text.empty())
+        return {false, false};
     if (file.SkippedLines() == 0)
-        return false;
+        return {true, false};
     load.Report(Severity::Information, "------------------", {}, {});
     load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
     load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
-    return true;
+    return {true, true};
 }
 
-void LoadBytes(std::string Bytes) {
-    // The records keep copies of what they need, so the text is gone before
-    // the indexes of the resolution take their memory.
-    const bool skipped = ReadText(std::move(Bytes));
-    if (skipped)
-        ImportReport.AddErrorReportLine(Severity::Information, "updating pointers", {}, {});
-    ResolveIdentifiers(*FamTree);
-    if (skipped)
-        ImportReport.AddErrorReportLine(Severity::Information, "done.", {}, {});
+void HideProgress() {
     if (ProgressSink) {
         ProgressSink->Position(100);
         ProgressSink->Hide();
     }
+}
+
+bool LoadBytes(std::string Bytes) {
+    // The records keep copies of what they need, so the text is gone before
+    // the indexes of the resolution take their memory.
+    const TTextRead read = ReadText(std::move(Bytes));
+    if (!read.AnyRecord) {
+        // Not a family tree (random bytes, a picture): as for a file that
+        // cannot be opened, the tree and the report stay empty.
+        ImportReport.Clear();
+        SetFamTree(std::make_unique<TFamTree>());
+        HideProgress();
+        return false;
+    }
+    if (read.Skipped)
+        ImportReport.AddErrorReportLine(Severity::Information, "updating pointers", {}, {});
+    ResolveIdentifiers(*FamTree);
+    if (read.Skipped)
+        ImportReport.AddErrorReportLine(Severity::Information, "done.", {}, {});
+    HideProgress();
     FamTree->Modified = false;
+    return true;
 }
 
 } // namespace
@@ -153,11 +213,10 @@ bool ReadGedcomFile(const std::string& FileName) {
             ProgressSink->Hide();
         return false;
     }
-    LoadBytes(std::move(*bytes));
-    return true;
+    return LoadBytes(std::move(*bytes));
 }
 
-void ReadGedcomBytes(std::string Bytes) {
+bool ReadGedcomBytes(std::string Bytes) {
     StartLoad();
-    LoadBytes(std::move(Bytes));
+    return LoadBytes(std::move(Bytes));
 }

@@ -90,7 +90,7 @@ void WriteHeader(std::string& Out, const std::string& FileName, const TWriterSet
     WriteTagLine(Out, 1, "FILE ", FileName);
     WriteGedcomLine(Out, 1, "GEDC");
     WriteGedcomLine(Out, 2, "VERS 5.5");
-    WriteGedcomLine(Out, 2, "FORM LINAGE-LINKED");
+    WriteGedcomLine(Out, 2, "FORM LINEAGE-LINKED");
 }
 
 // The file's submitter always has the identifier '@SUBM@', whatever it has in the tree.
@@ -103,6 +103,8 @@ void WriteSubmitter(std::string& Out, const TSubmitter* Submitter) {
     WriteTagLine(Out, 1, "NAME ", Submitter->Name);
     for (std::size_t i = 0; i < Submitter->Address.size(); ++i)
         WriteTagLine(Out, i == 0 ? 1 : 2, i == 0 ? "ADDR " : "CONT ", Submitter->Address[i]);
+    for (const std::string& Phone : Submitter->Phone)
+        WriteTagLine(Out, 1, "PHON ", Phone);
 }
 
 template <class List>

@@ -1,6 +1,7 @@
 #include "gedcom/LineReader.h"
 
 #include <cstdint>
+#include <string>
 
 #include "gedcom/TextTrim.h"
 
@@ -170,6 +171,9 @@ void TGedcomLineReader::Parse(std::string_view Raw) {
 void TGedcomLineReader::SkipGedcomBlock() {
     UngetGedcomLine();
     const TGedcomLine head = ReadGedcomLine();
+    // A joined value lives in the buffer the next read joins into: the report
+    // needs its own copy.
+    const std::string headValue(head.Value);
     std::int64_t count = 0;
     Skipped += JoinedLines;
     for (;;) {
@@ -179,7 +183,7 @@ void TGedcomLineReader::SkipGedcomBlock() {
             break;
         Skipped += JoinedLines;
         if (count == 1)
-            ErrorReport.AddErrorReportLine(Severity::Warning, "Ignoring Block ", head.Tag, head.Value);
+            ErrorReport.AddErrorReportLine(Severity::Warning, "Ignoring Block ", head.Tag, headValue);
     }
     Skipped += count - 1;
     UngetGedcomLine();

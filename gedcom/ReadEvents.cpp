@@ -47,7 +47,11 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
             event->Description = line.Value;
             break;
         case Tag::DATE:
-            StoreChecked(Load, line.Tag, line.Value, [&] { event->date.SetGEDstr(std::string(line.Value)); });
+            StoreChecked(Load, line.Tag, line.Value, [&] {
+                // What the date cannot hold ('577 BC') is not dropped without a word.
+                if (!event->date.SetGEDstr(std::string(line.Value)))
+                    Load.Report(Severity::Error, "date not kept as written:", line.Tag, line.Value);
+            });
             break;
         case Tag::PLAC:
             event->Place.Name = line.Value;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
+#include "gedcom/CharacterSets.h"
 #include "gedcom/TextTrim.h"
+#include "gedcom/Utf8.h"
 #include "texts/Windows1252.h"
 
 namespace {
@@ -17,39 +20,6 @@ bool EqualsNoCase(std::string_view A, std::string_view B) {
     return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
                return (a >= 'a' && a <= 'z' ? a - 32 : a) == (b >= 'a' && b <= 'z' ? b - 32 : b);
            });
-}
-
-// Whether the header (the lines before the second level-0 line) names UTF-8
-// in a "CHAR" line.
-bool HeaderNamesUtf8(std::string_view Text) {
-    bool first = true;
-    while (!Text.empty()) {
-        std::size_t end = Text.find_first_of("\r\n");
-        std::string_view line = Text.substr(0, end);
-        Text.remove_prefix(end == std::string_view::npos ? Text.size() : end + 1);
-        std::size_t p = line.find_first_not_of(" \t");
-        if (p == std::string_view::npos)
-            continue;
-        line.remove_prefix(p);
-        std::size_t digits = 0;
-        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9')
-            ++digits;
-        if (digits == 0)
-            continue;
-        bool top = line.substr(0, digits).find_first_not_of('0') == std::string_view::npos;
-        if (top && !first)
-            return false;
-        first = false;
-        std::string_view rest = line.substr(digits);
-        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-        std::size_t blank = rest.find(' ');
-        std::string_view tag = rest.substr(0, blank);
-        if (!top && (tag == "CHAR" || tag == "CHARACTER") && blank != std::string_view::npos) {
-            std::string_view value = TrimBlanksAndControls(rest.substr(blank + 1));
-            return EqualsNoCase(value, "UTF-8") || EqualsNoCase(value, "UTF8");
-        }
-    }
-    return false;
 }
 
 bool StartsWith(std::string_view S, std::string_view Prefix) { return S.substr(0, Prefix.size()) == Prefix; }
@@ -82,6 +52,24 @@ std::size_t ValidUtf8Length(std::string_view S) {
     return 0;
 }
 
+// Whether every byte is part of valid UTF-8 and at least one sequence has
+// more than one byte: no 8-bit text of any set looks like that by chance.
+bool IsMultiByteUtf8(std::string_view S) {
+    bool multi = false;
+    for (std::size_t i = 0; i < S.size();) {
+        if (static_cast<unsigned char>(S[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n = ValidUtf8Length(S.substr(i));
+        if (n == 0)
+            return false;
+        multi = true;
+        i += n;
+    }
+    return multi;
+}
+
 std::string DecodeUtf8(std::string Bytes) {
     if (StartsWith(Bytes, "\xEF\xBB\xBF"))
         Bytes.erase(0, 3);
@@ -111,24 +99,6 @@ std::string DecodeUtf8(std::string Bytes) {
         }
     }
     return out;
-}
-
-void AppendUtf8(std::string& Out, char32_t Cp) {
-    if (Cp < 0x80) {
-        Out += static_cast<char>(Cp);
-    } else if (Cp < 0x800) {
-        Out += static_cast<char>(0xC0 | Cp >> 6);
-        Out += static_cast<char>(0x80 | (Cp & 0x3F));
-    } else if (Cp < 0x10000) {
-        Out += static_cast<char>(0xE0 | Cp >> 12);
-        Out += static_cast<char>(0x80 | (Cp >> 6 & 0x3F));
-        Out += static_cast<char>(0x80 | (Cp & 0x3F));
-    } else {
-        Out += static_cast<char>(0xF0 | Cp >> 18);
-        Out += static_cast<char>(0x80 | (Cp >> 12 & 0x3F));
-        Out += static_cast<char>(0x80 | (Cp >> 6 & 0x3F));
-        Out += static_cast<char>(0x80 | (Cp & 0x3F));
-    }
 }
 
 std::string DecodeUtf16(const std::string& Bytes, bool BigEndian) {
@@ -170,15 +140,86 @@ std::string DecodeUtf16(const std::string& Bytes, bool BigEndian) {
 
 } // namespace
 
+std::string_view DeclaredCharacterSet(std::string_view Text) {
+    bool first = true;
+    while (!Text.empty()) {
+        std::size_t end = Text.find_first_of("\r\n");
+        std::string_view line = Text.substr(0, end);
+        Text.remove_prefix(end == std::string_view::npos ? Text.size() : end + 1);
+        std::size_t p = line.find_first_not_of(" \t");
+        if (p == std::string_view::npos)
+            continue;
+        line.remove_prefix(p);
+        std::size_t digits = 0;
+        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9')
+            ++digits;
+        if (digits == 0)
+            continue;
+        bool top = line.substr(0, digits).find_first_not_of('0') == std::string_view::npos;
+        if (top && !first)
+            return {};
+        first = false;
+        std::string_view rest = line.substr(digits);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        std::size_t blank = rest.find(' ');
+        std::string_view tag = rest.substr(0, blank);
+        if (!top && (tag == "CHAR" || tag == "CHARACTER"))
+            return blank == std::string_view::npos ? std::string_view()
+                                                   : TrimBlanksAndControls(rest.substr(blank + 1));
+    }
+    return {};
+}
+
+bool DeclaresEncoding(std::string_view Declared, TGedcomEncoding Encoding) {
+    auto is = [Declared](std::initializer_list<std::string_view> Names) {
+        return std::any_of(Names.begin(), Names.end(),
+                           [Declared](std::string_view N) { return EqualsNoCase(N, Declared); });
+    };
+    switch (Encoding) {
+    case TGedcomEncoding::Ansel:
+        return is({"ANSEL"});
+    case TGedcomEncoding::Cp437:
+        return is({"IBMPC", "IBM DOS"});
+    case TGedcomEncoding::Utf8:
+        return is({"UTF-8", "UTF8"});
+    case TGedcomEncoding::Utf16BE:
+    case TGedcomEncoding::Utf16LE:
+        return is({"UNICODE", "UTF-16", "UTF16"});
+    case TGedcomEncoding::Ansi:
+        break;
+    }
+    return is({"ANSI", "WINDOWS-1252", "CP1252"});
+}
+
+std::string_view EncodingName(TGedcomEncoding Encoding) {
+    switch (Encoding) {
+    case TGedcomEncoding::Ansel:
+        return "ANSEL";
+    case TGedcomEncoding::Cp437:
+        return "IBMPC";
+    case TGedcomEncoding::Utf8:
+        return "UTF-8";
+    case TGedcomEncoding::Utf16BE:
+        return "UTF-16BE";
+    case TGedcomEncoding::Utf16LE:
+        return "UTF-16LE";
+    case TGedcomEncoding::Ansi:
+        break;
+    }
+    return "Windows-1252";
+}
+
 TGedcomEncoding DetectEncoding(std::string_view Bytes) {
     if (StartsWith(Bytes, "\xFE\xFF") || StartsWith(Bytes, std::string_view("\0" "0", 2)))
         return TGedcomEncoding::Utf16BE;
     if (StartsWith(Bytes, "\xFF\xFE") || StartsWith(Bytes, std::string_view("0\0", 2)))
         return TGedcomEncoding::Utf16LE;
-    if (StartsWith(Bytes, "\xEF\xBB\xBF"))
+    if (StartsWith(Bytes, "\xEF\xBB\xBF") || IsMultiByteUtf8(Bytes))
         return TGedcomEncoding::Utf8;
-    if (HeaderNamesUtf8(Bytes))
-        return TGedcomEncoding::Utf8;
+    const std::string_view declared = DeclaredCharacterSet(Bytes);
+    for (TGedcomEncoding e : {TGedcomEncoding::Utf8, TGedcomEncoding::Ansel, TGedcomEncoding::Cp437})
+        if (DeclaresEncoding(declared, e))
+            return e;
     return TGedcomEncoding::Ansi;
 }
 
@@ -190,6 +231,10 @@ std::string DecodeGedcomText(std::string Bytes, TGedcomEncoding Encoding) {
         return DecodeUtf16(Bytes, true);
     case TGedcomEncoding::Utf16LE:
         return DecodeUtf16(Bytes, false);
+    case TGedcomEncoding::Ansel:
+        return HasHighByte(Bytes) ? DecodeAnsel(Bytes) : Bytes;
+    case TGedcomEncoding::Cp437:
+        return HasHighByte(Bytes) ? DecodeCp437(Bytes) : Bytes;
     case TGedcomEncoding::Ansi:
         break;
     }

@@ -36,13 +36,21 @@ void WriteRelation(std::string& Out, std::string_view Tag, TRelationCode Relatio
 } // namespace
 
 void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
-    WriteTagLine(Out, Level, EventTag(Event.EventKind), {});
+    // An attribute's value is its description, on the attribute's own line
+    // ('1 OCCU Schmied') as other programs read it; an event's is its "TYPE".
+    const bool Attribute =
+        Event.EventKind >= EventKind::FirstAttribute && Event.EventKind <= EventKind::LastAttribute;
+    const std::string Tag(EventTag(Event.EventKind));
+    if (Attribute && !Event.Description.empty())
+        WriteTagLine(Out, Level, Tag + ' ', Event.Description);
+    else
+        WriteTagLine(Out, Level, Tag, {});
     auto WriteGiven = [&Out, Level](std::string_view Tag, const std::string& Value) {
         if (!Value.empty())
             WriteTagLine(Out, Level + 1, Tag, Value);
     };
-    // An attribute's value is its description, which the reader takes from "TYPE" as well.
-    WriteGiven("TYPE ", Event.Description);
+    if (!Attribute)
+        WriteGiven("TYPE ", Event.Description);
     WriteGiven("DATE ", Event.date.GetGEDstr());
     WriteGiven("PLAC ", Event.Place.Name);
     WriteGiven("CAUS ", Event.Cause);

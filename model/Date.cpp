@@ -67,16 +67,6 @@ const std::vector<TKindWord>& DisplayKindWords() {
     return Words;
 }
 
-TDateType GEDKindOfWord(const std::string& Word);
-
-// Users who know GEDCOM type its kind words too ('abt 1850').
-TDateType DisplayKindOfWord(const std::string& Word) {
-    for (const auto& Entry : DisplayKindWords())
-        if (Entry.Word == Word)
-            return Entry.Kind;
-    return GEDKindOfWord(Word);
-}
-
 // The word between the dates of "from .. to" in either built-in language.
 bool IsDisplayToWord(const std::string& Word) {
     for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
@@ -99,7 +89,9 @@ std::string DotText(const TDateTriple& Triple) {
 const std::array<const char*, DateKind::Count> GEDKindPrefixes = {"",     "BEF ", "AFT ",  "BET ", "ABT ",
                                                                   "EST ", "CAL ", "FROM ", "TO ",  "FROM "};
 
-// The GEDCOM kind words, and the German ones some programs write.
+// The GEDCOM kind words, and the German ones some programs write; Unknown
+// for any other word.
+constexpr TDateType UnknownKindWord = 0xFF;
 TDateType GEDKindOfWord(const std::string& Word) {
     static const std::array<TKindWord, 12> Words = {{{"ABT", DateKind::About},
                                                      {"BEF", DateKind::Before},
@@ -116,7 +108,16 @@ TDateType GEDKindOfWord(const std::string& Word) {
     for (const auto& Entry : Words)
         if (Entry.Word == Word)
             return Entry.Kind;
-    return DateKind::Exact;
+    return UnknownKindWord;
+}
+
+// Users who know GEDCOM type its kind words too ('abt 1850').
+TDateType DisplayKindOfWord(const std::string& Word) {
+    for (const auto& Entry : DisplayKindWords())
+        if (Entry.Word == Word)
+            return Entry.Kind;
+    const TDateType Kind = GEDKindOfWord(Word);
+    return Kind == UnknownKindWord ? DateKind::Exact : Kind;
 }
 
 // A calendar escape such as '@#DJULIAN@' or '@#DFRENCH R@' may open any
@@ -144,6 +145,75 @@ int DualSecondYear(int FirstYear, const std::string& Text) {
         return Written;
     int Year = FirstYear - FirstYear % 100 + Written;
     return Year > FirstYear ? Year : Year + 100;
+}
+
+bool IsEmpty(const TDateTriple& T) {
+    return T == TDateTriple{};
+}
+
+bool IsYearNumber(const std::string& Text) {
+    return !Text.empty() && Text.find_first_not_of("0123456789") == npos;
+}
+
+// ParseGEDDateParts, telling whether every word of the text was read: a
+// month name that is none ('VEND' of the French calendar) or a year that is
+// no number ('577 BC') is not.
+bool ReadGEDDateParts(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
+                      std::uint16_t& Year2) {
+    std::string DayText, MonthText, YearText;
+    // A lone word or the last of two is a year when it begins with a digit;
+    // any earlier word beginning with a digit is the day.
+    auto TakeLast = [&](std::string Word) {
+        (StartsWithDigit(Word) ? YearText : MonthText) = std::move(Word);
+    };
+    auto TakeEarlier = [&](std::string Word) {
+        (StartsWithDigit(Word) ? DayText : MonthText) = std::move(Word);
+    };
+
+    std::string S = DropCalendarEscape(Trim(Text));
+    auto Blank = S.find(' ');
+    if (Blank == npos) {
+        TakeLast(S);
+    } else {
+        TakeEarlier(S.substr(0, Blank));
+        S = Trim(std::string_view(S).substr(Blank + 1));
+        Blank = S.find(' ');
+        if (Blank == npos) {
+            TakeLast(S);
+        } else {
+            TakeEarlier(S.substr(0, Blank));
+            YearText = Trim(std::string_view(S).substr(Blank + 1));
+        }
+    }
+
+    bool Read = true;
+    if (!YearText.empty()) {
+        auto Slash = YearText.find('/');
+        if (Slash != npos && YearText.find(' ') == npos) {
+            int First = ParseIntOrZero(YearText.substr(0, Slash));
+            Year = Low16(First);
+            Year2 = Low16(DualSecondYear(First, YearText.substr(Slash + 1)));
+            Read = IsYearNumber(YearText.substr(0, Slash)) && IsYearNumber(YearText.substr(Slash + 1));
+        } else {
+            Year = Low16(ParseIntOrZero(YearText));
+            Read = IsYearNumber(YearText);
+        }
+    }
+    if (!MonthText.empty()) {
+        Month = Low16(MonthFromGEDName(MonthText));
+        Read = Read && Month != 0;
+    }
+    if (!DayText.empty())
+        Day = Low16(ParseIntStrict(DayText));
+    return Read;
+}
+
+// One date of a GEDCOM date value, without the blank a missing year leaves.
+std::string GEDTripleText(const TDateTriple& T) {
+    std::string R = FormatGEDDateParts(T.Day, T.Month, T.Year);
+    if (!R.empty() && R.back() == ' ')
+        R.pop_back();
+    return R;
 }
 
 } // namespace
@@ -212,25 +282,31 @@ bool TDate::HasParts() const {
 
 std::string TDate::GetGEDstr() const {
     const TDateType Kind = DateType < DateKind::Count ? DateType : DateKind::Exact;
-    std::string R = GEDKindPrefixes[Kind];
-    R += FormatGEDDateParts(Dates[0].Day, Dates[0].Month, Dates[0].Year);
-    if (Kind == DateKind::Between || Kind == DateKind::FromTo) {
-        R += Kind == DateKind::Between ? " AND " : " TO ";
-        R += FormatGEDDateParts(Dates[1].Day, Dates[1].Month, Dates[1].Year);
-    }
+    const std::string First = GEDTripleText(Dates[0]), Second = GEDTripleText(Dates[1]);
+    if (First.empty() && Second.empty())
+        return {}; // a kind word alone would read back as no date of any kind
+    std::string R = GEDKindPrefixes[Kind] + First;
+    // A range without its end is written without the word of the end
+    // ('BET 1900'); a second date in a kind of one date, which reading ' AND '
+    // can leave, is kept with that word.
+    if (!Second.empty())
+        R += (Kind == DateKind::FromTo ? " TO " : " AND ") + Second;
     return R;
 }
 
-void TDate::SetGEDstr(const std::string& Text) {
+bool TDate::SetGEDstr(const std::string& Text) {
     const auto Before = Dates;
     DateType = DateKind::Exact;
+    bool Held = true;
     std::string S = DropDatePhrase(DropCalendarEscape(Trim(Text)));
 
     auto Blank = S.find(' ');
     if (Blank != npos && !StartsWithDigit(S)) {
         std::string Word = UpperAZ(S.substr(0, Blank));
         if (MonthFromGEDName(Word) == 0) {
-            DateType = GEDKindOfWord(Word);
+            const TDateType Kind = GEDKindOfWord(Word);
+            Held = Kind != UnknownKindWord;
+            DateType = Held ? Kind : DateKind::Exact;
             S = Trim(std::string_view(S).substr(Blank + 1));
         }
     }
@@ -250,19 +326,47 @@ void TDate::SetGEDstr(const std::string& Text) {
         HasSecond = true;
     }
 
-    std::uint16_t Year2 = 0;
-    ParseGEDDateParts(S, Dates[0].Day, Dates[0].Month, Dates[0].Year, Year2);
-    if (Year2 > 0 && DateType == DateKind::Exact) {
-        DateType = DateKind::Between;
-        Dates[1] = {Dates[0].Day, Dates[0].Month, Year2};
+    try {
+        std::uint16_t Year2 = 0;
+        Held = ReadGEDDateParts(S, Dates[0].Day, Dates[0].Month, Dates[0].Year, Year2) && Held;
+        if (Year2 > 0 && DateType == DateKind::Exact) {
+            DateType = DateKind::Between;
+            Dates[1] = {Dates[0].Day, Dates[0].Month, Year2};
+        }
+        if (HasSecond) {
+            std::uint16_t DroppedYear2 = 0;
+            Held =
+                ReadGEDDateParts(Second, Dates[1].Day, Dates[1].Month, Dates[1].Year, DroppedYear2) && Held;
+        }
+    } catch (const EConvertError&) {
+        Held = KeepWritable() && Held;
+        throw;
     }
-    if (HasSecond) {
-        std::uint16_t DroppedYear2 = 0;
-        ParseGEDDateParts(Second, Dates[1].Day, Dates[1].Month, Dates[1].Year, DroppedYear2);
-    }
+    Held = KeepWritable() && Held;
 
     if (Dates != Before)
         SetModified();
+    return Held;
+}
+
+bool TDate::KeepWritable() {
+    bool Kept = true;
+    for (TDateTriple& T : Dates)
+        if (T.Day != 0 && (T.Month < 1 || T.Month > 12)) {
+            T.Day = 0; // no GEDCOM date has a day without its month
+            Kept = false;
+        }
+    if (IsEmpty(Dates[0]) && !IsEmpty(Dates[1])) {
+        Dates[0] = Dates[1];
+        Dates[1] = {};
+        if (DateType == DateKind::FromTo)
+            DateType = DateKind::To;
+    }
+    if (DateType == DateKind::FromTo && IsEmpty(Dates[1]))
+        DateType = DateKind::From;
+    if (IsEmpty(Dates[0]))
+        DateType = DateKind::Exact;
+    return Kept;
 }
 
 void ParseDotDate(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year) {
@@ -295,46 +399,7 @@ int MonthFromGEDName(const std::string& S) {
 
 void ParseGEDDateParts(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
                        std::uint16_t& Year2) {
-    std::string DayText, MonthText, YearText;
-    // A lone word or the last of two is a year when it begins with a digit;
-    // any earlier word beginning with a digit is the day.
-    auto TakeLast = [&](std::string Word) {
-        (StartsWithDigit(Word) ? YearText : MonthText) = std::move(Word);
-    };
-    auto TakeEarlier = [&](std::string Word) {
-        (StartsWithDigit(Word) ? DayText : MonthText) = std::move(Word);
-    };
-
-    std::string S = DropCalendarEscape(Trim(Text));
-    auto Blank = S.find(' ');
-    if (Blank == npos) {
-        TakeLast(S);
-    } else {
-        TakeEarlier(S.substr(0, Blank));
-        S = Trim(std::string_view(S).substr(Blank + 1));
-        Blank = S.find(' ');
-        if (Blank == npos) {
-            TakeLast(S);
-        } else {
-            TakeEarlier(S.substr(0, Blank));
-            YearText = Trim(std::string_view(S).substr(Blank + 1));
-        }
-    }
-
-    if (!YearText.empty()) {
-        auto Slash = YearText.find('/');
-        if (Slash != npos && YearText.find(' ') == npos) {
-            int First = ParseIntOrZero(YearText.substr(0, Slash));
-            Year = Low16(First);
-            Year2 = Low16(DualSecondYear(First, YearText.substr(Slash + 1)));
-        } else {
-            Year = Low16(ParseIntOrZero(YearText));
-        }
-    }
-    if (!MonthText.empty())
-        Month = Low16(MonthFromGEDName(MonthText));
-    if (!DayText.empty())
-        Day = Low16(ParseIntStrict(DayText));
+    ReadGEDDateParts(Text, Day, Month, Year, Year2);
 }
 
 std::string FormatGEDDateParts(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year) {

@@ -43,8 +43,17 @@ public:
     // Reads a GEDCOM date value; a calendar escape is dropped and a dual year
     // ('1750/51') becomes a range. Raises EConvertError for a day that is not
     // a whole number (the kind, month and year are stored by then). Marks the
-    // tree modified when the numbers change.
-    void SetGEDstr(const std::string& S);
+    // tree modified when the numbers change. What it keeps, GetGEDstr writes
+    // so that it reads back the same. False when part of the text could not
+    // be held: an unknown word, a year that is no number ('577 BC'), a day
+    // without a month of the calendar (the day is then dropped).
+    bool SetGEDstr(const std::string& S);
+
+private:
+    // Brings the parts read into a form GetGEDstr can write: no day without
+    // its month, a lone date in the first triple, no range word without its
+    // date. False when a day had to go.
+    bool KeepWritable();
 };
 
 // The date a display text gives, as SetStr reads it, marking nothing modified.

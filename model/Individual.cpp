@@ -46,7 +46,10 @@ void TIndividual::SetGEDName(const std::string& S) {
         return;
     }
     std::string_view rest = std::string_view(S).substr(p + 1);
-    auto q = rest.find('/');
+    // The surname ends at the last slash: slashes between belong to it, so
+    // the given names never hold one, and the writer's 'given /surname/'
+    // reads back to the same two ('Gerald R/Jr/Ford/').
+    auto q = rest.rfind('/');
     std::string before = S.substr(0, p);
     if (q == std::string_view::npos) {
         StoreIfChanged(Surname, {});

@@ -2,8 +2,10 @@
 # Usage: source it, then call tiru_build BUILD_DIR [cmake options...]
 
 TIRU_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Jobs for building and testing; set TIRU_JOBS to share the machine with others.
+TIRU_JOBS=${TIRU_JOBS:-$(nproc)}
 TIRU_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev clang libclang-rt-14-dev xdg-utils shared-mime-info libglib2.0-bin"
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libicu-dev clang libclang-rt-14-dev xdg-utils shared-mime-info libglib2.0-bin"
 
 tiru_install_packages() {
   local missing=()
@@ -26,5 +28,5 @@ tiru_build() {
   local dir=$1; shift
   tiru_install_packages
   cmake -S "$TIRU_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$TIRU_JOBS"
 }

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <sstream>
@@ -92,14 +93,13 @@ class Encodings : public ReaderTest, public ::testing::WithParamInterface<std::t
 TEST_P(Encodings, EveryEncodingAndLineEndReadsTheSameTree) {
     const Variant& variant = Variants[std::get<0>(GetParam())];
     std::string base = ReadFile(Fixture("encoding-base.ged"));
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("tiru-encoding-" + std::string(variant.Name) + std::to_string(std::get<1>(GetParam())) + ".ged");
+    TTempFolder folder;
+    const std::filesystem::path file = folder / "encoded.ged";
     {
         std::ofstream out(file, std::ios::binary);
         out << variant.Encode(WithLineEnds(base, LineEnds[std::get<1>(GetParam())]));
     }
     ASSERT_TRUE(ReadGedcomFile(file.string()));
-    std::filesystem::remove(file);
 
     ASSERT_EQ(FamTree->INDIviduals.Count(), 2);
     EXPECT_EQ(Person(0)->GivenNames, "Jürgen");
@@ -108,7 +108,10 @@ TEST_P(Encodings, EveryEncodingAndLineEndReadsTheSameTree) {
     EXPECT_EQ(Person(0)->Notes.GetItem(0)->Text, (TStringList{"Preis: 5 € – „gut“", "Zoë Æsir ÿ", "þorn"}));
     EXPECT_EQ(Person(1)->GetFullName(), "Ångström Øre");
     EXPECT_EQ(ImportReport.SourceSystem(), "Prüfung-1.0");
-    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"INDI Tag unknown: _UID x"});
+    std::vector<std::string> report{"INDI Tag unknown: _UID x"};
+    if (std::string(variant.Name) == "utf8-by-bom") // the mark decides over the header's "ANSI"
+        report.insert(report.begin(), "character set read as UTF-8 (the header says ANSI)");
+    EXPECT_EQ(ReportTexts(), report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, Encodings, ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3)));
@@ -120,15 +123,37 @@ TEST(Encoding, TheFirstBytesOrTheHeaderChooseTheEncoding) {
         E Expected;
     } cases[] = {
         {"0 HEAD\n", E::Ansi},
-        {std::string("\xFF\xFE" "0\0", 4), E::Utf16LE},
-        {std::string("\xFE\xFF\0" "0", 4), E::Utf16BE},
+        {std::string("\xFF\xFE"
+                     "0\0",
+                     4),
+         E::Utf16LE},
+        {std::string("\xFE\xFF\0"
+                     "0",
+                     4),
+         E::Utf16BE},
         {std::string("0\0 \0", 4), E::Utf16LE},
-        {std::string("\0" "0\0 ", 4), E::Utf16BE},
-        {"\xEF\xBB\xBF" "0 HEAD", E::Utf8},
+        {std::string("\0"
+                     "0\0 ",
+                     4),
+         E::Utf16BE},
+        {"\xEF\xBB\xBF"
+         "0 HEAD",
+         E::Utf8},
         {"0 HEAD\r\n1 SOUR X\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n", E::Utf8},
         {"0 HEAD\n1 CHAR utf8 \n", E::Utf8},
-        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 CHAR UTF-8\n", E::Ansi}, // only the header counts
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 CHAR UTF-8\n", E::Ansel}, // only the header counts
         {"0 HEAD\n1 CHARSET UTF-8\n", E::Ansi},
+        {"0 HEAD\n1 CHAR ansel\n", E::Ansel},
+        {"0 HEAD\n1 CHAR IBMPC\n", E::Cp437},
+        {"0 HEAD\n1 CHAR IBM DOS\n", E::Cp437},
+        {"0 HEAD\n1 CHAR MACINTOSH\n0 @I1@ INDI\n1 NAME \xE9\n", E::Ansi},
+        {"0 HEAD\n1 CHAR ASCII\n", E::Ansi},
+        // Valid UTF-8 with a sequence of several bytes is UTF-8, whatever the header says.
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME J\xC3\xBCrgen\n", E::Utf8},
+        {"0 HEAD\n1 CHAR IBMPC\n0 @I1@ INDI\n1 NAME \xE2\x82\xAC\n", E::Utf8},
+        {"0 HEAD\n0 @I1@ INDI\n1 NAME J\xC3\xBCrgen\n", E::Utf8},
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME J\xC3\xBCrgen \xE8u\n", E::Ansel}, // one stray byte
+        {"0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME J\xFCrgen\n", E::Utf8},
         {"", E::Ansi},
         {"0", E::Ansi},
         {"\xFF", E::Ansi},
@@ -173,6 +198,73 @@ TEST(Encoding, Utf16KeepsEveryCharacter) {
               "0 ā中😀\n1 x");
     EXPECT_EQ(DecodeGedcomText(le(u"\xD800x\xDC00"), TGedcomEncoding::Utf16LE), "\uFFFDx\uFFFD");
     EXPECT_EQ(DecodeGedcomText(le(u"0 A\n\u00FFjunk\n1 B\n") + "\x31", TGedcomEncoding::Utf16LE), "0 A\n\n1 B\n");
+}
+
+TEST(Encoding, AnselMovesEachDiacriticBehindItsLetterAndComposesIt) {
+    struct {
+        std::string Bytes, Text;
+    } cases[] = {
+        {"\xA5sir \xA2re \xB1\xF1"
+         "adz \xA4orn \xC7",
+         "\u00C6sir \u00D8re \u0142\u0105dz \u00DEorn \u00DF"},
+        {"\xE2"
+         "e\xE1"
+         "A\xE8u\xEA"
+         "a",
+         "\u00E9\u00C0\u00FC\u00E5"},
+        {"\xE2"
+         "b",
+         "b\u0301"}, // no letter of its own: the mark follows it
+        {"\xE8\xE5"
+         "a \xE5\xE8"
+         "a",
+         "\u01DF \u0101\u0308"},                          // the marks in their written order
+        {"x\xE2\n\xE2", "x\u0301\n\u0301"},               // a mark without letter stays at its place
+        {"\x80\xA0\xBB\xFF", "\u20AC\u00A0\u00BB\u00FF"}, // undefined in ANSEL: Windows-1252
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeGedcomText(c.Bytes, TGedcomEncoding::Ansel), c.Text) << c.Bytes;
+}
+
+TEST(Encoding, CodePage437ReadsTheLettersAndBoxesOfThePc) {
+    EXPECT_EQ(DecodeGedcomText("M\x81ller \x84\x8E\x94\x99\xE1 \x9B\x9C \x82\x87 \xB0\xC9\xCD \xE3",
+                               TGedcomEncoding::Cp437),
+              "Müller äÄöÖß ¢£ éç ░╔═ π");
+}
+
+TEST_F(ReaderTest, AnselFileKeepsItsLetters) {
+    std::filesystem::path path = std::filesystem::path(TIRU_SHARED_GEDCOM) / "ANSEL.GED";
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << "the shared GEDCOM files are not here: " << path;
+    ASSERT_TRUE(ReadGedcomFile(path.string()));
+    auto places = [](std::string_view Surname) {
+        for (TIndividual* p : FamTree->INDIviduals)
+            if (p->Surname == Surname)
+                return std::pair(p->Events.GetItem(0)->Place.Name, p->Events.GetItem(1)->Place.Name);
+        ADD_FAILURE() << "no person " << Surname;
+        return std::pair(std::string(), std::string());
+    };
+    EXPECT_EQ(places("Special Characters 0").first,
+              "slash l - uppercase (\u0141), slash o - uppercase (\u00D8), slash d - uppercase (\u0110), "
+              "thorn - uppercase (\u00DE)");
+    EXPECT_EQ(
+        places("Special Characters 2").second,
+        "dotless i - lowercase (\u0131), british pound (\u00A3), eth (\u00F0), hook o - lowercase (\u01A1), "
+        "hook u - lowercase (\u01B0)");
+    EXPECT_TRUE(places("acute accent").first.starts_with("\u00C1B\u0301\u0106D\u0301\u00C9"));
+    EXPECT_TRUE(places("umlaut (dieresis)").second.starts_with("\u00E4b\u0308c\u0308d\u0308\u00EB"));
+    EXPECT_TRUE(places("circle above (angstrom)").first.starts_with("\u00C5B\u030A"));
+    for (const std::string& line : ReportTexts())
+        EXPECT_FALSE(line.starts_with("character set")) << line; // read as it says
+}
+
+TEST_F(ReaderTest, AFileLabelledAnselThatHoldsUtf8IsReadAsUtf8) {
+    ASSERT_TRUE(ReadGedcomFile(Fixture("ansel-label-utf8.ged").string()));
+    EXPECT_EQ(Person(0)->GivenNames, "Jürgen");
+    EXPECT_EQ(Person(0)->Surname, "Łęczycki");
+    EXPECT_EQ(Person(0)->Events.GetItem(0)->Place.Name, "København");
+    EXPECT_TRUE(Reported("character set read as UTF-8 (the header says ANSEL)", Severity::Information));
 }
 
 } // namespace

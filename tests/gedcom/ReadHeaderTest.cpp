@@ -37,6 +37,15 @@ TEST_F(ReadHeader, TheHeadersSubmitterBecomesTheFilesSubmitter) {
     EXPECT_EQ(FamTree->FileSubmitter, nullptr);
 }
 
+TEST_F(ReadHeader, WithoutTheHeadersSubmitterTheFirstSubmitterRecordIsTheFiles) {
+    LoadLines(
+        {"0 HEAD", "0 @U1@ SUBM", "1 NAME Erste", "1 PHON 0431 1", "0 @U2@ SUBM", "1 NAME Zweite", "0 TRLR"});
+    ASSERT_NE(FamTree->FileSubmitter, nullptr);
+    EXPECT_EQ(FamTree->FileSubmitter->Name, "Erste");
+    LoadLines({"0 HEAD", "0 TRLR"});
+    EXPECT_EQ(FamTree->FileSubmitter, nullptr);
+}
+
 TEST_F(ReadHeader, SubmitterAddressPhoneAndComments) {
     LoadLines({"0 @SUBM@ SUBM", "1 NAME Anna Berg", "1 ADDR Hauptstr. 1", "2 CONT Hinterhaus", "2 CITY Kiel",
                "2 PHON 0431 1", "1 PHON 0431 2", "1 LANG German", "1 FAX 0431 3", "1 COMM Kommentar",

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <random>
@@ -7,12 +8,6 @@
 namespace {
 
 class Robustness : public ReaderTest {};
-
-std::filesystem::path TempFile(const std::string& Name, const std::string& Bytes) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / ("tiru-robust-" + Name);
-    std::ofstream(file, std::ios::binary) << Bytes;
-    return file;
-}
 
 std::string Utf16LE(const std::string& Ascii) {
     std::string out = "\xFF\xFE";
@@ -23,15 +18,39 @@ std::string Utf16LE(const std::string& Ascii) {
     return out;
 }
 
-TEST_F(Robustness, EmptyAndOneByteFilesGiveAnEmptyTree) {
-    for (const std::string bytes : {std::string(), std::string("0"), std::string("\xFF"), std::string("\xFE"),
-                                    std::string("\n"), std::string("@"), std::string(1, '\0'), std::string(" ")}) {
-        std::filesystem::path file = TempFile("tiny.ged", bytes);
-        EXPECT_TRUE(ReadGedcomFile(file.string()));
-        std::filesystem::remove(file);
+TEST_F(Robustness, AnEmptyFileIsAnEmptyTreeAndOneByteNone) {
+    TTempFolder folder;
+    const std::filesystem::path file = folder / "tiny.ged";
+    std::ofstream(file, std::ios::binary) << "";
+    EXPECT_TRUE(ReadGedcomFile(file.string()));
+    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    for (const std::string& bytes :
+         {std::string("0"), std::string("\xFF"), std::string("\xFE"), std::string("\n"), std::string("@"),
+          std::string(1, '\0'), std::string(" ")}) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        EXPECT_FALSE(ReadGedcomFile(file.string()));
         EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
         EXPECT_FALSE(FamTree->Modified);
     }
+}
+
+// Not a family tree: as for a file that cannot be opened, the load fails
+// and leaves an empty tree and an empty report.
+TEST_F(Robustness, AFileWithoutAnyGedcomRecordIsNoFamilyTree) {
+    const char signature[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+    std::string picture(signature, sizeof signature - 1);
+    std::mt19937 random(18);
+    for (int i = 0; i < 4096; ++i)
+        picture += static_cast<char>(random());
+    for (const std::string& bytes :
+         {picture, std::string("Hello,\nthis is a letter.\n"), std::string("0 ZZZ\n1 NAME x\n0 QQQ\n")}) {
+        EXPECT_FALSE(ReadGedcomBytes(bytes));
+        EXPECT_EQ(ImportReport.Count(), 0);
+        EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
+    }
+    for (const std::string& bytes : {std::string("0 HEAD\n"), std::string("0 @R1@ REPO\n1 NAME x\n"),
+                                     std::string("garbage\n0 @I1@ INDI\n")})
+        EXPECT_TRUE(ReadGedcomBytes(bytes)) << bytes;
 }
 
 TEST_F(Robustness, AnOddLastByteOfUtf16IsDropped) {
@@ -68,7 +87,7 @@ TEST_F(Robustness, AFiftyMegabyteLineIsOneValue) {
     EXPECT_EQ(FamTree->NOTEs.GetItem(0)->Text.at(0).size(), size);
     EXPECT_EQ(Person(0)->Sex, Sex::Female);
 
-    std::string line(size, 'y'); // no level, no line end
+    std::string line = "0 HEAD\n" + std::string(size, 'y'); // no level, no line end
     ReadGedcomBytes(std::move(line));
     EXPECT_EQ(ReportTexts().at(0).size(), std::string("indentation Fault  ").size() + size);
 }
@@ -106,14 +125,31 @@ TEST_F(Robustness, DeepAndHugeLevelsStayBounded) {
     EXPECT_EQ(unknown, 1000);
 }
 
+// A skipped line's own continuation lines, then a deeper line with long ones:
+// the report names the skipped line with its whole value.
+TEST_F(Robustness, ASkippedContinuedValueIsReportedWhole) {
+    ASSERT_TRUE(ReadGedcomFile(Fixture("skipped-continued-value.ged").string()));
+    EXPECT_TRUE(Reported("Ignoring Block  NAME Anna Maria Louise /Berger/", Severity::Warning));
+    EXPECT_TRUE(Reported("Ignoring Block  SOUR @S1@, the church book of Kiel", Severity::Warning));
+    EXPECT_EQ(Person(0)->Surname, "Berger");
+    EXPECT_EQ(Person(0)->Sex, Sex::Female);
+}
+
+// Every input the fuzzer once broke the reader with keeps what every load
+// promises (the fuzz target checks the same).
 TEST_F(Robustness, EveryFileTheFuzzerBrokeOnceLoads) {
-    std::filesystem::path dir = Fixture("fuzz");
-    if (!std::filesystem::exists(dir))
-        GTEST_SKIP() << "no fuzzer findings kept";
+    const std::filesystem::path dir = std::filesystem::path(TIRU_FIXTURES) / "fuzz";
+    if (!std::filesystem::is_directory(dir))
+        GTEST_SKIP() << "no fuzzer finding kept in " << dir;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(entry.path().string());
-        EXPECT_TRUE(ReadGedcomFile(entry.path().string()));
+        ReadGedcomFile(entry.path().string()); // bytes without any record are no family tree: False
+        ASSERT_NE(FamTree, nullptr);
         EXPECT_FALSE(FamTree->Modified);
+        EXPECT_GE(ImportReport.MaxSeverity(), Severity::Information);
+        EXPECT_LE(ImportReport.MaxSeverity(), Severity::Error);
+        for (TIndividual* person : FamTree->INDIviduals)
+            EXPECT_TRUE(person->IDFamc.empty() && person->IDFams.empty() && person->IDnotes.empty());
     }
 }
 

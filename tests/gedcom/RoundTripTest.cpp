@@ -1,9 +1,10 @@
 #include "WriterFixture.h"
+#include "support/SharedGedcom.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <sstream>
+#include <vector>
 
 #include "gedcom/GedcomReader.h"
 #include "gedcom/ImportReport.h"
@@ -17,27 +18,23 @@ int Index(const List& Records, const Item* Record) {
     return Records.IndexOf(Record);
 }
 
-// A date the model holds with a day but no month has no GEDCOM form: its
-// text ('2 ', 'BET 925 985 AND ') reads back with the day taken as a year.
-bool HasDayWithoutMonth(const TDate& Date) {
-    return std::any_of(Date.Dates.begin(), Date.Dates.end(),
-                       [](const TDateTriple& D) { return D.Day != 0 && D.Month == 0; });
-}
-
 // Everything of a tree that a file carries, with records named by their list
-// positions instead of identifiers; time stamps, sources and citations are
-// not written and so left out, and a missing submitter is the unknown one the
-// file names. Events are numbered in the order of the dump; the dates in
-// Formless (filled by the first dump, used by the second) are not compared.
+// positions instead of identifiers: persons with their names, families,
+// events with their dates and places, notes, media and the submitter. Time
+// stamps, sources and citations are not written and so left out, and a
+// missing submitter is the unknown one the file names.
 class TTreeDump {
 public:
-    TTreeDump(const TFamTree& Tree, std::set<int>& Formless) : Tree(Tree), Formless(Formless) {}
+    explicit TTreeDump(const TFamTree& Tree) : Tree(Tree) {}
 
     std::string Text() {
         const TSubmitter* Submitter = Tree.FileSubmitter;
         Out << "SUBM " << (Submitter ? Submitter->Name : "unknown");
-        if (Submitter)
+        if (Submitter) {
             Lines(Submitter->Address);
+            for (const std::string& Phone : Submitter->Phone)
+                Out << " PHON " << Phone;
+        }
         for (const TIndividual* Indi : Tree.INDIviduals) {
             Out << "\nINDI " << Indi->GivenNames << '/' << Indi->Surname << '/' << Indi->GetSexStr();
             Links(" FAMC", Tree.FAMilies, Indi->FAMC);
@@ -77,31 +74,24 @@ private:
     }
     void Events(const TEvents& List) {
         for (const TEvent* E : List) {
-            const int Number = EventNumber++;
-            if (HasDayWithoutMonth(E->date))
-                Formless.insert(Number);
-            Out << "\n  " << EventTags[E->EventKind]
-                << " date=" << (Formless.count(Number) ? "(no GEDCOM form)" : E->date.GetGEDstr())
-                << " plac=" << E->Place.Name
-                << " desc=" << E->Description << " caus=" << E->Cause << " agnc=" << E->Agency
-                << " age=" << E->Age.GetGEDstr() << " husb=" << E->HusbAge.GetGEDstr()
-                << " wife=" << E->WifeAge.GetGEDstr();
+            const TDate& D = E->date;
+            Out << "\n  " << EventTags[E->EventKind] << " date=" << D.GetGEDstr() << " (" << int(D.DateType);
+            for (const TDateTriple& T : D.Dates)
+                Out << ' ' << T.Day << '.' << T.Month << '.' << T.Year;
+            Out << ") plac=" << E->Place.Name << " desc=" << E->Description << " caus=" << E->Cause
+                << " agnc=" << E->Agency << " age=" << E->Age.GetGEDstr()
+                << " husb=" << E->HusbAge.GetGEDstr() << " wife=" << E->WifeAge.GetGEDstr();
             Links(" NOTE", Tree.NOTEs, E->notes);
             Links(" OBJE", Tree.Multimedias, E->multimedias);
         }
     }
 
     const TFamTree& Tree;
-    std::set<int>& Formless;
-    int EventNumber = 0;
     std::ostringstream Out;
 };
 
-std::string Dump(std::set<int>& Formless) { return TTreeDump(*FamTree, Formless).Text(); }
-
 std::string Dump() {
-    std::set<int> None;
-    return Dump(None);
+    return TTreeDump(*FamTree).Text();
 }
 
 } // namespace
@@ -220,11 +210,82 @@ TEST_F(RoundTripTest, ATreeWithoutSubmitterReadsBackWithAnUnknownOne) {
     EXPECT_EQ(ImportReport.SourceSystem(), "TIRU-1.00");
 }
 
+// Names and dates as other programs write them: what the reader keeps, the
+// writer writes so that it reads back the same.
+TEST_F(RoundTripTest, OddNamesAndDatesReadFromAFileReadBackTheSame) {
+    const char* const Names[] = {"Gerald R/Jr/Ford/",
+                                 "Ursula/Ursula /Werthmanns/Werthmann/",
+                                 "Gerald Rudolph /Ford/ Jr",
+                                 "/Ford/",
+                                 "Anna /Berg",
+                                 "Anna",
+                                 "  Anna  /  Berg  / x ",
+                                 "A/B/C/D",
+                                 "///",
+                                 "Johann _Friedrich_ /Meier/"};
+    const char* const Dates[] = {"BET 11 FEB 1731",
+                                 "12 JAN 1750/51",
+                                 "1699/00",
+                                 "@#DJULIAN@ 12 JAN 1750",
+                                 "@#DFRENCH R@ 12 VEND 10",
+                                 "@#DHEBREW@ 5 TSH 5760",
+                                 "577 BC",
+                                 "1 JAN 577 BC",
+                                 "ABT 1900 AND 1910",
+                                 "FROM 1900 TO FOO",
+                                 "FROM FOO TO 1910",
+                                 "BET FOO AND 1910",
+                                 "BEF FOO",
+                                 "5 MAR",
+                                 "5 1900",
+                                 "INT 1995 (from his age)",
+                                 "(unknown)",
+                                 "70000",
+                                 "Bet 925 and 985",
+                                 "BET 925 985 AND",
+                                 "FROM 1 jan 1900 TO dec 1910",
+                                 "TO  1910"};
+    std::string File = "0 HEAD\n1 CHAR UTF-8\n";
+    int Number = 0;
+    for (const char* Name : Names)
+        File += "0 @I" + std::to_string(++Number) + "@ INDI\n1 NAME " + Name + "\n";
+    for (const char* Date : Dates)
+        File += "1 BIRT\n2 DATE " + std::string(Date) + "\n";
+    ASSERT_TRUE(ReadGedcomBytes(File + "0 TRLR\n"));
+    const std::string First = Dump();
+    WriteAndRead();
+    EXPECT_EQ(Dump(), First);
+    for (const TIndividual* Indi : FamTree->INDIviduals)
+        EXPECT_EQ(Indi->GivenNames.find('/'), std::string::npos) << Indi->GivenNames;
+    EXPECT_EQ(FamTree->INDIviduals.GetItem(0)->Surname, "Jr/Ford");
+}
+
+// Every name of up to six letters, blanks and slashes reads back the same
+// after a save.
+TEST_F(RoundTripTest, EveryNameOfLettersBlanksAndSlashesReadsBackTheSame) {
+    std::vector<std::string> Names = {"x"}, Last = {""};
+    for (int Length = 1; Length <= 6; ++Length) {
+        std::vector<std::string> Longer;
+        for (const std::string& N : Last)
+            for (char C : {'a', ' ', '/'})
+                Longer.push_back(N + C);
+        Names.insert(Names.end(), Longer.begin(), Longer.end());
+        Last = std::move(Longer);
+    }
+    std::string File = "0 HEAD\n";
+    int Number = 0;
+    for (const std::string& Name : Names)
+        File += "0 @I" + std::to_string(++Number) + "@ INDI\n1 NAME " + Name + "\n";
+    ASSERT_TRUE(ReadGedcomBytes(File + "0 TRLR\n"));
+    ASSERT_EQ(FamTree->INDIviduals.Count(), static_cast<int>(Names.size()));
+    const std::string First = Dump();
+    WriteAndRead();
+    EXPECT_EQ(Dump(), First);
+}
+
 // Every sample file: read, write, read again gives the same tree.
 TEST_F(RoundTripTest, EverySampleFileReadsBackTheSame) {
-    const fs::path Samples = TIRU_SHARED_GEDCOM;
-    if (!fs::is_directory(Samples))
-        GTEST_SKIP() << "no sample files at " << Samples;
+    SHARED_GEDCOM_PATH(Samples, "");
     int Files = 0;
     for (const auto& Entry : fs::recursive_directory_iterator(Samples)) {
         std::string Extension = Entry.path().extension().string();
@@ -235,10 +296,9 @@ TEST_F(RoundTripTest, EverySampleFileReadsBackTheSame) {
         SCOPED_TRACE(Entry.path().string());
         ++Files;
         ASSERT_TRUE(ReadGedcomFile(Entry.path().string()));
-        std::set<int> Formless;
-        const std::string First = Dump(Formless);
+        const std::string First = Dump();
         WriteAndRead();
-        EXPECT_EQ(Dump(Formless), First);
+        EXPECT_EQ(Dump(), First);
         EXPECT_LE(ImportReport.MaxSeverity(), Severity::Warning);
         // A tree read from a written file writes the same bytes again.
         const std::string Written = WriteAndRead();

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "support/SharedGedcom.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ const SharedFile SharedFileCounts[] = {
 class SharedFiles : public ReaderTest, public ::testing::WithParamInterface<SharedFile> {};
 
 TEST_P(SharedFiles, LoadWithTheCountsTheirRecordsGive) {
-    std::filesystem::path path = std::filesystem::path(TIRU_SHARED_GEDCOM) / GetParam().Name;
-    if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "the shared GEDCOM files are not here: " << path;
+    SHARED_GEDCOM_PATH(path, GetParam().Name);
     ASSERT_TRUE(ReadGedcomFile(path.string()));
     EXPECT_EQ(FamTree->INDIviduals.Count(), GetParam().Persons);
     EXPECT_EQ(FamTree->FAMilies.Count(), GetParam().Families);
@@ -80,16 +79,16 @@ INSTANTIATE_TEST_SUITE_P(Real, SharedFiles, ::testing::ValuesIn(SharedFileCounts
 });
 
 TEST_F(ReaderTest, SharedFilesInUtf16AndUtf8KeepTheirCharacters) {
-    std::filesystem::path dir(TIRU_SHARED_GEDCOM);
-    if (!std::filesystem::exists(dir))
-        GTEST_SKIP() << "the shared GEDCOM files are not here: " << dir;
-    ASSERT_TRUE(ReadGedcomFile((dir / "cont-conc.ged").string()));
+    SHARED_GEDCOM_PATH(contConc, "cont-conc.ged");
+    SHARED_GEDCOM_PATH(utf16leFile, "555SAMPLE-utf16le.ged");
+    SHARED_GEDCOM_PATH(utf8File, "555SAMPLE.GED");
+    ASSERT_TRUE(ReadGedcomFile(contConc.string()));
     EXPECT_EQ(Person(1)->GivenNames, "María");
-    ASSERT_TRUE(ReadGedcomFile((dir / "555SAMPLE-utf16le.ged").string()));
+    ASSERT_TRUE(ReadGedcomFile(utf16leFile.string()));
     std::vector<std::string> le;
     for (TIndividual* p : FamTree->INDIviduals)
         le.push_back(p->GetFullName());
-    ASSERT_TRUE(ReadGedcomFile((dir / "555SAMPLE.GED").string()));
+    ASSERT_TRUE(ReadGedcomFile(utf8File.string()));
     std::vector<std::string> utf8;
     for (TIndividual* p : FamTree->INDIviduals)
         utf8.push_back(p->GetFullName());

@@ -139,6 +139,15 @@ TEST_F(WriterTest, EventLinesAreWrittenOnlyWhenGivenAndInTheirOrder) {
     EXPECT_NE(Render().find(CrLf("1 SEX F\n" + Expected + "0 @N0@")), std::string::npos);
 }
 
+TEST_F(WriterTest, AnAttributesValueStandsOnItsOwnLine) {
+    auto* Anna = AddPerson("Anna", "Berg", Sex::Female);
+    AddEvent(Anna->Events, EventKind::FirstAttribute + 7)->Description = "Schmied";  // OCCU
+    AddEvent(Anna->Events, EventKind::LastAttribute)->Description = "King\nof Kiel"; // TITL
+    AddEvent(Anna->Events, EventKind::LastAttribute);
+    EXPECT_NE(Render().find(CrLf("1 SEX F\n1 OCCU Schmied\n1 TITL King\n2 CONT of Kiel\n1 TITL\n0 TRLR")),
+              std::string::npos);
+}
+
 TEST_F(WriterTest, EveryEventKindIsWrittenWithItsTag) {
     auto* Anna = AddPerson("Anna", "Berg", Sex::Female);
     for (int Kind = 0; Kind < EventKindCount; ++Kind)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/ConvertError.h"
 #include "model/FamTree.h"
 #include "texts/LanguageTexts.h"
@@ -261,7 +263,7 @@ TEST_F(DateTest, GetGEDstrWritesTheGedcomForm) {
         {0, {5, 3, 1900}, {}, "5 MAR 1900"},
         {0, {0, 3, 1900}, {}, "MAR 1900"},
         {0, {0, 0, 1900}, {}, "1900"},
-        {0, {5, 3, 0}, {}, "5 MAR "},
+        {0, {5, 3, 0}, {}, "5 MAR"},
         {0, {}, {}, ""},
         {1, {0, 0, 1900}, {}, "BEF 1900"},
         {2, {0, 0, 1900}, {}, "AFT 1900"},
@@ -272,9 +274,13 @@ TEST_F(DateTest, GetGEDstrWritesTheGedcomForm) {
         {7, {0, 0, 1900}, {}, "FROM 1900"},
         {8, {0, 0, 1910}, {}, "TO 1910"},
         {9, {1, 1, 1900}, {0, 12, 1910}, "FROM 1 JAN 1900 TO DEC 1910"},
-        // Only kinds 3 and 9 write a second date.
-        {0, {0, 0, 1900}, {0, 0, 1910}, "1900"},
-        {7, {0, 0, 1900}, {0, 0, 1910}, "FROM 1900"},
+        // A range without its end has no word for the end; a second date in
+        // a kind of one date is kept the way ' AND ' reads it.
+        {3, {11, 2, 1731}, {}, "BET 11 FEB 1731"},
+        {0, {0, 0, 1900}, {0, 0, 1910}, "1900 AND 1910"},
+        {7, {0, 0, 1900}, {0, 0, 1910}, "FROM 1900 AND 1910"},
+        // A kind word alone would read back as no date at all.
+        {1, {}, {}, ""},
         // A month outside the calendar is left out, and so is a day without
         // its month, which would read back as the year; an unknown kind is exact.
         {0, {5, 13, 1900}, {}, "1900"},
@@ -327,11 +333,20 @@ TEST_F(DateTest, SetGEDstrReadsKindsRangesAndDualYears) {
         {"@#DJULIAN@ 12 JAN 1750", 0, {12, 1, 1750}, {}},
         {"BEF @#DJULIAN@ 12 JAN 1750", 1, {12, 1, 1750}, {}},
         {"BET @#DJULIAN@ 1 JAN 1700 AND @#DJULIAN@ 5 FEB 1701", 3, {1, 1, 1700}, {5, 2, 1701}},
-        {"@#DFRENCH R@ 12 VEND 10", 0, {12, 0, 10}, {}},
+        {"@#DFRENCH R@ 12 VEND 10", 0, {0, 0, 10}, {}}, // a day without its month goes
         // Unknown words are dropped; what is not a number reads as 0.
         {"CIRCA 1900", 0, {0, 0, 1900}, {}},
         {"(unknown)", 0, {}, {}},
-        {"ABT 5 FOO 1900", 4, {5, 0, 1900}, {}},
+        {"ABT 5 FOO 1900", 4, {0, 0, 1900}, {}},
+        {"577 BC", 0, {}, {}},
+        {"5 1900", 0, {0, 0, 1900}, {}},
+        // Ranges keep a form that can be written: 'BET 11 FEB 1731' stays a
+        // range without end; a lone second date becomes the first.
+        {"BET 11 FEB 1731", 3, {11, 2, 1731}, {}},
+        {"BET FOO AND 1910", 3, {0, 0, 1910}, {}},
+        {"FROM FOO TO 1910", 8, {0, 0, 1910}, {}},
+        {"FROM 1900 TO FOO", 7, {0, 0, 1900}, {}},
+        {"BEF FOO", 0, {}, {}},
         {"5 MAR 1900 B.C.", 0, {5, 3, 0}, {}},
         {"70000", 0, {0, 0, 4464}, {}},
         {"65537 JAN 1900", 0, {1, 1, 1900}, {}},
@@ -340,6 +355,86 @@ TEST_F(DateTest, SetGEDstrReadsKindsRangesAndDualYears) {
         TDate D;
         D.SetGEDstr(C.Text);
         ExpectDate(D, C.Kind, C.First, C.Second, C.Text);
+    }
+}
+
+TEST_F(DateTest, SetGEDstrTellsWhenPartOfTheTextCouldNotBeHeld) {
+    for (const char* Held : {"5 MAR 1900", "BET 11 FEB 1731", "12 JAN 1750/51", "@#DJULIAN@ 1 JAN 1700",
+                             "INT 1995 (from his age)", "", "FROM 1900 TO 1910", "abt 1900"}) {
+        TDate D;
+        EXPECT_TRUE(D.SetGEDstr(Held)) << Held;
+    }
+    for (const char* Lost : {"577 BC", "5 MAR 1900 B.C.", "@#DFRENCH R@ 12 VEND 10", "@#DHEBREW@ TSH 5760",
+                             "CIRCA 1900", "5 1900", "ABT 5 FOO 1900", "BET 1900 AND 1910?"}) {
+        TDate D;
+        EXPECT_FALSE(D.SetGEDstr(Lost)) << Lost;
+    }
+}
+
+TEST_F(DateTest, EveryDateReadIsWrittenSoThatItReadsBackTheSame) {
+    for (const char* Text : {"BET 11 FEB 1731",
+                             "12 JAN 1750/51",
+                             "1699/00",
+                             "@#DJULIAN@ 12 JAN 1750",
+                             "@#DFRENCH R@ 12 VEND 10",
+                             "BET @#DJULIAN@ 1 JAN 1700 AND @#DJULIAN@ 5 FEB 1701",
+                             "ABT 1900 AND 1910",
+                             "1900 AND 1910",
+                             "FROM 1900 AND 1910",
+                             "BET FOO AND 1910",
+                             "FROM FOO TO 1910",
+                             "FROM 1900 TO FOO",
+                             "BEF FOO",
+                             "5 MAR",
+                             "MAR",
+                             "5 1900",
+                             "577 BC",
+                             "1 JAN 577 BC",
+                             "Bet 925 and 985",
+                             "BET 925 985 AND",
+                             "TO  1910",
+                             "70000",
+                             "INT 1995 (from his age)",
+                             "(unknown)",
+                             "from 1 jan 1900 to dec 1910"}) {
+        TDate Read;
+        Read.SetGEDstr(Text);
+        TDate Again;
+        Again.SetGEDstr(Read.GetGEDstr());
+        ExpectDate(Again, Read.DateType, Read.Dates[0], Read.Dates[1],
+                   std::string(Text) + " -> " + Read.GetGEDstr());
+    }
+}
+
+// Every text of up to four words from the pieces other programs write, some
+// of them broken: what reading keeps, writing gives back.
+TEST_F(DateTest, EveryCombinationOfDateWordsIsAFixedPointOfWriteThenRead) {
+    const std::vector<std::string> Words = {"BET", "AND",  "TO",  "FROM",    "ABT",        "5",   "31",
+                                            "MAR", "1900", "FOO", "1750/51", "@#DJULIAN@", "(x)", "BC"};
+    std::vector<std::string> Texts = {""}, Last = {""};
+    for (int Length = 1; Length <= 4; ++Length) {
+        std::vector<std::string> Longer;
+        for (const std::string& T : Last)
+            for (const std::string& W : Words)
+                Longer.push_back(T.empty() ? W : T + ' ' + W);
+        Texts.insert(Texts.end(), Longer.begin(), Longer.end());
+        Last = std::move(Longer);
+    }
+    ASSERT_EQ(Texts.size(), 1u + 14 + 14 * 14 + 14 * 14 * 14 + 14 * 14 * 14 * 14);
+    int Failures = 0;
+    for (const std::string& Text : Texts) {
+        TDate Read;
+        try {
+            Read.SetGEDstr(Text);
+        } catch (const EConvertError&) {
+        }
+        TDate Again;
+        Again.SetGEDstr(Read.GetGEDstr());
+        if (Again.DateType != Read.DateType || Again.Dates != Read.Dates) {
+            ADD_FAILURE() << Text << " -> " << Read.GetGEDstr();
+            if (++Failures == 10)
+                break;
+        }
     }
 }
 

@@ -4,10 +4,18 @@ TEST_F(TreeTest, SetGEDNameSplitsGivenNamesAndSurname) {
     struct Case {
         const char *value, *given, *surname;
     } cases[] = {
-        {"Johann /Müller/", "Johann", "Müller"}, {"Johann /Müller/ jr.", "Johann  jr.", "Müller"},
-        {"/Müller/", "", "Müller"},               {"Johann", "Johann", ""},
-        {"Johann /Müller", "Johann Müller", ""},  {"  Anna  ", "Anna", ""},
+        {"Johann /Müller/", "Johann", "Müller"},
+        {"Johann /Müller/ jr.", "Johann  jr.", "Müller"},
+        {"/Müller/", "", "Müller"},
+        {"Johann", "Johann", ""},
+        {"Johann /Müller", "Johann Müller", ""},
+        {"  Anna  ", "Anna", ""},
         {"", "", ""},
+        // Stray slashes belong to the surname, which ends at the last one.
+        {"Gerald R/Jr/Ford/", "Gerald R", "Jr/Ford"},
+        {"Ursula/Ursula /Werthmanns/Werthmann/", "Ursula", "Ursula /Werthmanns/Werthmann"},
+        {"Gerald Rudolph /Ford/ Jr", "Gerald Rudolph  Jr", "Ford"},
+        {"A /B/ c /D/ e", "A  e", "B/ c /D"},
     };
     auto* i = new TIndividual("@I1@");
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TempFolder.h"
 #include "texts/LanguageTexts.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,7 @@
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Folder = std::filesystem::temp_directory_path() /
-                 (std::string("tiru-texts-") + Info->test_suite_name() + "-" + Info->name());
-        std::filesystem::remove_all(Folder);
+        Folder = Temp / "languages";
         std::filesystem::create_directories(Folder);
         LanguageFolder = Folder;
         Reset();
@@ -36,6 +34,8 @@ protected:
     std::filesystem::path Folder;
 
 private:
+    TTempFolder Temp;
+
     static void Reset() {
         SetLanguage(LanguageGerman);
         LanguageStamp = 0;

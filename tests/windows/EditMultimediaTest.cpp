@@ -21,6 +21,7 @@
 #include "shell/MainWindowInterface.h"
 #include "shell/ProgressForm.h"
 #include "shell/Translate.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -398,8 +399,6 @@ private slots:
     }
 
     void theSamplePictureIsFoundBesideTheTreeFile() {
-        if (!QFileInfo::exists(SampleTree))
-            QSKIP("the sample family tree is missing");
         QVERIFY(ReadGedcomFile(SampleTree.toStdString()));
         TMultimedia* medium = FamTree->Multimedias.GetItem(0);
         QCOMPARE(medium->FileName, std::string("pictures/friedrich-mueller.bmp"));
@@ -421,7 +420,7 @@ private slots:
         QVERIFY(shown.ImageShown && shown.PanelImageShown);
         QCOMPARE(shown.Title, QString("Friedrich Müller, um 1925"));
         QVERIFY(!form.Image1->pixmap().isNull());
-        QVERIFY(grabbed.save("/tmp/edit-multimedia-sample.png"));
+        SaveGrab(grabbed, "tiru-multimedia-sample.png");
     }
 
     void theCaptionAndTheColourAreTheCallersInEveryLanguage() {

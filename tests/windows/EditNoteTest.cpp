@@ -7,6 +7,7 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditNote.h"
 #include "model/FamTree.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -175,7 +176,7 @@ private slots:
             form, note, "Anna Weiß",
             [&] {
                 shown = form.palette().color(QPalette::Window);
-                form.grab().save(QDir::temp().filePath("tiru-note-editor.png"));
+                SaveGrab(form.grab().toImage(), "tiru-note-editor.png");
             },
             QColor(255, 240, 200));
         QCOMPARE(shown, QColor(255, 240, 200));

@@ -23,6 +23,7 @@
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -177,7 +178,7 @@ private slots:
                 for (QLabel* label : sourceForm.findChildren<QLabel*>())
                     if (label->buddy())
                         texts << label->text();
-                sourceForm.grab().save(QDir::temp().filePath("tiru-source-dialog.png"));
+                SaveGrab(sourceForm.grab().toImage(), "tiru-source-dialog.png");
             });
             EditSourceRecord(source);
             QCOMPARE(texts, QStringList({"Quelle", "Quelle", "OK", "Abbruch", "Notizen", "Medien", "Autor",
@@ -187,7 +188,7 @@ private slots:
                 texts = QStringList{citForm.windowTitle()} + Tabs(citForm.PageControl);
                 for (QLabel* label : citForm.findChildren<QLabel*>())
                     texts << label->text();
-                citForm.grab().save(QDir::temp().filePath("tiru-citation-dialog.png"));
+                SaveGrab(citForm.grab().toImage(), "tiru-citation-dialog.png");
             });
             EditSourceCitation(&cit);
             QCOMPARE(texts,
@@ -254,7 +255,7 @@ private slots:
             QVERIFY(form.SelectedSource() == FamTree->SOURces.GetItem(0));
             form.hide();
         }
-        form.grab().save(QDir::temp().filePath("tiru-sources-window.png"));
+        SaveGrab(form.grab().toImage(), "tiru-sources-window.png");
 
         SetFamTree(std::make_unique<TFamTree>());
         form.FillList();

@@ -16,6 +16,7 @@
 #include "editing/EditSubmitter.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -185,8 +186,8 @@ private slots:
             Run(form, nullptr, [&] {
                 texts = QStringList{form.windowTitle(), form.LabelName->text(), form.LabelAddress->text(),
                                     form.LabelPhone->text(), form.OK->text()};
-                form.grab().save(QDir::temp().filePath(
-                    QString("tiru-submitter-%1.png").arg(c.Language == LanguageGerman ? "de" : "en")));
+                SaveGrab(form.grab().toImage(),
+                         QString("tiru-submitter-%1.png").arg(c.Language == LanguageGerman ? "de" : "en"));
             });
             QCOMPARE(texts, c.Texts);
         }

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
@@ -234,28 +238,46 @@ private slots:
     }
 
     // The program losing the focus while the person dialog searches: the
-    // person window's store waits for the search to stop, then the search runs
-    // again and finds the stored name.
+    // person window's store waits for the search to stop (the slow filter is
+    // called no more), then the search runs again and finds the stored name.
     void aStoreDuringASearchStopsTheSearchFirst() {
-        constexpr int Many = 50000; // a search long enough to be met running
+        constexpr int Many = 3000;
         for (int i = 0; i < Many; ++i)
             new TIndividual("NEW");
+        TIndividual* anna = Person("@I1@");
+        FamTree->INDIviduals.Remove(anna); // met by the search only after the store
+        FamTree->INDIviduals.Add(anna);
         Type(InIndiForm("Lastname"), "Weißmann");
         auto* progress = IndiNewOrSelectForm->findChild<QProgressBar*>("ProgressBar");
         auto* found = IndiNewOrSelectForm->findChild<QAbstractItemView*>("ListBox")->model();
+        static std::atomic<int> filterCalls;
+        filterCalls = 0;
+        int callsAtStore = -1, callsAfterStore = -1;
         bool stored = false;
-        // The first progress shown: the search is walking the persons.
-        QMetaObject::Connection once = connect(progress, &QProgressBar::valueChanged, this, [&] {
-            QObject::disconnect(once);
-            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-            stored = Person("@I1@")->Surname == "Weißmann";
-            QTimer::singleShot(0, this, [&] {
-                QTRY_COMPARE(found->rowCount(), Many + 2);
-                IndiNewOrSelectForm->reject();
+        QMetaObject::Connection once =
+            connect(progress, &QProgressBar::valueChanged, this, [&, anna](int Percent) {
+                if (Percent == 0)
+                    return; // the bar reset as the search starts
+                QObject::disconnect(once);
+                emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+                callsAtStore = filterCalls;
+                stored = anna->Surname == "Weißmann";
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                callsAfterStore = filterCalls;
+                QTimer::singleShot(0, this, [&] {
+                    QTRY_COMPARE_WITH_TIMEOUT(found->rowCount(), Many + 2, 20000);
+                    IndiNewOrSelectForm->reject();
+                });
             });
-        });
-        QVERIFY(!ChooseIndividual(cmSelect, 0x808000, "Person", nullptr, cgEither, nullptr, {}));
+        const TIndiFilter slow = [](const TIndividual&, const std::atomic<bool>*) {
+            ++filterCalls;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            return true;
+        };
+        QVERIFY(!ChooseIndividual(cmSelect, 0x808000, "Person", slow, cgEither, nullptr, {}));
         QVERIFY(stored);
+        QVERIFY(callsAtStore > 0 && callsAtStore < Many);
+        QCOMPARE(callsAfterStore, callsAtStore); // no search was running past the store
         QCOMPARE(found->rowCount(), Many + 2);
     }
 };

@@ -27,6 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -1150,7 +1151,7 @@ private slots:
                 const QString name = QString("tiru-person-family-%1-%2.png")
                                          .arg(QString::fromUtf8(LanguageNames[language].data()))
                                          .arg(QString(xref).remove('@'));
-                QVERIFY(frame->grab().save(QDir::temp().filePath(name)));
+                SaveGrab(frame->grab().toImage(), name);
             }
         }
         QCOMPARE(Find<QLabel>("LabelFather")->text(), QString("Vater"));

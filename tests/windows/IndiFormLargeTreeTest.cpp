@@ -12,6 +12,7 @@
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 // The person window on a generated tree of 100,000 persons, with one person
@@ -77,7 +78,7 @@ private slots:
                 const QString name = QString("tiru-person-window-%1-%2.png")
                                          .arg(QString::fromUtf8(LanguageNames[language].data()))
                                          .arg(sheet == 0 ? "data" : "facts");
-                QVERIFY(frame->grab().save(QDir::temp().filePath(name)));
+                SaveGrab(frame->grab().toImage(), name);
             }
         }
         QCOMPARE(events->count(), person->Events.Count());

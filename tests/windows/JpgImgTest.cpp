@@ -16,6 +16,7 @@
 #include <jpeglib.h>
 
 #include "controls/JpgImg.h"
+#include "support/Grab.h"
 
 namespace {
 const QColor QuadrantColours[4] = {QColor(220, 30, 30), QColor(30, 200, 40), QColor(40, 50, 210),
@@ -575,7 +576,7 @@ private slots:
         image.LoadFromFile(WriteFile(dir, "a.jpg", Jpeg(Quadrants())));
         image.show();
         const QImage shot = image.grab().toImage();
-        shot.save(QDir::temp().filePath("tiru-jpgimg-stretched.png"));
+        SaveGrab(shot, "tiru-jpgimg-stretched.png");
         QCOMPARE(shot.size(), QSize(320, 240));
         for (int q = 0; q < 4; ++q)
             QVERIFY(Near(Mean(shot, QuadrantCentre(shot, q)), QuadrantColours[q], 24));

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/Translate.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -244,11 +245,15 @@ private slots:
         QCOMPARE(DragSourceTagOf(&plain), TDragSourceTag::None);
     }
 
-    void aPicture() {
+    void aPlaceWithItsPersonsFitsInTheWindow() {
         TLocationsForm* form = ShowLocationsForm();
         Select(form->Listbox, "Berlin");
         Select(form->People, "Weiß, Anna");
-        FrameOf(form)->grab().save("/tmp/pl/locations.png");
+        QCoreApplication::processEvents();
+        for (QWidget* part : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (part->isVisible())
+                QVERIFY2(form->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        SaveGrab(FrameOf(form)->grab().toImage(), "tiru-locations.png");
     }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/Translate.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -231,7 +232,7 @@ private slots:
         TranslateForm(main);
         QCOMPARE(locations->geometry(), englishGeometry);
         QCoreApplication::processEvents();
-        main->grab().save(QDir::temp().filePath("tiru-main-english.png"));
+        SaveGrab(main->grab().toImage(), "tiru-main-english.png");
     }
 
     // Not the working folder the program happened to be started in.

@@ -11,6 +11,7 @@
 #include "platform/FileAssociation.h"
 #include "shell/SetupForm.h"
 #include "shell/Translate.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 class SetupFormAssociationTest : public QObject {
@@ -111,8 +112,8 @@ private slots:
             for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (w->isVisible())
                     QVERIFY2(form.rect().contains(w->geometry()), qPrintable(w->objectName()));
-            form.grab().save(QDir::temp().filePath(language == LanguageGerman ? "tiru-setup-german.png"
-                                                                              : "tiru-setup-english.png"));
+            SaveGrab(form.grab().toImage(),
+                     language == LanguageGerman ? "tiru-setup-german.png" : "tiru-setup-english.png");
             form.hide();
         }
     }
