@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "app/ToolGlyphs.h"
 #include "controls/ColorBitBtn.h"
+#include "editing/EditDate.h"
 #include "editing/EditEvent.h"
 #include "editing/IndiForm.h"
 #include "editing/LocationsForm.h"
@@ -17,6 +19,7 @@
 #include "model/Individual.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/Grab.h"
 #include "shell/SetupForm.h"
 #include "texts/LanguageTexts.h"
 
@@ -107,6 +110,17 @@ private slots:
         QCOMPARE(EditEventForm->windowTitle(), german ? QString("Geburt von Johann Friedrich Wilhelm Müller")
                                                       : QString("Birth of Johann Friedrich Wilhelm Müller"));
         QCOMPARE(EditEventForm->OK->text(), german ? QString("OK") : QString("&OK"));
+
+        const QString tag = QTest::currentDataTag();
+        QTest::qWait(20); // laid out with their texts
+        SaveGrab(IndiForm->window()->grab().toImage(), "main-" + tag + ".png");
+        SaveGrab(IndiForm->parentWidget()->grab().toImage(), "person-" + tag + ".png");
+        SaveGrab(EditEventForm->parentWidget()->grab().toImage(), "event-" + tag + ".png");
+        QTimer::singleShot(0, EditDateForm, [tag] {
+            SaveGrab(EditDateForm->grab().toImage(), "date-" + tag + ".png");
+            EditDateForm->reject();
+        });
+        EditEventForm->DateEditButton->click();
     }
 
     void qtsOwnButtonsFollowTheLanguage() {
