@@ -10,9 +10,15 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "charts/ChartCursors.h"
+#include "charts/ChartLayout.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSubmitter.h"
 #include "editing/LocationsForm.h"
+#include "editing/MarriagesForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
+#include "editing/OccupationsForm.h"
 #include "editing/SourcesForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
@@ -48,6 +54,8 @@ TMainForm::TMainForm(const QString& StartFile, QWidget* Parent) : QMainWindow(Pa
 
     CreateMenus();
     CreateToolButtons();
+    LoadLayout(CurrentLayout, "Normal");
+    LoadChartCursors();
 
     Filename = new QLabel(TopPanel);
     Filename->setObjectName("Filename");
@@ -126,11 +134,13 @@ void TMainForm::CreateMenus() {
     connect(AddItem(edit, "MenuDeleteIndividual", 1112), &QAction::triggered, this,
             &TMainForm::MenuDeleteIndividualClick);
     edit->addSeparator();
-    AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften")->setEnabled(false);
+    QAction* marriages = AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften");
+    marriages->setEnabled(false);
+    connect(marriages, &QAction::triggered, this, &TMainForm::MenuEditMarriageClick);
     connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this, [] { ShowSourcesForm(); });
     connect(AddItem(edit, "MenuEditLocations", 1130), &QAction::triggered, this, &TMainForm::MenuEditLocationsClick);
-    AddItem(edit, "MenuEditNotes", 1131);
-    AddItem(edit, "MenuEditMedia", 1132);
+    connect(AddItem(edit, "MenuEditNotes", 1131), &QAction::triggered, this, &TMainForm::MenuEditNotesClick);
+    connect(AddItem(edit, "MenuEditMedia", 1132), &QAction::triggered, this, &TMainForm::MenuEditMediaClick);
     edit->addSeparator();
     connect(AddItem(edit, "MenuSubmitter", 1150), &QAction::triggered, this, &TMainForm::MenuSubmitterClick);
     connect(AddItem(edit, "MenuPreferences", 1199), &QAction::triggered, this, [] {
@@ -138,16 +148,21 @@ void TMainForm::CreateMenus() {
             SetupForm->exec();
     });
 
+    auto chartItem = [this](QMenu* Menu, const char* Name, int Tag, const char* Shortcut, std::uint8_t Kind) {
+        QAction* item = AddItem(Menu, Name, Tag);
+        item->setShortcut(QKeySequence(Shortcut));
+        connect(item, &QAction::triggered, this, [this, Kind] { OpenChartWindow(Kind); });
+    };
     QMenu* lists = menu("Lists1", 1300);
-    AddItem(lists, "MenuListAncestors", 1310)->setShortcut(QKeySequence("Ctrl+F2"));
-    AddItem(lists, "MenuListDescendents", 1311)->setShortcut(QKeySequence("Ctrl+F3"));
-    AddItem(lists, "MenuListIndividuals", 1312)->setShortcut(QKeySequence("Ctrl+F6"));
+    chartItem(lists, "MenuListAncestors", 1310, "Ctrl+F2", 5);
+    chartItem(lists, "MenuListDescendents", 1311, "Ctrl+F3", 6);
+    chartItem(lists, "MenuListIndividuals", 1312, "Ctrl+F6", 7);
 
     QMenu* graphs = menu("Graphs1", 1400);
-    AddItem(graphs, "MenuGraphAncestors", 1410)->setShortcut(QKeySequence("Shift+F2"));
-    AddItem(graphs, "MenuGraphDescendents", 1411)->setShortcut(QKeySequence("Shift+F3"));
-    AddItem(graphs, "VorUndNachfahren", 1412)->setShortcut(QKeySequence("Shift+F4"));
-    AddItem(graphs, "MenuGraphParentsAndChildren", 1413)->setShortcut(QKeySequence("Shift+F5"));
+    chartItem(graphs, "MenuGraphAncestors", 1410, "Shift+F2", 1);
+    chartItem(graphs, "MenuGraphDescendents", 1411, "Shift+F3", 2);
+    chartItem(graphs, "VorUndNachfahren", 1412, "Shift+F4", 3);
+    chartItem(graphs, "MenuGraphParentsAndChildren", 1413, "Shift+F5", 4);
 
     QMenu* extras = menuBar()->addMenu("Extras");
     extras->setObjectName("Extras1");
@@ -249,11 +264,17 @@ void TMainForm::ShowChildWindow(QWidget* Window) {
     sub->show();
 }
 
-// The chart windows come with the charts; until then there is none to reach.
-void TMainForm::SelectIndiInCharts() {}
-
-void TMainForm::RedrawCharts() {}
-
 QPixmap TMainForm::SexImage(TSexCode Sex) const { return SexSymbol(Sex); }
 
 void TMainForm::MenuEditLocationsClick() { ShowLocationsForm(); }
+
+void TMainForm::MenuEditNotesClick() { ShowNotesForm(); }
+
+void TMainForm::MenuEditMediaClick() { ShowMediaForm(); }
+
+void TMainForm::MenuEditMarriageClick() { ShowChildWindow(new TMarriagesForm); }
+
+void TMainForm::SpeedButton6Click() {
+    if (OccupationsForm)
+        OccupationsForm->show();
+}

@@ -29,6 +29,7 @@ public:
     void ShowChildWindow(QWidget* Window) override;
     void SelectIndiInCharts() override;
     void RedrawCharts() override;
+    void ShowIndi(TIndividual* Indi, bool OpenWindow) override;
     QString CurrentFileName() const override { return FileName; }
     QPixmap SexImage(TSexCode Sex) const override;
     QAction* Action(const QString& ObjectName) const;
@@ -48,6 +49,13 @@ public:
     void MenuDeleteIndividualClick();
     void MenuSubmitterClick();
     void MenuEditLocationsClick();
+    void MenuEditNotesClick();
+    void MenuEditMediaClick();
+    void MenuEditMarriageClick();
+    void SpeedButton6Click();
+
+    // The Graphs and Lists commands: a chart window of kind 1 to 7.
+    void OpenChartWindow(std::uint8_t Kind);
 
     // Reads the start file when no tree is open yet, applies the texts and
     // enables what needs an open file.

@@ -7,6 +7,8 @@
 #include "editing/IndiForm.h"
 #include "editing/IndiNewOrSelect.h"
 #include "editing/LocationsForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
 #include "model/FreeRecords.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
@@ -64,4 +66,6 @@ void TMainForm::MenuDeleteIndividualClick() {
         IndiForm->SetIndi(IndiForm->CurrentIndi());
     if (LocationsForm)
         LocationsForm->UpdateLocations();
+    RefreshNotesWindow();
+    RefreshMediaWindow();
 }

@@ -3,6 +3,9 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
+#include "charts/LayoutForm.h"
+#include "charts/PrintLayoutForm.h"
+#include "charts/SaveLayoutForm.h"
 #include "editing/EditDate.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
@@ -10,6 +13,7 @@
 #include "editing/EditSourceCit.h"
 #include "editing/EditSubmitter.h"
 #include "editing/IndiNewOrSelect.h"
+#include "editing/OccupationsForm.h"
 #include "gedcom/Progress.h"
 #include "gedcom/window/ErrorReportForm.h"
 #include "model/FamTree.h"
@@ -26,8 +30,11 @@ TStartup::TStartup(const QStringList& Arguments) {
 
     MainWindow = std::make_unique<TMainForm>(Arguments.value(1));
     ErrorReport = std::make_unique<TErrorReportForm>(MainWindow.get());
+    Layout = std::make_unique<TLayoutForm>(MainWindow.get()); // builds the sample couple
+    PrintLayout = std::make_unique<TPrintLayoutForm>(MainWindow.get());
     Progress = std::make_unique<TProgressForm>(MainWindow.get());
     ProgressSink = Progress.get();
+    SaveLayout = std::make_unique<TSaveLayoutForm>(MainWindow.get());
     EditDate = std::make_unique<TEditDateForm>(MainWindow.get());
     EditMultimedia = std::make_unique<TEditMultimediaForm>(MainWindow.get());
     EditNote = std::make_unique<TEditNoteForm>(MainWindow.get());
@@ -35,6 +42,7 @@ TStartup::TStartup(const QStringList& Arguments) {
     EditSource = std::make_unique<TEditSourceForm>(MainWindow.get());
     EditSourceCit = std::make_unique<TEditSourceCitForm>(MainWindow.get());
     PersonDialog = std::make_unique<TIndiNewOrSelectForm>(MainWindow.get());
+    Occupations = std::make_unique<TOccupationsForm>(MainWindow.get());
     Setup = std::make_unique<TSetupForm>(MainWindow.get());
     MainWindow->showMaximized();
     if (!languageProblem.isEmpty())
@@ -42,6 +50,7 @@ TStartup::TStartup(const QStringList& Arguments) {
 }
 
 TStartup::~TStartup() {
+    Occupations.reset();
     Setup.reset();
     PersonDialog.reset();
     EditSourceCit.reset();
@@ -50,8 +59,11 @@ TStartup::~TStartup() {
     EditNote.reset();
     EditMultimedia.reset();
     EditDate.reset();
+    SaveLayout.reset();
     ProgressSink = nullptr;
     Progress.reset();
+    PrintLayout.reset();
+    Layout.reset();
     ErrorReport.reset();
     MainWindow.reset();
     SetFamTree(nullptr);

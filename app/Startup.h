@@ -7,6 +7,7 @@ class TMainForm;
 class TProgressForm;
 class TErrorReportForm;
 class TSetupForm;
+class TOccupationsForm;
 class TEditDateForm;
 class TEditMultimediaForm;
 class TEditNoteForm;
@@ -14,6 +15,9 @@ class TEditSourceForm;
 class TEditSourceCitForm;
 class TEditSubmitterForm;
 class TIndiNewOrSelectForm;
+class TLayoutForm;
+class TSaveLayoutForm;
+class TPrintLayoutForm;
 
 // The program's start: the language, then the main window and the windows
 // that live as long as the program, in the order the main window relies on.
@@ -28,7 +32,10 @@ public:
 private:
     std::unique_ptr<TMainForm> MainWindow;
     std::unique_ptr<TErrorReportForm> ErrorReport;
+    std::unique_ptr<TLayoutForm> Layout;
+    std::unique_ptr<TPrintLayoutForm> PrintLayout;
     std::unique_ptr<TProgressForm> Progress;
+    std::unique_ptr<TSaveLayoutForm> SaveLayout;
     std::unique_ptr<TEditDateForm> EditDate;
     std::unique_ptr<TEditMultimediaForm> EditMultimedia;
     std::unique_ptr<TEditNoteForm> EditNote;
@@ -37,4 +44,5 @@ private:
     std::unique_ptr<TEditSourceCitForm> EditSourceCit;
     std::unique_ptr<TIndiNewOrSelectForm> PersonDialog;
     std::unique_ptr<TSetupForm> Setup;
+    std::unique_ptr<TOccupationsForm> Occupations;
 };

@@ -39,9 +39,9 @@ void TMainForm::CreateToolButtons() {
         {"ButtonNewIndividual", 96, 49, 3100, true, TToolGlyph::NewPerson, &TMainForm::MenuNewIndividualClick},
         {"ButtonEditIndividual", 144, 73, 3101, true, TToolGlyph::EditPerson, &TMainForm::MenuEditIndividualClick},
         {"ButtonLocations", 224, 33, 3110, false, {}, &TMainForm::MenuEditLocationsClick},
-        {"ButtonNotes", 264, 41, 3111, true, TToolGlyph::Notes, nullptr},
-        {"ButtonMedia", 304, 41, 3112, false, {}, nullptr},
-        {"SpeedButton6", OccupationsLeft, 49, 0, false, {}, nullptr},
+        {"ButtonNotes", 264, 41, 3111, true, TToolGlyph::Notes, &TMainForm::MenuEditNotesClick},
+        {"ButtonMedia", 304, 41, 3112, false, {}, &TMainForm::MenuEditMediaClick},
+        {"SpeedButton6", OccupationsLeft, 49, 0, false, {}, &TMainForm::SpeedButton6Click},
     };
     for (const Spec& s : specs) {
         auto* b = new TVelkColorBitBtn(ButtonPanel);

@@ -1,4 +1,7 @@
 #include "editing/EditEvent.h"
+#include "editing/LocationsForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,6 +92,7 @@ TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& Ow
     connect(OK, &QPushButton::clicked, this, &TEditEventForm::OKButtonClick);
     connect(ButtonGotoPerson, &QPushButton::clicked, this, &TEditEventForm::ButtonGotoPersonClick);
     ConnectLinks();
+    SetUpDrops();
     TranslateForm(this); // builds the kinds list
     SetColors(this, FormColor);
     SetColors(Panel1, FormColor);
@@ -135,7 +139,7 @@ void TEditEventForm::RecordGoing(const TRecord& Record) {
     else if (&Record == Event)
         AdoptCopyOfEvent();
     else
-        DropLinesOf(*this, &Record); // one of its notes or media
+        DropLinkTo(Record);
 }
 
 void TEditEventForm::Discard() {
@@ -282,6 +286,8 @@ void TEditEventForm::LocationExit() {
     Event->Place.Name = place;
     LoadedPlace = Location->text();
     SetModified();
+    if (LocationsForm)
+        LocationsForm->UpdateLocations();
     ReshowPersonWindow();
 }
 
@@ -314,6 +320,10 @@ void TEditEventForm::OKClick() {
         OwnerEvents().Add(Event);
         IsNew = false;
         SetModified();
+        if (LocationsForm)
+            LocationsForm->UpdateLocations();
+        RefreshNotesWindow();
+        RefreshMediaWindow();
     }
     LoadedDate = Date->text();
     LoadedPlace = Location->text();

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QSpinBox;
 class TEvent;
 class TEvents;
@@ -102,6 +103,9 @@ public:
     void DocumentsDblClick();
     void AddMultimediaClick();
     void DeleteMultimediaClick();
+    // Every control takes places, notes and media dragged from the list windows.
+    bool DoDragOver(const QMimeData* Data) const;
+    void DoDragDrop(const QMimeData* Data);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -123,6 +127,10 @@ private:
     void StorePersonWindow() const;
     void ReshowPersonWindow() const;
     void ConnectLinks();
+    void SetUpDrops();
+    // A note or medium going leaves the lists, and the event when it is
+    // outside the tree, where freeing the record cannot find it.
+    void DropLinkTo(const TRecord& Record);
 
     void RecordGoing(const TRecord& Record);
     // Frees the window later, storing nothing; until then it is hidden and no

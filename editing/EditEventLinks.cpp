@@ -2,12 +2,20 @@
 // count, each link removed lowers it; a note left unused goes when the user
 // agrees, a medium always.
 
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "controls/ColorBitBtn.h"
+#include "controls/ColorComCtls.h"
+#include "editing/DropTargets.h"
 #include "editing/EditEvent.h"
 #include "editing/EditMultimedia.h"
 #include "editing/EditNote.h"
+#include "editing/LinkedRecords.h"
+#include "editing/LocationsForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
+#include "editing/RecordDrag.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
@@ -70,6 +78,7 @@ void TEditEventForm::ButtonAddNoteClick() {
         SetModified();
         ReshowPersonWindow();
         FillNotes();
+        RefreshNotesWindow();
     } else
         KeepingModified([&] { FreeRecord(note); });
 }
@@ -80,6 +89,7 @@ void TEditEventForm::NotesDblClick() {
         return;
     StorePersonWindow();
     if (EditNoteForm && EditNoteForm->Execute(note, windowTitle(), palette().window().color()) == 1) {
+        RefreshNotesWindow();
         ReshowPersonWindow();
         FillNotes();
     }
@@ -94,8 +104,9 @@ void TEditEventForm::ButtonDeleteNoteClick() {
     --note->RefCount;
     SetModified();
     if (note->RefCount <= 0 && ConfirmDeleteNote())
-        FreeRecord(note);
+        FreeNote(note);
     ReshowPersonWindow();
+    RefreshNotesWindow();
     FillNotes();
 }
 
@@ -128,6 +139,7 @@ void TEditEventForm::AddMultimediaClick() {
         Event->multimedias.Add(medium);
         SetModified();
         FillMedia();
+        RefreshMediaWindow();
     } else
         KeepingModified([&] { FreeRecord(medium); });
     ReshowPersonWindow();
@@ -139,8 +151,10 @@ void TEditEventForm::DocumentsDblClick() {
         return;
     StorePersonWindow();
     if (EditMultimediaForm &&
-        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1)
+        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1) {
         ShowMedium(Documents->currentItem(), *medium);
+        RefreshMediaWindow();
+    }
     ReshowPersonWindow();
 }
 
@@ -154,8 +168,72 @@ void TEditEventForm::DeleteMultimediaClick() {
         --medium->RefCount;
         SetModified();
         if (medium->RefCount <= 0)
-            FreeRecord(medium);
+            FreeMultimedia(medium);
     }
     DocumentsClick();
+    RefreshMediaWindow();
+    ReshowPersonWindow();
+}
+
+void TEditEventForm::DropLinkTo(const TRecord& Record) {
+    DropLinesOf(*this, &Record);
+    if (!Event)
+        return;
+    if (auto* note = dynamic_cast<const TNote*>(&Record))
+        while (Event->notes.Remove(note) >= 0) {
+        }
+    if (auto* medium = dynamic_cast<const TMultimedia*>(&Record))
+        while (Event->multimedias.Remove(medium) >= 0) {
+        }
+}
+
+void TEditEventForm::SetUpDrops() {
+    auto* drops = new TDropTargets(
+        this, [this](QWidget*, const QMimeData* Data) { return DoDragOver(Data); },
+        [this](QWidget*, const QMimeData* Data) { DoDragDrop(Data); });
+    drops->Add(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        drops->Add(w);
+}
+
+bool TEditEventForm::DoDragOver(const QMimeData* Data) const {
+    switch (DragSourceTagOf(Data)) {
+    case TDragSourceTag::Place:
+        return Event != nullptr;
+    case TDragSourceTag::Note:
+        return Event && DroppedNote(Data);
+    case TDragSourceTag::Medium:
+        return Event && DroppedMedium(Data);
+    case TDragSourceTag::None:
+        break;
+    }
+    return false;
+}
+
+void TEditEventForm::DoDragDrop(const QMimeData* Data) {
+    const TDragSourceTag tag = DragSourceTagOf(Data);
+    const TRecordHold note(DroppedNote(Data));
+    const TRecordHold medium(DroppedMedium(Data));
+    StorePersonWindow(); // which may give this window a new event
+    if (!Event)
+        return;
+    if (tag == TDragSourceTag::Place) {
+        PageControl->setCurrentWidget(SheetDates);
+        Location->setText(Data->text());
+        LocationExit();
+        return;
+    }
+    if (note.get() && Event->notes.IndexOf(note.get()) < 0) {
+        PageControl->setCurrentWidget(SheetNotes);
+        LinkOnce(Event->notes, note.get());
+        FillNotes();
+        RefreshNotesWindow();
+    }
+    if (medium.get() && Event->multimedias.IndexOf(medium.get()) < 0) {
+        PageControl->setCurrentWidget(SheetMedia);
+        LinkOnce(Event->multimedias, medium.get());
+        FillMedia();
+        RefreshMediaWindow();
+    }
     ReshowPersonWindow();
 }

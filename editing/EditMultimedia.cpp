@@ -113,8 +113,7 @@ int TEditMultimediaForm::Execute(TMultimedia* Medium, const QString& OwnerName, 
 
     int result = mrCancel;
     if (Working->FileName.empty()) {
-        const QString chosen = Dialogs::GetOpenFileName(
-            this, FromStd(MediaFileFilter()), MainWindowServices ? MainWindowServices->CurrentFileName() : QString());
+        const QString chosen = Dialogs::GetOpenFileName(this, FromStd(MediaFileFilter()), OpenTreeFile());
         if (!chosen.isEmpty()) {
             Working->Form = MediaFormOfFile(chosen).toStdString();
             Working->FileName = chosen.toStdString();

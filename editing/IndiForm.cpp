@@ -19,6 +19,7 @@
 #include "editing/ChildWindows.h"
 #include "editing/DateField.h"
 #include "editing/EditEvent.h"
+#include "editing/LocationsForm.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
@@ -123,6 +124,7 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
     // Sorted before the first events are shown, so that the edits show the
     // events that storing writes into.
     FillEvents();
+    FillLinkLists(0);
     for (const TPrincipalEvent& e : PersonEvents) {
         ShowText(e.Day, Indi->Events.GetFirstDateStr(e.Kind));
         ShowText(e.Location, Indi->Events.GetFirstLocation(e.Kind));
@@ -293,6 +295,12 @@ void TIndiForm::GenderClick() {
     ShowGender();
 }
 
+void TIndiForm::VelkColorBitBtn1Click() {
+    StoreIndi();
+    if (Current)
+        Current->CalcLifeSpan();
+}
+
 void TIndiForm::LocationExit() {
     if (!Current)
         return;
@@ -305,6 +313,8 @@ void TIndiForm::LocationExit() {
     if (!differs)
         return;
     StoreIndi();
+    if (LocationsForm)
+        LocationsForm->UpdateLocations();
     SetIndi(Current);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editing/IndiFormGlyphs.h"
+#include "model/Lists.h"
 #include "model/TreeNotice.h"
 #include "model/Vocabulary.h"
 
@@ -22,6 +23,10 @@ class QLineEdit;
 class QListWidget;
 class QMdiSubWindow;
 class QMenu;
+class QMimeData;
+class TDropTargets;
+class TMultimedia;
+class TNote;
 class TEvents;
 class TFamily;
 class TIndividual;
@@ -136,6 +141,15 @@ private:
 
     void FormDeactivate();
     void GenderClick();
+    // The date fields' popup menu and the call-name button (IndiFormAids.cpp).
+    void SetUpEditingAids();
+    void UseDateMenu(QLineEdit* Field);
+    void MenuDateEditPopup(QLineEdit* Field);
+    void MenuDateEditWindowClick();
+    void MenuDateEditDetailClick();
+    void ButtonUnderlineNameClick();
+    // The hidden "Check" button: the person's life span, kept nowhere.
+    void VelkColorBitBtn1Click();
     void LocationExit();
     void IndiPageControlChange();
     void IndiEventsClick();
@@ -179,6 +193,37 @@ private:
     void ButtonGotoChildClick();
     void ButtonAddChildClick();
     void ButtonDeleteChildClick();
+
+    // The notes and media of the person (page 0) or of the selected
+    // partnership (page 1), and the drops onto the window (IndiFormLinks.cpp).
+    struct TLinkPage {
+        QListWidget* Notes;
+        QListWidget* Documents;
+        TVelkColorBitBtn *EditNote, *DeleteNote, *EditMedia, *DeleteMedia;
+    };
+    // The lists the notes and media of a page belong to; none without an owner.
+    struct TLinkOwner {
+        TNotes* Notes = nullptr;
+        TMultimedias* Media = nullptr;
+        TEvents* Events = nullptr;
+    };
+    enum class TDropArea { None, Person, PersonPlace, Partnership, PartnershipPlace };
+    void ConnectLinkPages();
+    TLinkOwner LinkOwner(int Page) const;
+    void FillLinkLists(int Page);
+    void LinkListsClick(int Page);
+    void AddNoteClick(int Page);
+    void EditNoteClick(int Page);
+    void DeleteNoteClick(int Page);
+    void AddMultimediaClick(int Page);
+    void EditMediaClick(int Page);
+    void DeleteMultimediaClick(int Page);
+    void SetUpDrops();
+    TDropArea DropAreaOf(const QWidget* Target) const;
+    bool DragOver(QWidget* Target, const QMimeData* Data) const;
+    void DragDrop(QWidget* Target, const QMimeData* Data);
+    void NoteDragDrop(int Page, TNote* Note);
+    void DocumentsDragDrop(int Page, TMultimedia* Medium);
 
     TIndividual* Current = nullptr;
     QHash<const QLineEdit*, QString> Shown; // each edit's text as shown or last stored
@@ -225,6 +270,11 @@ private:
     TVelkColorBitBtn* ButtonAddChild;
     TVelkColorBitBtn* ButtonDeleteChild;
     TVelkColorBitBtn* ButtonGotoChild;
+
+    std::array<TLinkPage, 2> LinkPages{}; // the person's, the partnership's
+    QMenu* MenuDateEdit = nullptr;
+    QLineEdit* DateMenuField = nullptr; // the date field the menu was opened on
+    TDropTargets* Drops = nullptr;
 
     TTreeWatch Watch; // tells of the records that go
 };

@@ -31,10 +31,6 @@ const QColor PartnershipsLabelColor(0x9D, 0x00, 0x00);
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
 }
-
-std::string FirstLine(const TNote& Note) {
-    return Note.Text.empty() ? std::string() : Note.Text.front();
-}
 } // namespace
 
 void TIndiForm::ShowFamilyLinks() {
@@ -103,24 +99,15 @@ void TIndiForm::ShowMarriage() {
 
 // The partnership's events, then its notes and media followed by those of its events.
 void TIndiForm::FillMarriageLists(const TFamily& Family) {
-    for (QListWidget* list : {MarriageEvents, MarriageNotes, MarriageDocuments}) {
-        const QSignalBlocker quiet(list);
-        list->clear();
+    {
+        const QSignalBlocker quiet(MarriageEvents);
+        MarriageEvents->clear();
     }
     for (TEvent* e : Family.events)
         AddLine(MarriageEvents, e->GetDescription(), e);
     MarriageEditEvent->setEnabled(false);
     MarriageDeleteEvent->setEnabled(false);
-    for (TNote* n : Family.notes)
-        AddLine(MarriageNotes, FirstLine(*n), n);
-    for (const TEvent* e : Family.events)
-        for (TNote* n : e->notes)
-            AddLine(MarriageNotes, GetText(8201) + " " + e->GetDescription() + ": " + FirstLine(*n), n);
-    for (TMultimedia* m : Family.multimedias)
-        AddLine(MarriageDocuments, m->Title, m);
-    for (const TEvent* e : Family.events)
-        for (TMultimedia* m : e->multimedias)
-            AddLine(MarriageDocuments, GetText(9100 + e->EventKind) + ": " + m->Title, m);
+    FillLinkLists(1);
 }
 
 void TIndiForm::FillChildren() {

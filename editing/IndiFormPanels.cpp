@@ -378,6 +378,7 @@ void TIndiForm::BuildChildrenPane(QWidget* Pane) {
     row->addWidget(Children, 1);
     auto* check = CaptionButton(Pane, "VelkColorBitBtn1", 0, "Check");
     check->hide();
+    connect(check, &QPushButton::clicked, this, &TIndiForm::VelkColorBitBtn1Click);
     ButtonAddChild = GlyphButton(Pane, "ButtonAddChild", 3250, TIndiGlyph::Add);
     ButtonDeleteChild = GlyphButton(Pane, "ButtonDeleteChild", 3252, TIndiGlyph::Delete);
     ButtonGotoChild = GlyphButton(Pane, "ButtonGotoChild", 3251, TIndiGlyph::Goto);
@@ -408,15 +409,9 @@ void TIndiForm::BuildWindow() {
     for (QWidget* pane : panes)
         column->addWidget(pane);
     ConnectFamilyPanes();
-    // The notes and media lists and the call-name button come with their
-    // operations; until then they stay empty or disabled.
-    for (QWidget* later :
-         {static_cast<QWidget*>(IndiNotes->parentWidget()),
-          static_cast<QWidget*>(IndiDocuments->parentWidget()), static_cast<QWidget*>(ButtonUnderlineName)})
-        later->setEnabled(false);
-    for (const char* later : {"MarriageAddNote", "MarriageEditNote", "MarriageDeleteNote",
-                              "MarriageAddMultimedia", "MarriageEditMedia", "MarriageDeleteMultimedia"})
-        findChild<QWidget*>(later)->setEnabled(false);
+    ConnectLinkPages();
+    SetUpDrops();
+    SetUpEditingAids();
     setFixedWidth(700);
     setFixedHeight(sizeHint().height());
 }

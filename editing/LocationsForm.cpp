@@ -11,6 +11,7 @@
 #include "editing/EditSourcePages.h"
 #include "editing/IndiForm.h"
 #include "editing/ChildWindows.h"
+#include "editing/RecordDrag.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
 #include "shell/Translate.h"
@@ -38,7 +39,11 @@ TDragSourceListBox::TDragSourceListBox(TDragSourceTag Tag, QWidget* Parent) : QL
 }
 
 QMimeData* TDragSourceListBox::mimeData(const QList<QListWidgetItem*>& Items) const {
-    return Items.isEmpty() ? nullptr : NewDragSourceMimeData(Tag, Items.first()->text());
+    if (Items.isEmpty())
+        return nullptr;
+    if (Tag == TDragSourceTag::Place)
+        return NewDragSourceMimeData(Tag, Items.first()->text());
+    return NewRecordMimeData(Tag, ItemRecord<TRecord>(Items.first()), Items.first()->text());
 }
 
 TLocationsForm::TLocationsForm(QWidget* Parent)

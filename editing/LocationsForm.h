@@ -15,7 +15,8 @@ class TIndividual;
 class TVelkColorBitBtn;
 
 // A list box whose entries can be dragged to other windows, which read what
-// an entry is from the tag the drag carries.
+// an entry is from the tag the drag carries: a place by its name, a note or
+// medium as the record the line stands for.
 class TDragSourceListBox : public QListWidget {
     Q_OBJECT
 public:

@@ -143,3 +143,19 @@ bool TIndividual::HasAncestor(const TIndividual* Target, const std::atomic<bool>
 int TIndividual::EstimateBirthYear(const std::atomic<bool>* Cancel) const {
     return TAncestryWalk(Cancel).EstimateBirthYear(*this);
 }
+
+namespace {
+// The date of the first event of the first kind whose first event has a year;
+// an empty date when none has.
+TDate FirstDateWithYear(const TEvents& Events, std::initializer_list<TEventKind> Kinds) {
+    for (TEventKind kind : Kinds)
+        if (const TEvent* e = Events.FindFirst(kind); e && e->date.Dates[0].Year != 0)
+            return e->date;
+    return {};
+}
+} // namespace
+
+std::pair<TDate, TDate> TIndividual::CalcLifeSpan() const {
+    return {FirstDateWithYear(Events, {EventKind::Birth, EventKind::Christening}),
+            FirstDateWithYear(Events, {EventKind::Death, EventKind::Burial, EventKind::Cremation})};
+}

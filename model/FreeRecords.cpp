@@ -1,5 +1,7 @@
 #include "model/FreeRecords.h"
 
+#include <functional>
+
 #include "model/FamTree.h"
 #include "model/TreeNotice.h"
 
@@ -23,11 +25,66 @@ bool LeavesSpouse(TFamily& Family, const TIndividual* Person) {
         Family.Wife = nullptr;
     return !Family.Husband && !Family.Wife;
 }
+
+// An owner that goes lets go of its notes and media: one use fewer per link.
+void ReleaseLinks(TNotes& Notes, TMultimedias& Media) {
+    for (TNote* n : Notes)
+        --n->RefCount;
+    Notes.Clear();
+    for (TMultimedia* m : Media)
+        --m->RefCount;
+    Media.Clear();
+}
+
+void ReleaseLinks(TEvents& Events) {
+    for (TEvent* e : Events)
+        ReleaseLinks(e->notes, e->multimedias);
+}
+
+using TLinkLists = std::function<void(TNotes*, TMultimedias*)>;
+
+void ForCitations(const TSourceCits& Citations, const TLinkLists& Visit) {
+    for (TSourceCit* c : Citations)
+        Visit(&c->Notes, &c->Multimedias);
+}
+
+void ForEvents(const TEvents& Events, const TLinkLists& Visit) {
+    for (TEvent* e : Events) {
+        Visit(&e->notes, &e->multimedias);
+        ForCitations(e->SourceCits, Visit);
+    }
+}
+
+// Every list of the tree that can link a note or a medium (nothing where an
+// owner can link only notes).
+void ForEveryLinkList(const TFamTree& Tree, const TLinkLists& Visit) {
+    for (TIndividual* p : Tree.INDIviduals) {
+        Visit(&p->Notes, &p->Multimedias);
+        ForEvents(p->Events, Visit);
+        ForCitations(p->SourceCits, Visit);
+    }
+    for (TFamily* f : Tree.FAMilies) {
+        Visit(&f->notes, &f->multimedias);
+        ForEvents(f->events, Visit);
+        ForCitations(f->sourcecits, Visit);
+    }
+    for (TSource* s : Tree.SOURces) {
+        Visit(&s->Notes, &s->Multimedias);
+        Visit(&s->DateNotes, nullptr);
+        ForEvents(s->DataEvents, Visit);
+    }
+    for (TMultimedia* m : Tree.Multimedias)
+        Visit(&m->notes, nullptr);
+    for (TSubmitter* s : Tree.SUBMitters)
+        Visit(&s->Notes, nullptr);
+}
 } // namespace
 
 void FreeRecord(TRecord* Record) {
     NotifyTreeChanging();
     NotifyRecordGoing(*Record);
+    if (auto* event = dynamic_cast<TEvent*>(Record))
+        ReleaseLinks(event->notes, event->multimedias);
     delete Record;
 }
 
@@ -35,6 +92,7 @@ void FreeEvent(TEvents& Owner, TEvent* Event) {
     NotifyTreeChanging();
     NotifyRecordGoing(*Event);
     RemoveEvery(Owner, Event);
+    ReleaseLinks(Event->notes, Event->multimedias);
     delete Event;
 }
 
@@ -46,6 +104,8 @@ void FreeFamily(TFamily* Family) {
             RemoveEvery(person->FAMC, Family);
             RemoveEvery(person->FAMS, Family);
         }
+    ReleaseLinks(Family->notes, Family->multimedias);
+    ReleaseLinks(Family->events);
     delete Family;
 }
 
@@ -65,7 +125,26 @@ void FreeIndividual(TIndividual* Person) {
             while (f->Children.IndexOf(Person) >= 0)
                 f->Children.Remove(Person);
         }
-    Person->Notes.Clear();
-    Person->Multimedias.Clear();
+    ReleaseLinks(Person->Notes, Person->Multimedias);
+    ReleaseLinks(Person->Events);
     delete Person; // with its events
+}
+
+void FreeNote(TNote* Note) {
+    NotifyTreeChanging();
+    NotifyRecordGoing(*Note);
+    if (FamTree)
+        ForEveryLinkList(*FamTree, [Note](TNotes* Notes, TMultimedias*) { RemoveEvery(*Notes, Note); });
+    delete Note;
+}
+
+void FreeMultimedia(TMultimedia* Medium) {
+    NotifyTreeChanging();
+    NotifyRecordGoing(*Medium);
+    if (FamTree)
+        ForEveryLinkList(*FamTree, [Medium](TNotes*, TMultimedias* Media) {
+            if (Media)
+                RemoveEvery(*Media, Medium);
+        });
+    delete Medium;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Records.h"
@@ -64,6 +65,11 @@ public:
     // A birth year from the person's own events or those of partners, children
     // and parents; 0 when nothing can be estimated.
     int EstimateBirthYear(const std::atomic<bool>* Cancel = nullptr) const;
+    // The dates that bound the person's life: the first birth, or the first
+    // christening when the birth has no year; the first death, or the first
+    // burial, then cremation, when the death has no year. Reading them
+    // changes nothing in the tree.
+    std::pair<TDate, TDate> CalcLifeSpan() const;
 
 private:
     friend class TAncestryWalk;

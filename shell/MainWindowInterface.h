@@ -6,6 +6,7 @@
 #include "model/Vocabulary.h"
 
 class QMdiArea;
+class TIndividual;
 class QWidget;
 
 // What the record and chart windows need of the main window, which sits above
@@ -23,6 +24,8 @@ public:
     virtual void SelectIndiInCharts() = 0;
     // Rebuilds every chart (after edits).
     virtual void RedrawCharts() = 0;
+    // Shows the person in the person window: only when that is open, or opening it.
+    virtual void ShowIndi(TIndividual* Indi, bool OpenWindow) {}
     // The open file, empty when none.
     virtual QString CurrentFileName() const = 0;
     // The sex symbols, 31 x 33 pixels: male, female, unknown.
@@ -31,3 +34,8 @@ public:
 
 // The main window while it exists, else nothing.
 inline TMainWindowInterface* MainWindowServices = nullptr;
+
+// The open family tree's file, empty when none; file dialogs open beside it.
+inline QString OpenTreeFile() {
+    return MainWindowServices ? MainWindowServices->CurrentFileName() : QString();
+}

@@ -35,4 +35,11 @@ inline void AddChild(TFamily* Family, TIndividual* Child) {
     Child->FAMC.Add(Family);
 }
 
+// Links a note or medium to an owner's list, counting the use.
+template <class List, class Record> Record* Link(List& Owner, Record* Linked) {
+    Owner.Add(Linked);
+    ++Linked->RefCount;
+    return Linked;
+}
+
 } // namespace TreeBuilding

@@ -9,7 +9,8 @@ const TBuiltinTextGroup* const BuiltinTextGroups[] = {
     &CoreTexts,         &WindowTexts,           &MainWindowTexts, &ProgressTexts,
     &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
     &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts,
-    &EventEditorTexts, &PlacesTexts};
+    &EventEditorTexts, &PlacesTexts, &ChartTexts, &ChartWindowTexts,
+    &LayoutEditorTexts, &ListTexts};
 
 struct TBuiltinTable {
     std::vector<TTextEntry> Entries;

@@ -28,6 +28,10 @@ extern const TBuiltinTextGroup MultimediaEditorTexts;
 extern const TBuiltinTextGroup SubmitterTexts;
 extern const TBuiltinTextGroup EventEditorTexts;
 extern const TBuiltinTextGroup PlacesTexts;
+extern const TBuiltinTextGroup ChartTexts;
+extern const TBuiltinTextGroup ChartWindowTexts;
+extern const TBuiltinTextGroup LayoutEditorTexts;
+extern const TBuiltinTextGroup ListTexts;
 
 // The stored text of Id in the built-in table of Lang, nullopt when it lacks it.
 std::optional<std::string_view> FindBuiltinText(TLanguageId Lang, TTextId Id);

@@ -5,6 +5,15 @@
 namespace {
 
 constexpr TTextEntry GermanEntries[] = {
+    // The date fields' popup menu.
+    {1901, "&Rückgängig"},
+    {1910, "&Ausschneiden"},
+    {1911, "&Kopieren"},
+    {1912, "&Einfügen"},
+    {1913, "&Löschen"},
+    {1914, "Alles &markieren"},
+    {1921, "&Datumseditor"},
+    {1922, "&Detail"},
     {4201, "Geschlecht"},
     {4202, "Rufnamen unterstreichen"},
     {4210, "Vater dieser Person auswählen"},
@@ -26,12 +35,12 @@ constexpr TTextEntry GermanEntries[] = {
     {4260, "Ereignis hinzufügen"},
     {4261, "dieses Ereignis bearbeiten"},
     {4262, "dieses Ereignis löschen"},
-    {4270, "Notiz hinzufügen"},
-    {4271, "diese Notiz bearbeiten"},
+    {4270, "neue Notiz hinzufügen"},
+    {4271, "ausgewählte Notiz bearbeiten"},
     {4272, "ausgewählte Notiz löschen"},
-    {4280, "Medium hinzufügen"},
-    {4281, "dieses Medium bearbeiten"},
-    {4282, "dieses Medium entfernen"},
+    {4280, "neues Medium hinzufügen"},
+    {4281, "ausgewähltes Medium bearbeiten"},
+    {4282, "ausgewähltes Medium löschen"},
     {4290, "Details der Geburt bearbeiten"},
     {4291, "Details der Taufe bearbeiten"},
     {4292, "Details des Todes bearbeiten"},
@@ -71,6 +80,14 @@ constexpr TTextEntry GermanEntries[] = {
 
 // The English table has no hints for the place edits (6051 to 6056).
 constexpr TTextEntry EnglishEntries[] = {
+    {1901, "&Undo"},
+    {1910, "&Cut"},
+    {1911, "C&opy"},
+    {1912, "&Paste"},
+    {1913, "&Delete"},
+    {1914, "&Select All"},
+    {1921, "Date &Editor"},
+    {1922, "&Detail"},
     {4201, "sex"},
     {4202, "underline name by which this person is called"},
     {4210, "select this person's father"},

@@ -123,3 +123,18 @@ TEST_F(AncestryTest, PedigreeCollapseGivesTheSameEstimateAsATree) {
     // me: at least 1852, at most min(1897, 1882) = 1882, so 1867.
     EXPECT_EQ(me->EstimateBirthYear(), 1867);
 }
+
+TEST_F(AncestryTest, TheLifeSpanTakesTheFirstDatesWithAYearAndMarksNothingModified) {
+    TIndividual* me = Person();
+    AddEvent(me->Events, EventKind::Birth, 0, "Berlin"); // no year
+    AddEvent(me->Events, EventKind::Christening, 1901);
+    AddEvent(me->Events, EventKind::Burial, 1970);
+    AddEvent(me->Events, EventKind::Cremation, 1971);
+    FamTree->Modified = false;
+    const auto [birth, death] = me->CalcLifeSpan();
+    EXPECT_EQ(birth.Dates[0].Year, 1901);
+    EXPECT_EQ(death.Dates[0].Year, 1970);
+    EXPECT_FALSE(FamTree->Modified);
+    AddEvent(me->Events, EventKind::Death, 1969);
+    EXPECT_EQ(me->CalcLifeSpan().second.Dates[0].Year, 1969);
+}

@@ -1063,9 +1063,9 @@ private slots:
         QVERIFY(TextOf("MarriageDay").isEmpty());
         QCOMPARE(Lines("MarriageNotes"), QStringList{"Hochzeitsnotiz"});
         QCOMPARE(Lines("MarriageDocuments"), QStringList{"Bild"});
-        // The wedding's note and picture stay in the tree, counted as before.
+        // The wedding's note and picture stay in the tree, less the wedding's link.
         QVERIFY(FamTree->NOTEs.IndexOf(note) >= 0);
-        QCOMPARE(note->RefCount, links);
+        QCOMPARE(note->RefCount, links - 1);
         QVERIFY(FamTree->Multimedias.IndexOf(sound) >= 0);
         QVERIFY(Dialogs::TakeShownTexts().isEmpty());
     }

@@ -430,15 +430,6 @@ private slots:
         QCOMPARE(Lines(events), QStringList({"about 1900: Birth in Berlin", "1925: Occupation Näherin",
                                              "between 1950 and 1960: Death in Hamburg"}));
     }
-
-    void theNotesAndMediaOfLaterWorkStayEmptyAndDisabled() {
-        ShowIndiForm()->SetIndi(Person("@I1@")); // she has a note
-        for (const char* list : {"IndiNotes", "IndiDocuments"}) {
-            QVERIFY2(Find<QListWidget>(list)->count() == 0, list);
-            QVERIFY2(!Find<QListWidget>(list)->isEnabled(), list);
-        }
-        QVERIFY(!Find<QWidget>("ButtonUnderlineName")->isEnabled());
-    }
 };
 
 QTEST_MAIN(IndiFormTest)

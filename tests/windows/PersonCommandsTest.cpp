@@ -163,8 +163,8 @@ private slots:
         FreeIndividual(otto);
         QCOMPARE(FamTree->NOTEs.IndexOf(note), 0);
         QCOMPARE(FamTree->Multimedias.IndexOf(picture), 0);
-        QCOMPARE(note->RefCount, 1);
-        QCOMPARE(picture->RefCount, 1);
+        QCOMPARE(note->RefCount, 0); // the person's links went with it
+        QCOMPARE(picture->RefCount, 0);
         QVERIFY(!RefPerson);
     }
 

@@ -1,0 +1,139 @@
+#include "charts/GraphList.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "charts/BoxDrawing.h"
+#include "charts/ChartLayout.h"
+#include "charts/TextMeasurer.h"
+
+namespace {
+constexpr double HeaderSize = 2.0, FooterSize = 0.7;
+} // namespace
+
+int ListFontSize(double Multiplier) {
+    return static_cast<int>(CurrentLayout.Male.LastNameFont.Font.pointSize() * Multiplier);
+}
+
+QFont ListFont(double Multiplier) {
+    return ScaledFont(CurrentLayout.Male.LastNameFont, Multiplier);
+}
+
+void DrawListText(QPainter& Canvas, const QFont& Font, int X, int Y, const QString& Text) {
+    Canvas.setFont(Font);
+    Canvas.setPen(CurrentLayout.Male.LastNameFont.Color);
+    Canvas.drawText(QPoint(X, Y + QFontMetrics(Font, Canvas.device()).ascent()), Text);
+}
+
+TGraphList::~TGraphList() {
+    TGraphList::Throw();
+}
+
+void TGraphList::Throw() {
+    while (!indilist.empty())
+        DestroyLast();
+    Shown.clear();
+    PageStart.clear();
+    maxlevel = 0;
+}
+
+TIndiRep* TGraphList::Append(std::unique_ptr<TIndiRep> Entry) {
+    if (Entry->indi)
+        ++Shown[Entry->indi];
+    indilist.push_back(std::move(Entry));
+    return indilist.back().get();
+}
+
+void TGraphList::DestroyLast() {
+    if (const TIndividual* indi = indilist.back()->indi)
+        if (auto it = Shown.find(indi); it != Shown.end() && --it->second == 0)
+            Shown.erase(it);
+    indilist.pop_back();
+}
+
+int TGraphList::PixelX(double Mm, double Scale) const {
+    return RoundPixels(Mm * Scale * xfactor);
+}
+int TGraphList::PixelY(double Mm, double Scale) const {
+    return RoundPixels(Mm * Scale * yfactor);
+}
+
+void TGraphList::TreeCalcFirst(const QPaintDevice& Device) {
+    headerspace = 10.0;
+    footerspace = 5.0;
+    Line = TTextMeasurer(Device).LineHeight(ListFont(1.0)) / yfactor; // the height of "Xg"
+    const double top = topmargin + headerspace;
+    const double limit = pageheight - bottommargin - footerspace;
+    double y = top;
+    std::int32_t page = 1;
+    PageStart.assign(1, 0);
+    for (std::size_t i = 0; i < indilist.size(); ++i) {
+        TIndiRep& e = *indilist[i];
+        e.x = leftmargin;
+        e.y = y;
+        e.page = page;
+        e.w = printwidth;
+        e.h = Line;
+        CalcSize(e);
+        if (y + e.h > limit) {
+            y = top;
+            ++page;
+            e.y = y;
+            e.page = page;
+            PageStart.push_back(i);
+        }
+        y += e.h;
+    }
+    PageStart.push_back(indilist.size());
+    totalwidth = pagewidth;
+    totalheight = pageheight;
+    pages = page;
+}
+
+std::span<const std::unique_ptr<TIndiRep>> TGraphList::PageEntries(int Page) const {
+    if (Page < 1 || static_cast<std::size_t>(Page) >= PageStart.size())
+        return {};
+    return std::span(indilist).subspan(PageStart[Page - 1], PageStart[Page] - PageStart[Page - 1]);
+}
+
+void TGraphList::Render(QPainter& Canvas, double Scale) {
+    Canvas.save();
+    RenderHeader(Canvas, Scale);
+    RenderFooter(Canvas, Scale);
+    for (const auto& e : PageEntries(currentpage))
+        RenderIndi(*e, Canvas, Scale);
+    Canvas.restore();
+}
+
+void TGraphList::RenderHeader(QPainter& Canvas, double Scale) {
+    const QFont font = ListFont(Scale * HeaderSize);
+    Canvas.setBackgroundMode(Qt::TransparentMode);
+    const QString caption = QString::fromStdString(Caption());
+    const double width = TTextMeasurer(*Canvas.device()).Width(font, caption) / xfactor / Scale;
+    DrawListText(Canvas, font, PixelX((printwidth - width) / 2 + leftmargin, Scale), PixelY(topmargin, Scale),
+                 caption);
+}
+
+void TGraphList::RenderFooter(QPainter& Canvas, double Scale) {
+    const QFont font = ListFont(Scale * FooterSize);
+    Canvas.setBackgroundMode(Qt::TransparentMode);
+    if (pages <= 1)
+        return;
+    const QString text = QStringLiteral("%1 / %2").arg(currentpage).arg(pages);
+    DrawListText(Canvas, font, PixelX(leftmargin, Scale),
+                 PixelY(pageheight - bottommargin, Scale) - TTextMeasurer(*Canvas.device()).LineHeight(font),
+                 text);
+}
+
+void TGraphList::SelectIndi(TIndividual* Indi, double) {
+    if (selectedindi != Indi)
+        selectedindi = Indi;
+}
+
+TIndividual* TGraphList::WhoIsAt(int Page, double X, double Y) const {
+    for (const auto& e : PageEntries(Page))
+        if (e->x < X && X < e->x + e->w && e->y < Y && Y < e->y + e->h)
+            return e->indi;
+    return nullptr;
+}

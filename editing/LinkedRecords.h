@@ -1,0 +1,53 @@
+#pragma once
+
+// Notes and media as the editing windows link them: each link made raises
+// the record's use count (RefCount), each link removed lowers it.
+
+#include <string>
+
+#include "model/FamTree.h"
+#include "model/FreeRecords.h"
+
+inline std::string FirstLine(const TNote& Note) {
+    return Note.Text.empty() ? std::string() : Note.Text.front();
+}
+
+// A new note or medium ("NEW") for an editor. Making it marks nothing
+// modified: it joins the tree's changes only once it is linked or kept.
+template <class T> T* NewUnmarked() {
+    const bool was = FamTree && FamTree->Modified;
+    T* record = new T("NEW");
+    if (FamTree)
+        FamTree->Modified = was;
+    return record;
+}
+
+// Frees a record NewUnmarked made and the user dropped again.
+inline void FreeUnmarked(TRecord* Record) {
+    const bool was = FamTree && FamTree->Modified;
+    FreeRecord(Record);
+    if (FamTree)
+        FamTree->Modified = was;
+}
+
+// Links Record to Owner once; false when Owner already links it.
+template <class List, class T> bool LinkOnce(List& Owner, T* Record) {
+    if (Owner.IndexOf(Record) >= 0)
+        return false;
+    Owner.Add(Record);
+    ++Record->RefCount;
+    SetModified();
+    return true;
+}
+
+// Takes every link of Owner to Record away; the number of links removed.
+template <class List, class T> int Unlink(List& Owner, T* Record) {
+    int removed = 0;
+    while (Owner.Remove(Record) >= 0) {
+        --Record->RefCount;
+        ++removed;
+    }
+    if (removed > 0)
+        SetModified();
+    return removed;
+}

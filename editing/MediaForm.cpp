@@ -1,0 +1,71 @@
+#include "editing/MediaForm.h"
+
+#include "editing/EditEvent.h"
+#include "editing/EditMultimedia.h"
+#include "editing/LinkedRecords.h"
+#include "model/FamTree.h"
+#include "model/FreeRecords.h"
+
+TMediaForm* MediaForm = nullptr;
+
+TMediaForm::TMediaForm(QWidget* Parent)
+    : TLinkedRecordsForm({.Name = "MediaForm",
+                          .LabelName = "LabelMedia",
+                          .TextId = 5300,
+                          .Tag = TDragSourceTag::Medium,
+                          .EditName = "ButtonEditMedia",
+                          .AddName = "ButtonAddMedia",
+                          .DeleteName = "ButtonDeleteMedia",
+                          .EditTag = 3281,
+                          .AddTag = 3280,
+                          .DeleteTag = 3282},
+                         Parent) {}
+
+TMediaForm::~TMediaForm() {
+    if (MediaForm == this)
+        MediaForm = nullptr;
+}
+
+TLinkedUses TMediaForm::CollectUses() const {
+    return CollectMediumUses(*FamTree, EditMultimediaForm ? EditMultimediaForm->WorkingMedium() : nullptr);
+}
+
+QString TMediaForm::EntryText(const TRecord& Record) const {
+    return QString::fromStdString(static_cast<const TMultimedia&>(Record).Title);
+}
+
+bool TMediaForm::EditRecord(TRecord* Record) {
+    return EditMultimediaForm && EditMultimediaForm->Execute(static_cast<TMultimedia*>(Record), {},
+                                                             palette().window().color()) == 1;
+}
+
+TRecord* TMediaForm::NewRecord() {
+    TMultimedia* medium = NewUnmarked<TMultimedia>();
+    if (EditMultimediaForm &&
+        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1)
+        return medium;
+    FreeUnmarked(medium);
+    return nullptr;
+}
+
+void TMediaForm::FreeLinked(TRecord* Record) {
+    FreeMultimedia(static_cast<TMultimedia*>(Record));
+}
+
+void TMediaForm::RefillEventEditor() const {
+    if (EditEventForm)
+        EditEventForm->FillMedia();
+}
+
+TMediaForm* ShowMediaForm() {
+    const bool isNew = !MediaForm;
+    if (isNew)
+        MediaForm = new TMediaForm;
+    ShowLinkedRecordsForm(MediaForm, isNew);
+    return MediaForm;
+}
+
+void RefreshMediaWindow() {
+    if (MediaForm)
+        MediaForm->RefreshList();
+}

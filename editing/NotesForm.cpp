@@ -1,0 +1,71 @@
+#include "editing/NotesForm.h"
+
+#include "editing/EditEvent.h"
+#include "editing/EditNote.h"
+#include "editing/LinkedRecords.h"
+#include "model/FamTree.h"
+#include "model/FreeRecords.h"
+
+TNotesForm* NotesForm = nullptr;
+
+TNotesForm::TNotesForm(QWidget* Parent)
+    : TLinkedRecordsForm({.Name = "NotesForm",
+                          .LabelName = "LabelNotes",
+                          .TextId = 5200,
+                          .Tag = TDragSourceTag::Note,
+                          .EditName = "ButtonEditNote",
+                          .AddName = "ButtonAddNote",
+                          .DeleteName = "ButtonDeleteNote",
+                          .EditTag = 3271,
+                          .AddTag = 3270,
+                          .DeleteTag = 3272},
+                         Parent) {}
+
+TNotesForm::~TNotesForm() {
+    if (NotesForm == this)
+        NotesForm = nullptr;
+}
+
+TLinkedUses TNotesForm::CollectUses() const {
+    return CollectNoteUses(*FamTree);
+}
+
+QString TNotesForm::EntryText(const TRecord& Record) const {
+    return QString::fromStdString(FirstLine(static_cast<const TNote&>(Record)));
+}
+
+bool TNotesForm::EditRecord(TRecord* Record) {
+    auto* note = static_cast<TNote*>(Record);
+    return EditNoteForm && EditNoteForm->Execute(note, {}, palette().window().color()) == 1 &&
+           !note->Text.empty();
+}
+
+TRecord* TNotesForm::NewRecord() {
+    TNote* note = NewUnmarked<TNote>();
+    if (EditRecord(note))
+        return note;
+    FreeUnmarked(note);
+    return nullptr;
+}
+
+void TNotesForm::FreeLinked(TRecord* Record) {
+    FreeNote(static_cast<TNote*>(Record));
+}
+
+void TNotesForm::RefillEventEditor() const {
+    if (EditEventForm)
+        EditEventForm->FillNotes();
+}
+
+TNotesForm* ShowNotesForm() {
+    const bool isNew = !NotesForm;
+    if (isNew)
+        NotesForm = new TNotesForm;
+    ShowLinkedRecordsForm(NotesForm, isNew);
+    return NotesForm;
+}
+
+void RefreshNotesWindow() {
+    if (NotesForm)
+        NotesForm->RefreshList();
+}

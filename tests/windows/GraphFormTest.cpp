@@ -1,0 +1,428 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ChartTestSupport.h"
+#include "charts/BoxDrawing.h"
+#include "charts/ChartTexts.h"
+#include "charts/GraphForm.h"
+#include "charts/PrintLayoutForm.h"
+#include "controls/ColorBitBtn.h"
+#include "model/IndiRep.h"
+#include "platform/Dialogs.h"
+#include "texts/LanguageTexts.h"
+
+using namespace ChartTest;
+
+namespace {
+TPageValues A4(double Margin) {
+    return {Margin, Margin, Margin, Margin, 210, 297, 210 - 2 * Margin, 297 - 2 * Margin};
+}
+
+// The pages of a PDF file as pictures, by poppler's pdftoppm; empty when it cannot run.
+QList<QImage> PdfPages(const QString& File, const QString& Folder) {
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "40", "-png", File, Folder + "/page"});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    QStringList names = QDir(Folder).entryList({"page*.png"}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        pages << QImage(QDir(Folder).filePath(name)).convertToFormat(QImage::Format_RGB32);
+    return pages;
+}
+
+bool HasInk(const QImage& Image) {
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            if (qGray(Image.pixel(x, y)) < 240)
+                return true;
+    return false;
+}
+} // namespace
+
+// The chart window with its page setup, tiling and printing, on the PDF printer.
+class GraphFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TPrintLayoutForm> PageSetup;
+    QTemporaryDir Files;
+
+    // A chart of 3 x 2 sheets: a line of 30 fathers above Hans, and Hans with 18 wives.
+    TIndividual* WideAndTall() {
+        TIndividual* hans = Person("Hans", "M");
+        TIndividual* child = hans;
+        for (int g = 0; g < 30; ++g) {
+            TIndividual* father = Person("Vater" + std::to_string(g), "M");
+            Family(father, nullptr, {child});
+            child = father;
+        }
+        for (int w = 0; w < 18; ++w)
+            Family(hans, Person("Frau" + std::to_string(w), "F"));
+        return hans;
+    }
+
+    std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
+        auto form = std::make_unique<TGraphForm>();
+        form->StartIndi = Start;
+        form->resize(500, 400);
+        form->CreateOutput(Kind);
+        form->show();
+        return form;
+    }
+
+    // The printed files stay in the temporary folder (or in TIRU_GRAB_DIR) to be looked at.
+    QString Folder() const { return qEnvironmentVariable("TIRU_GRAB_DIR", Files.path()); }
+    QString PdfFile(const QString& Name) const { return QDir(Folder()).filePath(Name + ".pdf"); }
+
+    // Prints Job into a PDF file and gives its pages as pictures.
+    QList<QImage> Printed(TGraphForm& Form, const TPrintJob& Job, const QString& Name) {
+        QPrinter& printer = PageSetup->Printer();
+        printer.setOutputFileName(PdfFile(Name));
+        Form.Print(printer, Job);
+        QDir(Folder()).mkdir(Name);
+        return PdfPages(PdfFile(Name), QDir(Folder()).filePath(Name));
+    }
+
+private slots:
+    void initTestCase() {
+        PageSetup = std::make_unique<TPrintLayoutForm>();
+        QVERIFY(PageSetup->PrintsToPdf());
+    }
+    void cleanupTestCase() { PageSetup.reset(); }
+
+    void init() {
+        SetLanguage(LanguageEnglish);
+        SetFamTree(std::make_unique<TFamTree>());
+        UsePlainLayout();
+        for (QLineEdit* e : {PageSetup->TopMarginMM, PageSetup->LeftMarginMM, PageSetup->RightMarginMM,
+                             PageSetup->BottomMarginMM})
+            e->setText("10");
+        QVERIFY(PageSetup->Check(false));
+        Dialogs::TakeShownTexts();
+    }
+    void cleanup() { SetFamTree(nullptr); }
+
+    // Paper 210 x 297 mm, margins of 10 mm: a step of 185 mm across, 272 mm down.
+    void sheetsOverlapByFiveMillimetres_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("down");
+        QTest::addColumn<double>("tiledWidth");
+        QTest::newRow("smaller than the paper") << 100.0 << 100.0 << 10.0 << 1 << 1 << 210.0;
+        QTest::newRow("as wide as the paper") << 210.0 << 100.0 << 10.0 << 1 << 1 << 210.0;
+        QTest::newRow("400 mm wide") << 400.0 << 100.0 << 10.0 << 3 << 1 << 580.0;
+        QTest::newRow("past two sheets") << 395.01 << 570.0 << 10.0 << 3 << 3 << 580.0;
+        QTest::newRow("tiny print area") << 20.0 << 20.0 << 104.0 << 1 << 1 << 210.0;
+        QTest::newRow("no print area across") << 500.0 << 500.0 << 105.0 << 1 << 4 << 210.0;
+    }
+    void sheetsOverlapByFiveMillimetres() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(double, margin);
+        QFETCH(int, across);
+        QFETCH(int, down);
+        QFETCH(double, tiledWidth);
+        const TTiling t(width, height, A4(margin));
+        QVERIFY(t.IsTiled);
+        QCOMPARE(t.PagesAcross, across);
+        QCOMPARE(t.PagesDown, down);
+        QCOMPARE(t.TiledWidth, tiledWidth);
+        if (across == 3) {
+            QCOMPARE(t.PageLeft(1), 10.0);
+            QCOMPARE(t.PageLeft(2), 195.0);
+            QCOMPARE(t.PageLeft(3), 380.0);
+            QCOMPARE(t.PageLeft(4), 10.0);
+            QCOMPARE(t.PageTop(4), 282.0);
+        }
+    }
+
+    void aListAsLargeAsThePaperIsNotTiled() {
+        const TTiling t(210, 297, A4(10));
+        QVERIFY(!t.IsTiled);
+        QCOMPARE(t.PageLeft(3), 10.0);
+        QCOMPARE(t.PageTop(3), 10.0);
+    }
+
+    void thePageSetupMeasuresThePdfPrinter() {
+        PageSetup->FormShow();
+        QCOMPARE(PageSetup->MinLeft, 0.0);
+        QVERIFY(qAbs(PageSetup->PaperWidth - 210) < 0.1);
+        QVERIFY(qAbs(PageSetup->PaperHeight - 297) < 0.1);
+        QCOMPARE(PageSetup->LeftMargin, 10.0);
+        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.1);
+        QCOMPARE(PageSetup->PaperSize->text(), QString("210 x 297 mm"));
+        QCOMPARE(PageSetup->PrintSize->text(), QString("190 x 277 mm"));
+        QCOMPARE(PageSetup->NoPrinterNote->text(), QString::fromStdString(GetText(TextNoPrinter)));
+        PageSetup->hide();
+    }
+
+    void thePageSetupSpeaksTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("de") << int(LanguageGerman) << "Seite einrichten";
+        QTest::newRow("en") << int(LanguageEnglish) << "Page Setup";
+    }
+    void thePageSetupSpeaksTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        SetLanguage(static_cast<TLanguageId>(language));
+        PageSetup->show();
+        QCOMPARE(PageSetup->windowTitle(), caption);
+        QCOMPARE(PageSetup->PrinterName->text(), QString("PDF"));
+        QCOMPARE(PageSetup->SetMinMargins->text(), QString::fromStdString(GetText(3148)));
+        QCOMPARE(PageSetup->ButtonPrinterSetup->text(), QString::fromStdString(GetText(3011)));
+        QVERIFY(PageSetup->NoPrinterNote->isVisible());
+        QVERIFY(PageSetup->grab().save(
+            QDir(Folder()).filePath(QString("page-setup-%1.png").arg(QTest::currentDataTag()))));
+        PageSetup->hide();
+    }
+
+    void aMarginThatIsNoNumberChangesNothing() {
+        PageSetup->RightMarginMM->setText("12");
+        PageSetup->TopMarginMM->setText("abc");
+        Dialogs::SetNextAnswer(true);
+        QVERIFY(!PageSetup->Check());
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{"'abc' is not a valid floating point value"});
+        QCOMPARE(PageSetup->RightMargin, 10.0);
+        QCOMPARE(PageSetup->TopMargin, 10.0);
+        QCOMPARE(PageSetup->TopMarginMM->text(), QString("abc"));
+    }
+
+    void marginsThatLeaveLessThanTenMillimetresAreRefused() {
+        PageSetup->LeftMarginMM->setText("100");
+        PageSetup->RightMarginMM->setText("101");
+        Dialogs::SetNextAnswer(true);
+        QVERIFY(!PageSetup->Check());
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString::fromStdString(GetText(TextMarginsTooWide))});
+        QCOMPARE(PageSetup->LeftMargin, 10.0);
+        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.1);
+        PageSetup->RightMarginMM->setText("100");
+        QVERIFY(PageSetup->Check());
+        QVERIFY(qAbs(PageSetup->PrintWidth - 10) < 0.1);
+    }
+
+    void theLeastMarginsOfThePdfPrinterAreNone() {
+        PageSetup->SetMinMarginsClick();
+        QCOMPARE(PageSetup->LeftMarginMM->text(), QString("0"));
+        QCOMPARE(PageSetup->TopMargin, 0.0);
+        QVERIFY(qAbs(PageSetup->PrintHeight - 297) < 0.1);
+    }
+
+    void aSmallChartIsOneSheet() {
+        auto form = Open(Person("Hans", "M"), 1);
+        QCOMPARE(form->windowTitle(), QString("Ancestors of Berg, Hans"));
+        QCOMPARE(form->PageCount(), 1);
+        for (TVelkColorBitBtn* b :
+             {form->ButtonFirstPage, form->ButtonPrevPage, form->ButtonNextPage, form->ButtonLastPage})
+            QVERIFY(!b->isEnabled());
+        QCOMPARE(form->EditPage->text(), QString("1"));
+    }
+
+    void aTiledChartPagesThroughItsSheets() {
+        auto form = Open(WideAndTall(), 3);
+        QCOMPARE(form->Tiling().PagesAcross, 3);
+        QCOMPARE(form->Tiling().PagesDown, 2);
+        QCOMPARE(form->PageCount(), 6);
+        for (int i = 0; i < 7; ++i)
+            form->NextPageClick();
+        QCOMPARE(form->CurrentPage, 6);
+        QVERIFY(!form->ButtonNextPage->isEnabled());
+        form->EditPage->setText("99");
+        form->EditPageExit();
+        QCOMPARE(form->CurrentPage, 6);
+        form->EditPage->setText("-2");
+        form->EditPageExit();
+        QCOMPARE(form->CurrentPage, 1);
+        form->EditPage->setText("drei");
+        form->EditPageExit();
+        QCOMPARE(form->CurrentPage, 1);
+        QCOMPARE(form->EditPage->text(), QString("drei"));
+        form->ButtonLastPageClick();
+        QCOMPARE(form->CurrentPage, 6);
+        form->Rebuild();
+        QCOMPARE(form->CurrentPage, 6);
+    }
+
+    // What the build left out is told once, when the chart opens.
+    void aChartThatLeavesGenerationsOutSaysSo() {
+        TIndividual* start = Person("Hans", "M");
+        TIndividual* child = start;
+        for (int g = 0; g < 120; ++g) {
+            TIndividual* father = Person("Vater", "M");
+            Family(father, nullptr, {child});
+            child = father;
+        }
+        Dialogs::SetNextAnswer(true);
+        auto form = Open(start, 1);
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString::fromStdString(GetText(TextGenerationsCut))});
+        form->Rebuild();
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
+        auto small = Open(Person("Karl", "M"), 1);
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
+    }
+
+    void zoomStepsStopAtTheirLimits() {
+        auto form = Open(Person("Hans", "M"), 1);
+        const double in[] = {1.414, 1.999396, 2.827146, 3.997584, 5.652584, 7.992754, 10.0};
+        for (double z : in) {
+            form->ZoomInClick();
+            QVERIFY2(qAbs(form->Zoom - z) < 1e-6, qPrintable(QString::number(form->Zoom)));
+        }
+        form->Zoom = 1.0;
+        const double out[] = {0.707214, 0.500151, 0.353714, 0.250151, 0.17691, 0.125113, 0.1};
+        for (double z : out) {
+            form->ZoomOutClick();
+            QVERIFY2(qAbs(form->Zoom - z) < 1e-5, qPrintable(QString::number(form->Zoom)));
+        }
+    }
+
+    void zoomToFitIsNeverZeroOrLess() {
+        auto form = Open(WideAndTall(), 1);
+        form->ZoomFitClick();
+        QVERIFY(form->Zoom > 0);
+        form->ScrollBox->resize(3, 3);
+        form->ZoomFitClick();
+        QVERIFY(form->Zoom > 0);
+    }
+
+    // A large chart at zoom 10 scrolls over a paint box that exists only as a size.
+    void aLargeChartAtZoomTenPaintsOnlyTheView() {
+        TIndividual* root = Person("Root", "M");
+        std::vector<TIndividual*> parents = {root};
+        for (int g = 0; g < 8; ++g) {
+            std::vector<TIndividual*> next;
+            for (TIndividual* p : parents) {
+                TFamily* f = Family(p, Person("Frau", "F"));
+                for (int c = 0; c < 3; ++c) {
+                    TIndividual* k = Person("Sohn", "M");
+                    AddChild(f, k);
+                    next.push_back(k);
+                }
+            }
+            parents = next;
+            if (parents.size() > 5000)
+                break;
+        }
+        auto form = Open(root, 2);
+        QVERIFY(form->Output && static_cast<TGraphTree&>(*form->Output).BoxCount() > 10000);
+        form->Zoom = 9.0;
+        form->ZoomInClick();
+        QCOMPARE(form->Zoom, 10.0);
+        QVERIFY(form->ScrollBox->PaintBoxSize().width() > 1000000);
+        QVERIFY(form->ScrollBox->viewport()->width() < 1000);
+        form->ScrollBox->ScrollTo(QPoint(500000, 100));
+        const QImage view = form->ScrollBox->viewport()->grab().toImage();
+        QVERIFY(!view.isNull());
+    }
+
+    // Pressing and releasing after 4 pixels selects; after 5 the chart pans.
+    void aClickSelectsAndADragPans_data() {
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("4 pixels") << 4 << int(Qt::LeftButton) << true;
+        QTest::newRow("5 pixels") << 5 << int(Qt::LeftButton) << false;
+        QTest::newRow("right button") << 20 << int(Qt::RightButton) << true;
+    }
+    void aClickSelectsAndADragPans() {
+        QFETCH(int, moved);
+        QFETCH(int, button);
+        QFETCH(bool, selects);
+        TIndividual* hans = Person("Hans", "M");
+        auto form = Open(hans, 1);
+        const TIndiRep& box = *static_cast<TGraphTree&>(*form->Output).Row(0)[0];
+        const double f = form->ScreenFactor();
+        const QPoint at(RoundPixels(box.x * f) + 10 + 5, RoundPixels(box.y * f) + 10 + 5);
+        form->ImageMouseDown(at, static_cast<Qt::MouseButton>(button));
+        form->ImageMouseMove(at + QPoint(0, moved));
+        form->PaintBoxMouseUp(at + QPoint(0, moved));
+        QCOMPARE(form->Output->selectedindi, selects ? hans : nullptr);
+        QCOMPARE(form->MouseState, 0);
+    }
+
+    // The window of every box chart and one printed chart, in both languages,
+    // with the default layout and the borders of the printable areas shown.
+    void everyChartWindowAndAPrintedChartAreDrawn_data() {
+        QTest::addColumn<int>("language");
+        for (int language : {LanguageGerman, LanguageEnglish})
+            QTest::newRow(language ? "en" : "de") << language;
+    }
+    void everyChartWindowAndAPrintedChartAreDrawn() {
+        QFETCH(int, language);
+        SetLanguage(static_cast<TLanguageId>(language));
+        LoadLayout(CurrentLayout, "Normal");
+        TIndividual* start = SampleTree();
+        const QString tag = QTest::currentDataTag();
+        for (TChartKind kind = 1; kind <= 4; ++kind) {
+            auto form = Open(start, kind);
+            form->resize(900, 700);
+            form->ShowBordersOnOffClick();
+            form->ZoomFitClick();
+            QApplication::processEvents();
+            const QImage grab = form->grab().toImage();
+            QVERIFY(grab.save(QDir(Folder()).filePath(QString("window-%1-kind%2.png").arg(tag).arg(kind))));
+            if (kind == 3) {
+                const QList<QImage> pages = Printed(*form, {}, "printed-" + tag);
+                if (pages.isEmpty())
+                    QSKIP("pdftoppm is not installed");
+                QCOMPARE(pages.size(), form->PageCount());
+                QVERIFY(HasInk(pages[0]));
+            }
+        }
+    }
+
+    void printingATiledChartGivesItsSheetsRowByRow() {
+        auto form = Open(WideAndTall(), 3);
+        const QList<QImage> pages = Printed(*form, {}, "all");
+        if (pages.isEmpty())
+            QSKIP("pdftoppm is not installed");
+        QCOMPARE(pages.size(), 6);
+        // The line of fathers stands at the left, on sheets 1 and 4; Hans and his
+        // wives fill the bottom row of sheets 4 to 6; sheets 2 and 3 stay empty.
+        const bool ink[] = {true, false, false, true, true, true};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(HasInk(pages[i]), ink[i]);
+        QVERIFY(pages[3] != pages[4] && pages[4] != pages[5]);
+        // Collated copies repeat the range, uncollated ones each sheet.
+        TPrintJob job;
+        job.Range = TPrintJob::PageRange;
+        job.FromPage = 1;
+        job.ToPage = 3;
+        job.Copies = 2;
+        job.Collate = true;
+        const QList<QImage> collated = Printed(*form, job, "collated");
+        QCOMPARE(collated.size(), 6);
+        QCOMPARE(collated[0], pages[0]);
+        QCOMPARE(collated[1], pages[1]);
+        QCOMPARE(collated[3], pages[0]);
+        QCOMPARE(collated[4], pages[1]);
+        job.Collate = false;
+        const QList<QImage> uncollated = Printed(*form, job, "uncollated");
+        QCOMPARE(uncollated.size(), 6);
+        QCOMPARE(uncollated[1], pages[0]);
+        QCOMPARE(uncollated[2], pages[1]);
+        QVERIFY(uncollated[2] != uncollated[1]);
+        // The selection is the sheet of the page edit; a range past the count is cut.
+        form->CurrentPage = 5;
+        TPrintJob selection;
+        selection.Range = TPrintJob::Selection;
+        const QList<QImage> one = Printed(*form, selection, "selection");
+        QCOMPARE(one.size(), 1);
+        QCOMPARE(one[0], pages[4]);
+        TPrintJob beyond;
+        beyond.Range = TPrintJob::PageRange;
+        beyond.FromPage = 5;
+        beyond.ToPage = 9;
+        QCOMPARE(Printed(*form, beyond, "beyond").size(), 2);
+    }
+};
+
+QTEST_MAIN(GraphFormTest)
+#include "GraphFormTest.moc"
