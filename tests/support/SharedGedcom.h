@@ -6,22 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string_view>
-
-// The folder: TIRU_SHARED_GEDCOM from the environment when set, else the one
-// the build was configured with.
-inline std::filesystem::path SharedGedcomFolder() {
-    if (const char* folder = std::getenv("TIRU_SHARED_GEDCOM"); folder && *folder)
-        return folder;
-    return TIRU_SHARED_GEDCOM;
-}
-
-inline bool RunningInCi() {
-    const char* ci = std::getenv("CI");
-    return ci && std::string_view(ci) == "true";
-}
+#include "support/SharedGedcomFolder.h"
 
 // Declares Path as the shared file (or folder) Name, or ends the test when it
 // is not there: a skip outside CI, a failure in CI.

@@ -6,6 +6,7 @@
 #include "charts/AncList.h"
 #include "charts/IndiList.h"
 #include "gedcom/GedcomReader.h"
+#include "support/SharedGedcomFolder.h"
 #include "texts/LanguageTexts.h"
 
 using namespace ListTest;
@@ -43,10 +44,10 @@ private slots:
 
     void everyListOfEveryFileEnds_data() {
         QTest::addColumn<QString>("file");
-        const QDir dir(TIRU_SHARED_GEDCOM);
+        const QDir dir(QString::fromStdString(SharedGedcomFolder().string()));
         if (!dir.exists()) {
-            if (qEnvironmentVariable("CI") == "true")
-                QFAIL("the shared GEDCOM files are missing");
+            if (RunningInCi())
+                QFAIL("the shared GEDCOM files are missing in CI");
             QSKIP("the shared GEDCOM files are not here");
         }
         for (const QString& sub : {QString("."), QString("malformed")})
@@ -56,7 +57,7 @@ private slots:
     void everyListOfEveryFileEnds() {
         QFETCH(QString, file);
         if (!ReadGedcomFile(file.toStdString()))
-            QSKIP("not a family tree");
+            return; // no family tree, so no lists: the reader's tests cover it
         {
             TIndiList all;
             BuildAndDraw(all);
