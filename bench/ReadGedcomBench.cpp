@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include <sys/resource.h>
+
 #include "TreeGenerator.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
@@ -20,10 +22,19 @@ const std::string& TreeFile(int Persons) {
     return name;
 }
 
+// The peak resident memory of this process so far, in KB.
+double PeakResidentKB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss);
+}
+
 void BM_ReadGedcomFile(benchmark::State& State) {
     const int persons = static_cast<int>(State.range(0));
     const std::string& file = TreeFile(persons);
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(file));
+    // Taken once: the benchmark calls this function again for its measured runs.
+    static const double peakBefore = PeakResidentKB();
     for (auto _ : State) {
         if (!ReadGedcomFile(file))
             State.SkipWithError("cannot read the generated file");
@@ -33,6 +44,9 @@ void BM_ReadGedcomFile(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * persons);
     State.counters["persons"] = FamTree->INDIviduals.Count();
     State.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    // The growth of the peak since before the first load: the file, its text and
+    // the tree at once (the row of the largest tree shows its own).
+    State.counters["KB_per_person"] = (PeakResidentKB() - peakBefore) / persons;
     SetFamTree(nullptr);
 }
 BENCHMARK(BM_ReadGedcomFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

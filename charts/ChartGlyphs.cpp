@@ -74,6 +74,15 @@ void Draw(QPainter& P, TChartGlyph Glyph, bool Enabled) {
     case TChartGlyph::NextPage:
         Arrow(P, blue, Glyph == TChartGlyph::NextPage, false);
         break;
+    case TChartGlyph::Layout: // a couple's boxes, coloured, and the line to their child
+        P.setBrush(c(QColor(170, 200, 255)));
+        P.drawRect(QRectF(0.5, 1.5, 6, 4));
+        P.setBrush(c(QColor(255, 190, 200)));
+        P.drawRect(QRectF(8.5, 1.5, 6, 4));
+        P.drawLine(QPointF(7.5, 5.5), QPointF(7.5, 9.5));
+        P.setBrush(Qt::white);
+        P.drawRect(QRectF(4.5, 9.5, 6, 4));
+        break;
     }
 }
 } // namespace

@@ -14,7 +14,8 @@ enum class TChartGlyph {
     FirstPage,
     PrevPage,
     NextPage,
-    LastPage
+    LastPage,
+    Layout
 };
 
 QPixmap ChartGlyph(TChartGlyph Glyph);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -16,8 +17,10 @@
 #include "charts/ChartCursors.h"
 #include "charts/ChartGlyphs.h"
 #include "charts/IndiList.h"
+#include "charts/LayoutForm.h"
 #include "charts/PrintLayoutForm.h"
 #include "controls/ColorBitBtn.h"
+#include "model/Individual.h"
 #include "platform/Dialogs.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
@@ -111,7 +114,10 @@ TGraphForm::TGraphForm(QWidget* Parent)
       ButtonPrevPage(GlyphButton("ButtonPrevPage", 3144, TChartGlyph::PrevPage)), EditPage(new QLineEdit),
       ButtonNextPage(GlyphButton("ButtonNextPage", 3145, TChartGlyph::NextPage)),
       ButtonLastPage(GlyphButton("ButtonLastPage", 3146, TChartGlyph::LastPage)),
-      ScrollBox(new TChartScrollBox(this)) {
+      ButtonLayout(GlyphButton("ButtonLayout", 3149, TChartGlyph::Layout)),
+      ScrollBox(new TChartScrollBox(this)),
+      Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },
+             .TreeGoing = [this] { DropChart(); }}) {
     setObjectName("GraphForm");
     EditPage->setObjectName("EditPage");
     SetTag(EditPage, 4147);
@@ -124,7 +130,7 @@ TGraphForm::TGraphForm(QWidget* Parent)
     row->setSpacing(1);
     for (QWidget* w : std::initializer_list<QWidget*>{ButtonPrintSetup, StartPrint, ZoomIn, ZoomOut, ZoomFit,
                                                       ShowBordersOnOff, ButtonFirstPage, ButtonPrevPage,
-                                                      EditPage, ButtonNextPage, ButtonLastPage})
+                                                      EditPage, ButtonNextPage, ButtonLastPage, ButtonLayout})
         row->addWidget(w);
     row->addStretch(1);
     auto* column = new QVBoxLayout(this);
@@ -145,6 +151,7 @@ TGraphForm::TGraphForm(QWidget* Parent)
     connect(ButtonNextPage, &QPushButton::clicked, this, &TGraphForm::NextPageClick);
     connect(ButtonLastPage, &QPushButton::clicked, this, &TGraphForm::ButtonLastPageClick);
     connect(EditPage, &QLineEdit::editingFinished, this, &TGraphForm::EditPageExit);
+    connect(ButtonLayout, &QPushButton::clicked, this, &TGraphForm::Layout1Click);
 }
 
 TGraphForm::~TGraphForm() = default;
@@ -159,6 +166,22 @@ void TGraphForm::closeEvent(QCloseEvent* Event) {
     if (Output)
         Output->Throw(); // no box outlives the window
     Event->accept();
+}
+
+void TGraphForm::RecordGoing(const TRecord& Record) {
+    const auto* person = dynamic_cast<const TIndividual*>(&Record);
+    if (person && (person == StartIndi || !person->Reps.empty()))
+        DropChart();
+}
+
+void TGraphForm::DropChart() {
+    if (Output)
+        Output->Throw();
+    StartIndi = nullptr;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 void TGraphForm::customEvent(QEvent* Event) {
@@ -380,6 +403,15 @@ void TGraphForm::EditPageExit() {
     CurrentPage = n;
     UpdatePageControls();
     ScrollBox->viewport()->update();
+}
+
+// The editor's own window; its OK rebuilds every chart.
+void TGraphForm::Layout1Click() {
+    if (!LayoutForm)
+        return;
+    LayoutForm->show();
+    LayoutForm->raise();
+    LayoutForm->activateWindow();
 }
 
 void TGraphForm::Seiteeinrichten1Click() {

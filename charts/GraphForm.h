@@ -6,6 +6,7 @@
 
 #include "charts/ChartTiling.h"
 #include "charts/GraphOutput.h"
+#include "model/TreeNotice.h"
 
 class QLineEdit;
 class QPainter;
@@ -84,6 +85,7 @@ public:
     QLineEdit* EditPage;
     TVelkColorBitBtn* ButtonNextPage;
     TVelkColorBitBtn* ButtonLastPage;
+    TVelkColorBitBtn* ButtonLayout;
     TChartScrollBox* ScrollBox;
 
     // Makes the generator of the kind and builds the chart.
@@ -112,6 +114,8 @@ public:
     void ButtonLastPageClick();
     void EditPageExit();
     void Seiteeinrichten1Click();
+    // Shows the layout editor without waiting for it.
+    void Layout1Click();
     void StartPrintClick();
     // Prints the sheets of Job on Printer, laid out anew for it.
     void Print(QPrinter& Printer, const TPrintJob& Job);
@@ -135,4 +139,10 @@ private:
     void SetPaintBoxSize();
     void SetZoom(double NewZoom);
     void CopyPageValues();
+    // A person with boxes in the charts, or the start person, goes: the boxes
+    // go at once and the window closes.
+    void RecordGoing(const TRecord& Record);
+    void DropChart();
+
+    TTreeWatch Watch;
 };

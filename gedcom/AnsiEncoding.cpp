@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "gedcom/Utf8.h"
 #include "texts/Windows1252.h"
 
 namespace {
@@ -54,20 +55,6 @@ int ByteOf(char32_t C) {
         if (Range[i] == C)
             return static_cast<int>(0x80 + i);
     return NoByte;
-}
-
-// The position of the first byte from Pos on that is not ASCII, or the size.
-// Whole files pass through here, so it tests eight bytes at a time.
-std::size_t SkipAscii(std::string_view Text, std::size_t Pos) {
-    for (; Pos + 8 <= Text.size(); Pos += 8) {
-        std::uint64_t Word;
-        std::memcpy(&Word, Text.data() + Pos, 8);
-        if (Word & 0x8080808080808080ull)
-            break;
-    }
-    while (Pos < Text.size() && static_cast<std::uint8_t>(Text[Pos]) < 0x80)
-        ++Pos;
-    return Pos;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "gedcom/LevelStack.h"
 #include "gedcom/RecordReaders.h"
 #include "gedcom/TextEncoding.h"
+#include "gedcom/Utf8.h"
 #include "model/FamTree.h"
 
 namespace {
@@ -143,8 +144,7 @@ void ResolveIdentifiers(TFamTree& Tree) {
 // none) and the choice mattered: the text is more than ASCII.
 void ReportCharacterSet(TGedcomLoad& Load, TGedcomEncoding Encoding, std::string_view Text) {
     const std::string_view declared = DeclaredCharacterSet(Text);
-    if (DeclaresEncoding(declared, Encoding) ||
-        std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (DeclaresEncoding(declared, Encoding) || SkipAscii(Text, 0) == Text.size())
         return;
     Load.Report(Severity::Information, "character set read as", EncodingName(Encoding),
                 declared.empty() ? std::string("(the header names none)")

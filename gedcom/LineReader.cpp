@@ -1,6 +1,7 @@
 #include "gedcom/LineReader.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "gedcom/TextTrim.h"
@@ -9,6 +10,36 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The position of the line end at or after Pos, or the size. Whole files
+// pass through here, so it tests eight bytes at a time for one below 14,
+// where CR and LF are; a tab among them is passed by.
+std::size_t LineEndFrom(std::string_view Data, std::size_t Pos) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, High = 0x8080808080808080ull;
+    for (;;) {
+        for (; Pos + 8 <= Data.size(); Pos += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, Data.data() + Pos, 8);
+            if ((word - Ones * ('\r' + 1)) & ~word & High)
+                break;
+        }
+        while (Pos < Data.size() && static_cast<unsigned char>(Data[Pos]) > '\r')
+            ++Pos;
+        if (Pos == Data.size() || IsLineEnd(Data[Pos]))
+            return Pos;
+        ++Pos;
+    }
+}
+
+// The position of the first character that is neither blank nor tab, or npos.
+// Every line starts with one; the library's search would look each character
+// up in the set of two.
+std::size_t SkipIndent(std::string_view Raw) {
+    std::size_t i = 0;
+    while (i < Raw.size() && (Raw[i] == ' ' || Raw[i] == '\t'))
+        ++i;
+    return i < Raw.size() ? i : std::string_view::npos;
+}
 
 // Levels deeper than this read as this: deep enough for any file, far from overflow.
 constexpr std::int32_t MaxLevel = 1000000;
@@ -25,7 +56,7 @@ int BarPosition(std::uint64_t Percent) {
 // Whether Raw is '<Level> CONC text' or '<Level> CONT text'; Text is what
 // follows the tag and its one blank, trailing blanks kept as written.
 bool ContinuationLine(std::string_view Raw, std::int32_t Level, bool& Cont, std::string_view& Text) {
-    std::size_t i = Raw.find_first_not_of(" \t");
+    std::size_t i = SkipIndent(Raw);
     if (i == std::string_view::npos || !IsDigit(Raw[i]))
         return false;
     std::int32_t level = 0;
@@ -51,12 +82,17 @@ TGedcomLineReader::TGedcomLineReader(std::string_view Text, bool Utf16Ends, TImp
     : Data(Text), Utf16(Utf16Ends), EndReached(Text.empty()), ErrorReport(Report), Progress(Progress) {}
 
 std::string_view TGedcomLineReader::ReadRawLine() {
+    if (Pos == Peeked.Start) {
+        Pos = Peeked.Next;
+        EndReached = Peeked.EndReached;
+        Peeked.Start = std::string_view::npos;
+        return Peeked.Line;
+    }
     const std::size_t size = Data.size();
     while (Pos < size && IsLineEnd(Data[Pos]))
         ++Pos;
     std::size_t start = Pos;
-    while (Pos < size && !IsLineEnd(Data[Pos]))
-        ++Pos;
+    Pos = LineEndFrom(Data, Pos);
     std::string_view line = Data.substr(start, Pos - start);
     const bool ranToEnd = Pos == size;
     if (!ranToEnd)
@@ -90,7 +126,7 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
         ++Lines;
         std::string_view raw = ReadRawLine();
         ShowProgress();
-        std::size_t p = raw.find_first_not_of(" \t");
+        std::size_t p = SkipIndent(raw);
         if (p == std::string_view::npos) { // empty, or blanks only
             if (!EndReached)
                 continue;
@@ -117,8 +153,10 @@ void TGedcomLineReader::JoinContinuations() {
         const std::size_t pos = Pos;
         bool cont = false;
         std::string_view text;
-        if (!ContinuationLine(ReadRawLine(), Current.Level + 1, cont, text)) {
-            Pos = pos; // the line is read again as a line of its own
+        const std::string_view raw = ReadRawLine();
+        if (!ContinuationLine(raw, Current.Level + 1, cont, text)) {
+            Peeked = {pos, Pos, raw, EndReached}; // the line is read again as a line of its own
+            Pos = pos;
             EndReached = false;
             break;
         }
@@ -138,7 +176,7 @@ void TGedcomLineReader::JoinContinuations() {
 
 void TGedcomLineReader::Parse(std::string_view Raw) {
     Current = TGedcomLine{};
-    std::size_t i = Raw.find_first_not_of(" \t");
+    std::size_t i = SkipIndent(Raw);
     if (i == std::string_view::npos)
         return;
     std::int32_t level = 0;

@@ -57,6 +57,13 @@ private:
 
     std::string_view Data;
     std::size_t Pos = 0;
+    // The raw line a look for continuation lines read and gave back: the next
+    // read at its start takes it as it is instead of scanning it again.
+    struct TPeekedLine {
+        std::size_t Start = std::string_view::npos, Next = 0;
+        std::string_view Line;
+        bool EndReached = false;
+    } Peeked;
     bool Utf16;
     bool EndReached;
     TImportReport& ErrorReport;

@@ -1,6 +1,7 @@
 #include "gedcom/TagTable.h"
 
 #include <array>
+#include <cstring>
 
 #include "model/StringHashTable.h"
 
@@ -55,31 +56,82 @@ constexpr std::array<bool, Tag::Count> MakeEventCodes() {
 }
 constexpr std::array<bool, Tag::Count> EventTagCodes = MakeEventCodes();
 
-// The trie tries the siblings of a node in the order they were added, so the
-// tags of nearly every line go in first; the full table follows.
-constexpr TTagCode FrequentTags[] = {Tag::DATE, Tag::PLAC, Tag::NAME, Tag::SEX,  Tag::BIRT, Tag::DEAT,
-                                     Tag::FAMS, Tag::FAMC, Tag::CHIL, Tag::HUSB, Tag::WIFE, Tag::INDI,
-                                     Tag::FAM,  Tag::MARR, Tag::NOTE, Tag::CONT, Tag::CONC, Tag::SOUR};
+// Tags of up to eight characters, nearly every line's, packed into one number
+// and found in a flat table; the longer forms are looked up in the trie.
+constexpr std::size_t MaxPackedLength = 8;
 
-const TStringHashTable<const TTagCode>& TagTable() {
-    static const TStringHashTable<const TTagCode> table = [] {
-        TStringHashTable<const TTagCode> t;
-        for (TTagCode code : FrequentTags)
-            t.Add(TagEntries[code].Short, &Codes[code]);
+// Add and Find pack alike, so the byte order of the machine does not matter.
+std::uint64_t PackTag(std::string_view Tag) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, Tag.data(), Tag.size());
+    return packed;
+}
+
+class TPackedTags {
+public:
+    void Add(std::string_view Tag, TTagCode Code) {
+        for (std::size_t i = Home(PackTag(Tag));; i = (i + 1) % Slots.size()) {
+            TSlot& slot = Slots[i];
+            if (slot.Length == 0 || (slot.Length == Tag.size() && slot.Packed == PackTag(Tag))) {
+                slot = {PackTag(Tag), static_cast<std::uint8_t>(Tag.size()), Code};
+                return;
+            }
+        }
+    }
+    TTagCode Find(std::string_view Tag) const {
+        const std::uint64_t packed = PackTag(Tag);
+        for (std::size_t i = Home(packed);; i = (i + 1) % Slots.size()) {
+            const TSlot& slot = Slots[i];
+            if (slot.Length == 0)
+                return Tag::Unknown;
+            if (slot.Length == Tag.size() && slot.Packed == packed)
+                return slot.Code;
+        }
+    }
+
+private:
+    struct TSlot {
+        std::uint64_t Packed = 0;
+        std::uint8_t Length = 0; // 0 for a free slot
+        TTagCode Code = Tag::Unknown;
+    };
+    static std::size_t Home(std::uint64_t Packed) { return (Packed * 0x9E3779B97F4A7C15ull) >> (64 - 9); }
+    std::array<TSlot, 512> Slots{}; // about a quarter full: short probe runs
+};
+
+struct TTagTables {
+    TPackedTags Short;
+    TStringHashTable<const TTagCode> Long;
+
+    void Add(std::string_view Tag, TTagCode Code) {
+        if (Tag.size() <= MaxPackedLength)
+            Short.Add(Tag, Code);
+        else
+            Long.Add(Tag, &Codes[Code]);
+    }
+};
+
+const TTagTables& TagTables() {
+    static const TTagTables tables = [] {
+        TTagTables t;
         for (int code = 0; code < Tag::Count; ++code) {
-            t.Add(TagEntries[code].Short, &Codes[code]);
+            t.Add(TagEntries[code].Short, static_cast<TTagCode>(code));
             if (!TagEntries[code].Long.empty())
-                t.Add(TagEntries[code].Long, &Codes[code]);
+                t.Add(TagEntries[code].Long, static_cast<TTagCode>(code));
         }
         return t;
     }();
-    return table;
+    return tables;
 }
 
 } // namespace
 
 TTagCode TagCode(std::string_view Tag) {
-    const TTagCode* code = TagTable().Find(Tag);
+    if (Tag.empty())
+        return Tag::Unknown;
+    if (Tag.size() <= MaxPackedLength)
+        return TagTables().Short.Find(Tag);
+    const TTagCode* code = TagTables().Long.Find(Tag);
     return code ? *code : TTagCode{Tag::Unknown};
 }
 
@@ -87,4 +139,4 @@ std::string_view ShortTag(TTagCode Code) { return Code < Tag::Count ? TagEntries
 
 bool IsEventTagCode(TTagCode Code) { return Code < Tag::Count && EventTagCodes[Code]; }
 
-void GEDCOMioInitialization() { TagTable(); }
+void GEDCOMioInitialization() { TagTables(); }

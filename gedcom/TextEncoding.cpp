@@ -12,9 +12,7 @@
 
 namespace {
 
-bool HasHighByte(std::string_view S) {
-    return std::any_of(S.begin(), S.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
+bool HasHighByte(std::string_view S) { return SkipAscii(S, 0) < S.size(); }
 
 bool EqualsNoCase(std::string_view A, std::string_view B) {
     return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
@@ -56,11 +54,7 @@ std::size_t ValidUtf8Length(std::string_view S) {
 // more than one byte: no 8-bit text of any set looks like that by chance.
 bool IsMultiByteUtf8(std::string_view S) {
     bool multi = false;
-    for (std::size_t i = 0; i < S.size();) {
-        if (static_cast<unsigned char>(S[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = SkipAscii(S, 0); i < S.size(); i = SkipAscii(S, i)) {
         std::size_t n = ValidUtf8Length(S.substr(i));
         if (n == 0)
             return false;
@@ -74,18 +68,14 @@ std::string DecodeUtf8(std::string Bytes) {
     if (StartsWith(Bytes, "\xEF\xBB\xBF"))
         Bytes.erase(0, 3);
     std::string_view in = Bytes;
-    std::size_t asciiEnd = 0;
-    while (asciiEnd < in.size() && static_cast<unsigned char>(in[asciiEnd]) < 0x80)
-        ++asciiEnd;
+    const std::size_t asciiEnd = SkipAscii(in, 0);
     if (asciiEnd == in.size())
         return Bytes;
     std::string out;
     out.reserve(in.size());
     out.append(in.substr(0, asciiEnd));
     for (std::size_t i = asciiEnd; i < in.size();) {
-        std::size_t run = i;
-        while (run < in.size() && static_cast<unsigned char>(in[run]) < 0x80)
-            ++run;
+        const std::size_t run = SkipAscii(in, i);
         out.append(in.substr(i, run - i));
         if ((i = run) == in.size())
             break;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/StringHashTable.h"
+#include "model/IdentifierIndex.h"
 
 using TStringList = std::vector<std::string>;
 
@@ -66,13 +66,11 @@ template <class T>
 class TIndexedRecordList : public TRecordList<T> {
 public:
     void Hash() {
-        IDhashTable = std::make_unique<TStringHashTable<T>>();
-        for (T* item : this->Items)
-            IDhashTable->Add(item->XRef, item); // a later duplicate replaces an earlier one
+        IDhashTable = std::make_unique<TIdentifierIndex<T>>(this->Items);
     }
     void ReleaseIndex() { IDhashTable.reset(); }
     T* GetXRefID(const std::string& XRef) const { return IDhashTable ? IDhashTable->Find(XRef) : nullptr; }
 
 private:
-    std::unique_ptr<TStringHashTable<T>> IDhashTable; // nothing until Hash
+    std::unique_ptr<TIdentifierIndex<T>> IDhashTable; // nothing until Hash
 };

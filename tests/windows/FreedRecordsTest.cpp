@@ -28,6 +28,7 @@
 #include "model/FamTree.h"
 #include "model/Family.h"
 #include "model/FreeRecords.h"
+#include "model/IndiRep.h"
 #include "model/Individual.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
@@ -212,12 +213,28 @@ private slots:
         QCOMPARE(Main()->MdiArea()->subWindowList().size(), 0);
     }
 
+    // A person with boxes in a chart going by another way than the Edit menu,
+    // which closes the charts first: the chart lets go of its boxes and closes.
+    void aPersonWithBoxesGoesWhileItsChartIsOpen() {
+        Main()->Action("MenuGraphDescendents")->trigger();
+        QCOMPARE(Main()->ChartWindows.size(), 1);
+        TIndividual* karl = Person("@I2@");
+        QVERIFY(!karl->Reps.empty());
+        FreeIndividual(karl);
+        QVERIFY(Main()->ChartWindows.isEmpty());
+        for (const TIndividual* p : FamTree->INDIviduals)
+            QVERIFY(p->Reps.empty());
+        LetWindowsGo();
+    }
+
     // Every window that keeps a record lets go of it when the tree is replaced.
     void theTreeReplacedUnderOpenWindows() {
         ShowLocationsForm();
+        Main()->Action("MenuGraphAncestors")->trigger();
         InIndiForm<TVelkColorBitBtn>("BirthDetail")->click();
         QVERIFY(ReadGedcomFile(Path.toStdString()));
         QVERIFY(!EditEventForm);
+        QVERIFY(Main()->ChartWindows.isEmpty());
         QVERIFY(!IndiForm->CurrentIndi());
         QCOMPARE(LocationsForm->People->count(), 0);
         LetWindowsGo();

@@ -10,6 +10,7 @@
 #include "charts/GraphForm.h"
 #include "charts/GraphTree.h"
 #include "charts/LayoutForm.h"
+#include "controls/ColorBitBtn.h"
 #include "editing/IndiForm.h"
 #include "model/FamTree.h"
 #include "model/IndiRep.h"
@@ -80,7 +81,9 @@ private slots:
         QVERIFY(chart);
         QCOMPARE(ParentsGap(*chart), 3.0);
 
-        LayoutForm->show();
+        chart->ButtonLayout->click(); // the chart window's way to the editor
+        QVERIFY(LayoutForm->isVisible());
+        QCOMPARE(chart->ButtonLayout->toolTip(), QString("Chart Layout"));
         LayoutForm->SpaceI->setValue(20);
         QCOMPARE(ParentsGap(*chart), 3.0); // charts take changes over when rebuilt
         LayoutForm->OKButtonClick();

@@ -36,6 +36,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/Translate.h"
+#include "support/Grab.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -188,12 +189,6 @@ void AnswerMultimediaEditor(const QString& Title) {
         EditMultimediaForm->Edit1->setText(Title);
         EditMultimediaForm->OK->click();
     });
-}
-
-void SaveGrab(QWidget* Window, const QString& Name) {
-    const QString folder = qEnvironmentVariable("TIRU_GRABS");
-    if (!folder.isEmpty())
-        Window->grab().save(QDir(folder).filePath(Name + ".png"));
 }
 
 QWidget* FrameOf(QWidget* W) {
@@ -614,14 +609,14 @@ private slots:
                 InIndiForm<QTabWidget>("MarriagePageControl")
                     ->setCurrentWidget(
                         InIndiForm(sheet == std::string("SheetNotes") ? "SheetMNotes" : "SheetMMedia"));
-                SaveGrab(FrameOf(IndiForm), QString("person-%1-%2").arg(sheet, suffix));
+                SaveGrab(FrameOf(IndiForm)->grab().toImage(), QString("person-%1-%2.png").arg(sheet, suffix));
             }
             for (TLinkedRecordsForm* form : {static_cast<TLinkedRecordsForm*>(ShowNotesForm()),
                                              static_cast<TLinkedRecordsForm*>(ShowMediaForm())}) {
                 TranslateForm(form);
                 form->Listbox->setCurrentRow(0);
                 QVERIFY(!form->ButtonEdit->toolTip().isEmpty());
-                SaveGrab(FrameOf(form), form->objectName() + "-" + suffix);
+                SaveGrab(FrameOf(form)->grab().toImage(), form->objectName() + "-" + suffix + ".png");
             }
             QCOMPARE(NotesForm->LabelAssocIndis->text(), language == LanguageGerman
                                                              ? QString("zugeordnete Personen")
