@@ -3,12 +3,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "app/ToolGlyphs.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/EditDate.h"
@@ -21,6 +19,7 @@
 #include "platform/Registry.h"
 #include "support/Grab.h"
 #include "shell/SetupForm.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 // What a new user reads first, in both languages: captions, Qt's own buttons,
@@ -65,15 +64,9 @@ QString YesButtonText() {
 class CaptionsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
-    void StartIn(const char* Language) {
-        Registry::WriteString({}, "Language", Language);
-        Start = std::make_unique<TStartup>(QStringList{"tiru", Files.filePath("tree.ged")});
-        QVERIFY(QTest::qWaitForWindowExposed(Start->Main()));
-    }
+    void StartIn(const char* Language) { Program.Start(Tree, "tree.ged", Language); }
 
     void Languages() {
         QTest::addColumn<QByteArray>("language");
@@ -82,22 +75,7 @@ class CaptionsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
-        QFile f(Files.filePath("tree.ged"));
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-    }
-
-    void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Dialogs::TakeShownTexts();
-    }
-
-    void cleanup() {
-        Start.reset();
-        SetLanguage(LanguageEnglish);
-    }
+    void cleanup() { Program.Stop(); }
 
     void theEventEditorNamesThePersonPlainlyAndShowsItsOK_data() { Languages(); }
     void theEventEditorNamesThePersonPlainlyAndShowsItsOK() {
@@ -146,7 +124,7 @@ private slots:
         QList<TVelkColorBitBtn*> buttons;
         for (const char* name : {"ButtonNewIndividual", "ButtonEditIndividual", "ButtonLocations", "ButtonNotes",
                                  "ButtonMedia", "SpeedButton6"})
-            buttons << Child<TVelkColorBitBtn>(Start->Main(), name);
+            buttons << Child<TVelkColorBitBtn>(Program.Main(), name);
         for (const TVelkColorBitBtn* a : buttons)
             for (const TVelkColorBitBtn* b : buttons)
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),

@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -17,7 +16,6 @@
 #include <thread>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/EditEvent.h"

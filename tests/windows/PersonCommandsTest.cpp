@@ -4,13 +4,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "IndiNewOrSelectTestDriver.h"
 #include "IndiNewOrSelectTestTree.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/IndiForm.h"
 #include "model/FreeRecords.h"

@@ -3,12 +3,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/JulianCalendar.h"
 #include "editing/EditDate.h"
@@ -19,6 +17,7 @@
 #include "model/Records.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 // Dates as users type them: GEDCOM's kind words, a text that is no date at
@@ -50,40 +49,22 @@ bool MarkedNotADate(const QLineEdit* Edit) {
 class TypedDatesTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
-
-    QString TreePath() const { return Files.filePath("tree.ged"); }
+    TProgramOnTree Program;
 
     QByteArray Saved() {
-        Start->Main()->ButtonSaveClick();
-        QFile f(TreePath());
+        Program.Main()->ButtonSaveClick();
+        QFile f(Program.TreePath());
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Registry::WriteString({}, "Language", "english");
-        Dialogs::TakeShownTexts();
-        QFile::remove(TreePath());
-        QFile f(TreePath());
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", TreePath()});
-        QVERIFY(QTest::qWaitForWindowExposed(Start->Main()));
+        Program.Start(Tree);
         ShowIndiForm()->SetIndi(Anna());
     }
 
-    void cleanup() {
-        Start.reset();
-        SetLanguage(LanguageEnglish);
-    }
+    void cleanup() { Program.Stop(); }
 
     void theGedcomKindWordsAreReadInThePersonWindow_data() {
         QTest::addColumn<QString>("typed");
