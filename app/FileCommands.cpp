@@ -73,7 +73,7 @@ void TMainForm::CloseAllWindows() {
 }
 
 void TMainForm::MenuNewClick() {
-    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged");
+    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged", FileName);
     if (name.isEmpty())
         return;
     StorePendingEdits();
@@ -88,7 +88,7 @@ void TMainForm::MenuNewClick() {
 }
 
 void TMainForm::MenuOpenClick() {
-    const QString name = Dialogs::GetOpenFileName(this, GedFilter());
+    const QString name = Dialogs::GetOpenFileName(this, GedFilter(), FileName);
     if (name.isEmpty())
         return;
     StorePendingEdits();
@@ -118,7 +118,7 @@ void TMainForm::ButtonSaveClick() {
 
 void TMainForm::MenuSaveAsClick() {
     StorePendingEdits();
-    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged");
+    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged", FileName);
     if (name.isEmpty())
         return;
     if (SaveTo(name)) {

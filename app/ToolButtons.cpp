@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "app/MainWindow.h"
 #include "app/ToolGlyphs.h"
 #include "controls/ColorBitBtn.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr int ButtonHeight = 25;
 constexpr int FirstCaptionedLeft = 96;
 constexpr int GapBeforeLocations = 11;
+constexpr int OccupationsLeft = 376;
 } // namespace
 
 void TMainForm::CreateToolButtons() {
@@ -38,7 +41,7 @@ void TMainForm::CreateToolButtons() {
         {"ButtonLocations", 224, 33, 3110, false, {}, &TMainForm::MenuEditLocationsClick},
         {"ButtonNotes", 264, 41, 3111, true, TToolGlyph::Notes, &TMainForm::MenuEditNotesClick},
         {"ButtonMedia", 304, 41, 3112, false, {}, &TMainForm::MenuEditMediaClick},
-        {"SpeedButton6", 376, 49, 0, false, {}, &TMainForm::SpeedButton6Click},
+        {"SpeedButton6", OccupationsLeft, 49, 0, false, {}, &TMainForm::SpeedButton6Click},
     };
     for (const Spec& s : specs) {
         auto* b = new TVelkColorBitBtn(ButtonPanel);
@@ -79,4 +82,8 @@ void TMainForm::LayoutToolButtons() {
         previous = b;
     }
     ButtonPanel->setFixedWidth(previous->geometry().right() + 2);
+    // The always disabled occupations button keeps its place unless a longer
+    // caption of the buttons before it reaches there: it never covers one.
+    auto* occupations = ButtonPanel->findChild<TVelkColorBitBtn*>("SpeedButton6");
+    occupations->move(std::max(OccupationsLeft, previous->geometry().right() + 2), occupations->y());
 }

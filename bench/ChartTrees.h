@@ -2,7 +2,7 @@
 
 // The generated family trees of the chart benchmarks.
 
-#include "TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "model/FamTree.h"
 
 namespace ChartTrees {

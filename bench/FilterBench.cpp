@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "editing/FilterThread.h"
 #include "editing/IndiFilters.h"
 #include "gedcom/GedcomReader.h"

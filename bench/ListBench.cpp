@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "charts/AncDescList.h"
 #include "charts/AncList.h"
 #include "charts/ChartLayout.h"

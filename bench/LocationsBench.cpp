@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "editing/LocationsPlaceList.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "editing/LinkedRecordUses.h"
 #include "editing/MediaForm.h"
 #include "editing/NotesForm.h"

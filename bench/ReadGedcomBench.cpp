@@ -5,7 +5,7 @@
 
 #include <sys/resource.h>
 
-#include "TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
 #include "model/FamTree.h"

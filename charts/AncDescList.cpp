@@ -85,7 +85,7 @@ std::string TAncDescList::Caption() const {
         return "?";
     const std::string name = !startindi  ? std::string()
                              : mode == 0 ? startindi->GetSortName()
-                                         : startindi->GetFullName();
+                                         : startindi->GetPlainFullName();
     return std::string(TrimBlanks(GetText(11000 + 2 * mode) + " " + name + " " + GetText(11001 + 2 * mode)));
 }
 

@@ -99,7 +99,7 @@ void TAncList::Build(const QPaintDevice& Device) {
 }
 
 std::string TAncList::Caption() const {
-    const std::string name = startindi ? startindi->GetFullName() : std::string();
+    const std::string name = startindi ? startindi->GetPlainFullName() : std::string();
     return std::string(TrimBlanks(GetText(11000) + " " + name + " " + GetText(11001)));
 }
 

@@ -10,6 +10,7 @@
 #include "charts/GraphForm.h"
 #include "charts/PrintLayoutForm.h"
 #include "platform/Dialogs.h"
+#include "shell/MainWindowInterface.h"
 
 void TGraphForm::StartPrintClick() {
     if (!Output || !PrintLayoutForm)
@@ -26,7 +27,7 @@ void TGraphForm::StartPrintClick() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
-        const QString file = Dialogs::GetSaveFileName(this, "PDF (*.pdf)|*.pdf", "pdf");
+        const QString file = Dialogs::GetSaveFileName(this, "PDF (*.pdf)|*.pdf", "pdf", OpenTreeFile());
         if (file.isEmpty())
             return;
         printer.setOutputFileName(file);

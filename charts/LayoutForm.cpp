@@ -211,7 +211,7 @@ void TLayoutForm::SpaceChange() {
 // A picture that cannot be read is reported and changes nothing: the frame
 // keeps its kind, its file name and its picture.
 void TLayoutForm::LoadPicture(std::uint8_t& Kind, std::string& FileName, TMyMetafile& Picture) {
-    const QString chosen = Dialogs::GetOpenFileName(this, PictureFilter);
+    const QString chosen = Dialogs::GetOpenFileName(this, PictureFilter, OpenTreeFile());
     if (chosen.isEmpty())
         return;
     QString error;

@@ -50,6 +50,11 @@ void TJulianCalendar::SetDay(int Value) {
     SetDateElement(3, Value);
 }
 
+void TJulianCalendar::ShowNoDay() {
+    NoDayShown = true;
+    update();
+}
+
 void TJulianCalendar::SetDateElement(int Index, int Value) {
     if (Value <= 0)
         return;
@@ -95,6 +100,7 @@ void TJulianCalendar::SetUseCurrentDate(bool On) {
 
 void TJulianCalendar::UpdateCalendar() {
     Updating = true;
+    NoDayShown = false;
     const int firstWeekday = JdnDayOfWeek(JulianToJdn(1, CurMonth, CurYear)); // 1 Sunday .. 7 Saturday
     Offset = 2 - (firstWeekday - FirstWeekday + 7) % 7;
     if (Offset == 2)
@@ -131,6 +137,7 @@ void TJulianCalendar::MoveCurrent(int Col, int Row) {
 }
 
 void TJulianCalendar::FocusCell(int Col, int Row) {
+    NoDayShown = false;
     MoveCurrent(Col, Row);
     Click();
 }
@@ -163,7 +170,7 @@ QSize TJulianCalendar::sizeHint() const {
 }
 
 void TJulianCalendar::DrawCell(QPainter& Painter, int Col, int Row, const QRect& Rect) const {
-    const bool current = Row == CurRow && Col == CurCol;
+    const bool current = !NoDayShown && Row == CurRow && Col == CurCol;
     if (Row == 0)
         Painter.fillRect(Rect, palette().button());
     else if (current)

@@ -24,6 +24,10 @@ public:
     void SetYear(int Value);
     void SetMonth(int Value);
     void SetDay(int Value);
+    // Shows the month without a current day, for a date the month lacks;
+    // any new date or click shows the day again.
+    void ShowNoDay();
+    bool ShowsNoDay() const { return NoDayShown; }
 
     bool ReadOnly() const { return ReadOnlyFlag; }
     void SetReadOnly(bool On) { ReadOnlyFlag = On; }
@@ -91,5 +95,6 @@ private:
     int FirstWeekday = 0;
     bool Updating = false; // while the control moves its own current cell
     bool FollowsToday = true;
+    bool NoDayShown = false;
     int LineWidth = 1;
 };

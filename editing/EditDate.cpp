@@ -11,27 +11,12 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/JulianCalendar.h"
 #include "model/Calendar.h"
-#include "model/FamTree.h"
 #include "shell/Translate.h"
 #include "texts/LanguageTexts.h"
 
 TEditDateForm* EditDateForm = nullptr;
 
 namespace {
-
-// The working date belongs to no record: reading it must not mark the open
-// tree changed, or merely opening the editor would ask to save.
-class TKeepModified {
-public:
-    TKeepModified() : Was(FamTree && FamTree->Modified) {}
-    ~TKeepModified() {
-        if (FamTree)
-            FamTree->Modified = Was;
-    }
-
-private:
-    bool Was;
-};
 
 std::uint16_t DatePart(int Value) {
     return static_cast<std::uint16_t>(Value);
@@ -89,18 +74,14 @@ TEditDateForm::~TEditDateForm() {
 }
 
 int TEditDateForm::Execute(const QString& DateText) {
-    TDate shown;
-    {
-        TKeepModified keep;
-        shown.SetStr(DateText.toStdString());
-    }
+    const TDate shown = ReadDisplayDate(DateText.toStdString());
     Working = shown;
     const TDateTriple& first = shown.Dates[0];
     GregorianYearEdit->setValue(first.Year);
     JulianYearEdit->setValue(first.Year);
     GregorianMonthEdit->setValue(first.Month != 0 ? first.Month : 1);
     JulianMonthEdit->setValue(first.Month != 0 ? first.Month : 1);
-    if (first.Day != 0) {
+    if (first.Day != 0 && QDate(first.Year, first.Month, first.Day).isValid()) {
         SetGregorianDay(first.Day);
         const int jdn = GregorianToJdn(first.Day, first.Month, first.Year);
         int day = 0, month = 0, year = 0;
@@ -112,6 +93,10 @@ int TEditDateForm::Execute(const QString& DateText) {
     } else {
         SetGregorianDay(1);
         JulianCalendar->SetDay(1);
+        if (first.Day != 0) { // a day the month lacks, kept as typed, is on no page
+            JulianCalendar->ShowNoDay();
+            ShowNoGregorianDay();
+        }
     }
     Edit1->setText(DotDateText(first));
     Edit2->setText(DotDateText(shown.Dates[1]));
@@ -187,7 +172,7 @@ void TEditDateForm::Edit1Exit() {
     GregorianYearEdit->setValue(year);
     GregorianMonthEdit->setValue(month != 0 ? month : 1);
     if (day != 0)
-        SetGregorianDay(day);
+        ShowGregorianDay(day);
 }
 
 void TEditDateForm::Edit2Exit() {
@@ -211,19 +196,34 @@ void TEditDateForm::SetGregorianDate(int Year, int Month, int Day) {
     MovingGregorian = false;
 }
 
+void TEditDateForm::ShowGregorianDay(int Day) {
+    if (Day > QDate(GregorianCalendar->yearShown(), GregorianCalendar->monthShown(), 1).daysInMonth())
+        ShowNoGregorianDay();
+    else if (Day != 0)
+        SetGregorianDay(Day);
+}
+
+// The calendar always selects a day: one far off the page shows none on it.
+void TEditDateForm::ShowNoGregorianDay() {
+    const int year = GregorianCalendar->yearShown(), month = GregorianCalendar->monthShown();
+    MovingGregorian = true;
+    GregorianCalendar->setSelectedDate(GregorianCalendar->minimumDate());
+    GregorianCalendar->setCurrentPage(year, month);
+    MovingGregorian = false;
+}
+
 void TEditDateForm::SetGregorianDay(int Day) {
-    const QDate shown = GregorianCalendar->selectedDate();
-    SetGregorianDate(shown.year(), shown.month(), Day);
+    SetGregorianDate(GregorianCalendar->yearShown(), GregorianCalendar->monthShown(), Day);
 }
 
 void TEditDateForm::GregorianMonthEditChange() {
     SetGregorianDay(1);
-    SetGregorianDate(GregorianCalendar->selectedDate().year(), GregorianMonthEdit->value(), 1);
+    SetGregorianDate(GregorianCalendar->yearShown(), GregorianMonthEdit->value(), 1);
 }
 
 void TEditDateForm::GregorianYearEditChange() {
     SetGregorianDay(1);
-    SetGregorianDate(GregorianYearEdit->value(), GregorianCalendar->selectedDate().month(), 1);
+    SetGregorianDate(GregorianYearEdit->value(), GregorianCalendar->monthShown(), 1);
 }
 
 // The calendar turns its page itself too, for a day of the next or last

@@ -90,6 +90,9 @@ private:
     // Shows the day in the Gregorian view; a date it cannot show changes nothing.
     void SetGregorianDate(int Year, int Month, int Day);
     void SetGregorianDay(int Day);
+    // Shows a day of the month on the page; one the month lacks shows as none.
+    void ShowGregorianDay(int Day);
+    void ShowNoGregorianDay();
     void GregorianPageChanged(int Year, int Month);
     // The Hebrew page shows the Hebrew date of a day number.
     void ShowHebrew(int Jdn);

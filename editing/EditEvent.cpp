@@ -12,12 +12,12 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
+#include "editing/DateField.h"
 #include "editing/EditDate.h"
 #include "editing/IndiForm.h"
 #include "editing/RecordItems.h"
@@ -27,6 +27,7 @@
 #include "model/Individual.h"
 #include "model/Modified.h"
 #include "model/Records.h"
+#include "platform/Dialogs.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
 
@@ -51,15 +52,6 @@ void StoreText(const QLineEdit* Edit, std::string& Target) {
         Target = text;
         SetModified();
     }
-}
-
-// The tree's changed flag as it was: making or freeing an event the user never
-// filled in is no change.
-void KeepingModified(const std::function<void()>& Change) {
-    const bool was = FamTree && FamTree->Modified;
-    Change();
-    if (FamTree)
-        FamTree->Modified = was;
 }
 
 // The editor's frame in the main window, or the editor itself while it has none.
@@ -96,7 +88,8 @@ TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& Ow
         connect(s, &QSpinBox::valueChanged, this, &TEditEventForm::AnyChange);
     connect(DateEditButton, &QPushButton::clicked, this, &TEditEventForm::EditorClick);
     connect(Location, &QLineEdit::editingFinished, this, &TEditEventForm::LocationExit);
-    connect(OK, &QPushButton::clicked, this, [this] { CloseWindow(this); });
+    connect(Date, &QLineEdit::textChanged, this, [this] { MarkDateField(Date); });
+    connect(OK, &QPushButton::clicked, this, &TEditEventForm::OKButtonClick);
     connect(ButtonGotoPerson, &QPushButton::clicked, this, &TEditEventForm::ButtonGotoPersonClick);
     ConnectLinks();
     SetUpDrops();
@@ -313,11 +306,7 @@ void TEditEventForm::OKClick() {
     }
     StoreText(Agency, Event->Agency);
     StoreText(EventType, Event->Description);
-    const std::string date = Date->text().toStdString();
-    if (date != Event->date.GetStr()) { // an unchanged text keeps the date's parts
-        Event->date.SetStr(date);
-        SetModified();
-    }
+    StoreDate();
     StoreText(Location, Event->Place.Name);
     if (IsCauseEventKind(Kind))
         StoreText(Cause, Event->Cause);
@@ -342,6 +331,26 @@ void TEditEventForm::OKClick() {
         IndiForm->SetIndi(IndiForm->CurrentIndi());
 }
 
+// An unchanged text keeps the date's parts; a text that is no date stores nothing.
+void TEditEventForm::StoreDate() {
+    const std::string date = Date->text().toStdString();
+    if (date != Event->date.GetStr() && !IsNotADate(Date->text())) {
+        Event->date.SetStr(date);
+        SetModified();
+    }
+}
+
+// Confirming a date that is no date would lose what was typed: the user
+// hears of it and the editor stays for correcting.
+void TEditEventForm::OKButtonClick() {
+    if (IsNotADate(Date->text())) {
+        Dialogs::ShowMessage(this, windowTitle(), Text(8530).arg(Date->text()));
+        Date->setFocus();
+        return;
+    }
+    CloseWindow(this);
+}
+
 void TEditEventForm::ButtonGotoPersonClick() {
     if (auto* indi = std::get_if<TIndividual*>(&EventOwner)) {
         TIndiForm* form = ShowIndiForm();
@@ -360,19 +369,15 @@ void TEditEventForm::closeEvent(QCloseEvent* Close) {
 void TEditEventForm::customEvent(QEvent* Message) {
     if (Message->type() == LanguageChangingEvent && Loaded) {
         NotifyTreeChanging();
-        // Read with the words of the language still in force.
-        const std::string date = Date->text().toStdString();
-        if (date != Event->date.GetStr()) {
-            Event->date.SetStr(date);
-            SetModified();
-        }
+        StoreDate(); // read with the words of the language still in force
         EventCodeChange();
     } else if (Message->type() == LanguageChangedEvent) {
-        if (Loaded) {
+        if (Loaded && !IsNotADate(Date->text())) {
             const QSignalBlocker quiet(Date);
             LoadedDate = Q(Event->date.GetStr());
             Date->setText(LoadedDate);
         }
+        MarkDateField(Date);
         FillEventCode();
         for (int i = 0; i < 3; ++i)
             AgeQualifier->setItemText(i, Text(5441 + i));

@@ -91,6 +91,8 @@ public:
     // Writes the fields into the event and adds a new event that holds
     // something to its owner; the person window is stored before and re-shown after.
     void OKClick();
+    // Closes the editor unless its date text is no date.
+    void OKButtonClick();
     void ButtonGotoPersonClick();
     // The notes and media linked to the event (EditEventLinks.cpp).
     void NotesClick();
@@ -117,6 +119,7 @@ private:
     void FillEventCode();
     void ShowAge();
     void StoreAge();
+    void StoreDate();
     bool AgeOffered() const;
     TEvents& OwnerEvents() const;
     // Whether the person window shows the owner or a spouse of the owning family.

@@ -93,6 +93,7 @@ void TEditEventForm::BuildWindow() {
     auto* buttons = new QHBoxLayout;
     ButtonGotoPerson = GlyphButton(this, "ButtonGotoPerson", 3200, TIndiGlyph::Goto);
     OK = Named(new TVelkColorBitBtn(this), "OK", 3000);
+    OK->setText(Text(3000)); // a captioned button: an empty caption would stay empty
     OK->setDefault(true);
     buttons->addWidget(ButtonGotoPerson);
     buttons->addStretch(1);

@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <functional>
-
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/DropTargets.h"
@@ -28,14 +26,6 @@
 namespace {
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
-}
-
-// A record made for the user and dropped again is no change of the tree.
-void KeepingModified(const std::function<void()>& Change) {
-    const bool was = FamTree && FamTree->Modified;
-    Change();
-    if (FamTree)
-        FamTree->Modified = was;
 }
 
 void ShowMedium(QListWidgetItem* Item, const TMultimedia& Medium) {

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 
 #include "controls/ColorBitBtn.h"
@@ -42,15 +41,6 @@ constexpr int MaxShownWidthToZoomIn = 1000;
 constexpr int MinShownWidthToZoomOut = 50;
 constexpr double MaxZoom = 16;
 constexpr double MinZoom = 0.0625;
-
-// The working medium is no record of the tree: creating and freeing it must
-// not mark the tree changed, or merely opening the editor would ask to save.
-void KeepingModified(const std::function<void()>& Change) {
-    const bool was = FamTree && FamTree->Modified;
-    Change();
-    if (FamTree)
-        FamTree->Modified = was;
-}
 
 // Halves to the even neighbour, as every scaled length of the program.
 int RoundEven(double Value) {
@@ -123,7 +113,7 @@ int TEditMultimediaForm::Execute(TMultimedia* Medium, const QString& OwnerName, 
 
     int result = mrCancel;
     if (Working->FileName.empty()) {
-        const QString chosen = Dialogs::GetOpenFileName(this, FromStd(MediaFileFilter()));
+        const QString chosen = Dialogs::GetOpenFileName(this, FromStd(MediaFileFilter()), OpenTreeFile());
         if (!chosen.isEmpty()) {
             Working->Form = MediaFormOfFile(chosen).toStdString();
             Working->FileName = chosen.toStdString();

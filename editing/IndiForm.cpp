@@ -11,9 +11,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
+#include "editing/ChildWindows.h"
+#include "editing/DateField.h"
 #include "editing/EditEvent.h"
 #include "editing/LocationsForm.h"
 #include "editing/RecordItems.h"
@@ -104,6 +108,9 @@ bool TIndiForm::Edited(const QLineEdit* Edit) const {
 void TIndiForm::SetIndi(TIndividual* Indi) {
     if (Current && Current != Indi)
         StoreIndi();
+    // A typed text that is no date was not stored: shown again, it stays for correcting.
+    const TFamily* familyBefore = ShownFamily;
+    const QHash<QLineEdit*, QString> notDates = Current == Indi ? TypedNotDates() : QHash<QLineEdit*, QString>();
     Current = Indi;
     if (!Indi) {
         ShowEmpty();
@@ -123,8 +130,26 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
         ShowText(e.Location, Indi->Events.GetFirstLocation(e.Kind));
     }
     ShowFamilyLinks();
+    for (auto [edit, text] : notDates.asKeyValueRange())
+        if (IsPersonDay(edit) || ShownFamily == familyBefore)
+            edit->setText(text);
     if (MainWindowServices)
         MainWindowServices->SelectIndiInCharts();
+}
+
+QHash<QLineEdit*, QString> TIndiForm::TypedNotDates() const {
+    QHash<QLineEdit*, QString> typed;
+    for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
+                                                     std::span<const TPrincipalEvent>(PartnershipEvents)})
+        for (const TPrincipalEvent& e : events)
+            if (Edited(e.Day) && IsNotADate(e.Day->text()))
+                typed.insert(e.Day, e.Day->text());
+    return typed;
+}
+
+bool TIndiForm::IsPersonDay(const QLineEdit* Edit) const {
+    return std::any_of(PersonEvents.begin(), PersonEvents.end(),
+                       [Edit](const TPrincipalEvent& e) { return e.Day == Edit; });
 }
 
 void TIndiForm::ShowEmpty() {
@@ -182,7 +207,7 @@ void TIndiForm::StoreText(QLineEdit* Edit, std::string& Target) {
 
 void TIndiForm::StoreEvents(TEvents& Events, std::span<const TPrincipalEvent> Principal) {
     for (const TPrincipalEvent& e : Principal)
-        if (Edited(e.Day)) {
+        if (Edited(e.Day) && !IsNotADate(e.Day->text())) {
             Shown[e.Day] = e.Day->text();
             Events.SetFirstDateStr(e.Kind, e.Day->text().toStdString());
         }
@@ -308,11 +333,17 @@ void TIndiForm::EditFirstEvent(TEventKind Kind) {
     if (!Current)
         return;
     StoreIndi();
-    TEvent* event = Current->Events.FindFirst(Kind);
+    const bool partnership = Kind == EventKind::Marriage || Kind == EventKind::Divorce;
+    TFamily* family = partnership ? SelectedFamily() : nullptr;
+    if (partnership && !family)
+        return;
+    TEvent* event = (family ? family->events : Current->Events).FindFirst(Kind);
     const bool isNew = !event;
     if (isNew)
         event = NewEvent(Kind);
-    ShowEventEditor(event, false, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, isNew);
+    const QString owner = Q(family ? family->Names() : Current->GetPlainFullName());
+    ShowEventEditor(event, false, owner, FaceColor, PersonLabelColor,
+                    family ? TEventOwner(family) : TEventOwner(Current), isNew);
 }
 
 void TIndiForm::IndiAddEventClick() {
@@ -320,7 +351,7 @@ void TIndiForm::IndiAddEventClick() {
         return;
     StoreIndi();
     TEvent* event = NewEvent(EventKind::Other);
-    ShowEventEditor(event, true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current, true);
+    ShowEventEditor(event, true, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor, Current, true);
 }
 
 void TIndiForm::IndiEventsDblClick() {
@@ -330,7 +361,7 @@ void TIndiForm::IndiEventsDblClick() {
     const TRecordHold event(ItemRecord<TEvent>(item));
     StoreIndi(); // an event whose date and place were cleared goes here
     if (event.get())
-        ShowEventEditor(event.get(), true, Q(Current->GetFullName()), FaceColor, PersonLabelColor, Current,
+        ShowEventEditor(event.get(), true, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor, Current,
                         false);
 }
 
@@ -349,25 +380,9 @@ void TIndiForm::IndiDeleteEventClick() {
 }
 
 TIndiForm* ShowIndiForm() {
-    if (!IndiForm) {
+    const bool isNew = !IndiForm;
+    if (isNew)
         IndiForm = new TIndiForm;
-        if (MainWindowServices) {
-            MainWindowServices->ShowChildWindow(IndiForm);
-            // A fixed border with the system menu and the minimize box.
-            auto* frame = qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget());
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                  Qt::WindowCloseButtonHint);
-            frame->show();
-        }
-    }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget())) {
-        if (frame->isMinimized())
-            frame->showNormal();
-        frame->mdiArea()->setActiveSubWindow(frame);
-    } else {
-        IndiForm->show();
-    }
-    IndiForm->raise();
+    ShowOnDemand(IndiForm, isNew, Qt::WindowMinimizeButtonHint);
     return IndiForm;
 }

@@ -154,7 +154,8 @@ private:
     void IndiPageControlChange();
     void IndiEventsClick();
     void IndiDeleteEventClick();
-    // The event editor on the person's first event of Kind, or on a new one.
+    // The event editor on the first event of Kind, or on a new one: the
+    // person's, or for a wedding or divorce the selected partnership's.
     void EditFirstEvent(TEventKind Kind);
     void IndiAddEventClick();
     void IndiEventsDblClick();
@@ -174,6 +175,9 @@ private:
     void DeleteParentsClick();
     // The partnerships and children panes (IndiFormFamilyPartners.cpp).
     void ShowFamilyLinks();
+    // The date fields typed since shown whose text is no date, with their texts.
+    QHash<QLineEdit*, QString> TypedNotDates() const;
+    bool IsPersonDay(const QLineEdit* Edit) const;
     void FillMarriageLists(const TFamily& Family);
     void MarriagesClick();
     void ButtonGotoMarriedClick();
@@ -183,8 +187,6 @@ private:
     void MarriageStatusMenuClick(QAction* Item);
     void MarriageEventsClick();
     void MarriageDeleteEventClick();
-    // The event editor on the selected partnership's first event of Kind, or on a new one.
-    void EditFirstMarriageEvent(TEventKind Kind);
     void MarriageAddEventClick();
     void MarriageEventsDblClick();
     void ChildrenClick();

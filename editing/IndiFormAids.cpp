@@ -92,12 +92,11 @@ void TIndiForm::MenuDateEditWindowClick() {
 }
 
 void TIndiForm::MenuDateEditDetailClick() {
-    for (const TPrincipalEvent& e : PersonEvents)
-        if (e.Day == DateMenuField)
-            return EditFirstEvent(e.Kind);
-    for (const TPrincipalEvent& e : PartnershipEvents)
-        if (e.Day == DateMenuField && SelectedFamily())
-            return EditFirstMarriageEvent(e.Kind);
+    for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
+                                                     std::span<const TPrincipalEvent>(PartnershipEvents)})
+        for (const TPrincipalEvent& e : events)
+            if (e.Day == DateMenuField)
+                return EditFirstEvent(e.Kind);
 }
 
 // The selection grows to whole blank-separated words (a caret inside a word

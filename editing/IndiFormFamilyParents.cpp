@@ -94,7 +94,7 @@ void TIndiForm::SelectParentClick(const TParentRow& Row) {
     const bool father = Row.IsFather;
     TIndividual* chosen = ChooseIndividual(
         cmSelectOrCreate, ParentsHeadingColor,
-        (father ? "Vater von " : "Mutter von ") + QString::fromStdString(Current->GetFullName()),
+        (father ? "Vater von " : "Mutter von ") + QString::fromStdString(Current->GetPlainFullName()),
         father ? IsPlausibleFather : IsPlausibleMother, father ? cgMale : cgFemale,
         father ? Current->GetFather() : Current->GetMother(),
         father ? QString::fromStdString(Current->Surname) : QString());

@@ -153,7 +153,7 @@ void TIndiForm::ButtonAddMarriageClick() {
     const bool male = Current->GetSexStr() == "M";
     TIndividual* partner =
         ChooseIndividual(cmSelectOrCreate, PartnershipsHeadingColor,
-                         (male ? "(Ehe-) Frau von " : "(Ehe-) Mann von ") + Q(Current->GetFullName()),
+                         (male ? "(Ehe-) Frau von " : "(Ehe-) Mann von ") + Q(Current->GetPlainFullName()),
                          male ? IsFemale : IsMale, male ? cgFemale : cgMale, nullptr, QString());
     if (partner)
         NewFamily(Current, partner);
@@ -197,20 +197,6 @@ void TIndiForm::MarriageEventsClick() {
     const bool selected = SelectedRow(MarriageEvents) >= 0;
     MarriageEditEvent->setEnabled(selected);
     MarriageDeleteEvent->setEnabled(selected);
-}
-
-void TIndiForm::EditFirstMarriageEvent(TEventKind Kind) {
-    if (!Current)
-        return;
-    StoreIndi();
-    TFamily* family = SelectedFamily();
-    if (!family)
-        return;
-    TEvent* event = family->events.FindFirst(Kind);
-    const bool isNew = !event;
-    if (isNew)
-        event = NewEvent(Kind);
-    ShowEventEditor(event, false, Q(family->Names()), FaceColor, PersonLabelColor, family, isNew);
 }
 
 void TIndiForm::MarriageAddEventClick() {
@@ -266,8 +252,8 @@ void TIndiForm::ButtonAddChildClick() {
     StoreIndi();
     TFamily* family = SelectedFamily();
     const TIndividual* partner = family ? Current->GetPartner(SelectedRow(Marriages)) : nullptr;
-    const QString caption = Text(8203) + " " + Q(Current->GetFullName()) + " & " +
-                            (partner ? Q(partner->GetFullName()) : Text(8100));
+    const QString caption = Text(8203) + " " + Q(Current->GetPlainFullName()) + " & " +
+                            (partner ? Q(partner->GetPlainFullName()) : Text(8100));
     TIndividual* child =
         ChooseIndividual(cmSelectOrCreate, ChildrenHeadingColor, caption, nullptr, cgEither, nullptr,
                          family && family->Husband ? Q(family->Husband->Surname) : QString());

@@ -135,7 +135,7 @@ void TIndiForm::AddNoteClick(int Page) {
     const TLinkOwner owner = LinkOwner(Page);
     if (!owner.Notes)
         return;
-    const QString ownerName = Page == PersonPage ? Q(Current->GetFullName()) : Q(SelectedFamily()->Names());
+    const QString ownerName = Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
     TNote* note = NewUnmarked<TNote>();
     if (EditNoteForm && EditNoteForm->Execute(note, ownerName, FaceColor) == 1 && !note->Text.empty()) {
         LinkOnce(*owner.Notes, note);
@@ -152,7 +152,7 @@ void TIndiForm::EditNoteClick(int Page) {
     const QListWidgetItem* item = SelectedItem(LinkPages[Page].Notes);
     if (!owner.Notes || !item)
         return;
-    const QString ownerName = Page == PersonPage ? Q(Current->GetFullName()) : Q(SelectedFamily()->Names());
+    const QString ownerName = Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
     if (EditNoteForm && EditNoteForm->Execute(ItemRecord<TNote>(item), ownerName, FaceColor) == 1) {
         RefreshNotesWindow();
         RefillEventEditorNotes();

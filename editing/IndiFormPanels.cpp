@@ -15,7 +15,9 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
+#include "editing/DateField.h"
 #include "editing/IndiForm.h"
+#include "editing/RecordItems.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -222,6 +224,7 @@ TIndiForm::TPrincipalEvent TIndiForm::BuildEventRow(QGridLayout* Grid, int Row, 
     QLabel* label = Label(sheet, qPrintable("Label" + name), Spec.LabelTag, TextColor);
     QLineEdit* day = Edit(sheet, qPrintable(name + "Day"), Spec.DayTag);
     day->setFixedWidth(DayWidth);
+    connect(day, &QLineEdit::textChanged, day, [day] { MarkDateField(day); });
     label->setBuddy(day);
     QLineEdit* location = Edit(sheet, qPrintable(name + "Location"), Spec.LocationTag);
     connect(location, &QLineEdit::editingFinished, this, &TIndiForm::LocationExit);
@@ -230,10 +233,7 @@ TIndiForm::TPrincipalEvent TIndiForm::BuildEventRow(QGridLayout* Grid, int Row, 
     Grid->addWidget(Label(sheet, qPrintable(QString("LabelIn%1").arg(InNumber)), 5049, TextColor), Row, 2);
     Grid->addWidget(location, Row, 3);
     auto* detail = GlyphButton(sheet, qPrintable(name + "Detail"), Spec.DetailTag, TIndiGlyph::Detail);
-    const TEventKind kind = Spec.Kind;
-    const bool partnership = kind == EventKind::Marriage || kind == EventKind::Divorce;
-    connect(detail, &QPushButton::clicked, this,
-            [this, kind, partnership] { partnership ? EditFirstMarriageEvent(kind) : EditFirstEvent(kind); });
+    connect(detail, &QPushButton::clicked, this, [this, kind = Spec.Kind] { EditFirstEvent(kind); });
     Grid->addWidget(detail, Row, 4);
     return {Spec.Kind, day, location};
 }
@@ -317,7 +317,8 @@ void TIndiForm::BuildPartnershipsPane(QWidget* Pane) {
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     Marriages = List(Pane, "Marriages", PartnershipsText);
-    Marriages->setFixedWidth(170);
+    Marriages->setFixedWidth(250);
+    ShowLinesWhole(Marriages);
     row->addWidget(Marriages);
     ButtonAddMarriage = GlyphButton(Pane, "ButtonAddMarriage", 3240, TIndiGlyph::Add);
     ButtonDeleteMarriage = GlyphButton(Pane, "ButtonDeleteMarriage", 3242, TIndiGlyph::Delete);
@@ -411,7 +412,7 @@ void TIndiForm::BuildWindow() {
     ConnectLinkPages();
     SetUpDrops();
     SetUpEditingAids();
-    setFixedWidth(620);
+    setFixedWidth(700);
     setFixedHeight(sizeHint().height());
 }
 

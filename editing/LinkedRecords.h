@@ -7,6 +7,7 @@
 
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
+#include "model/Modified.h"
 
 inline std::string FirstLine(const TNote& Note) {
     return Note.Text.empty() ? std::string() : Note.Text.front();
@@ -15,19 +16,14 @@ inline std::string FirstLine(const TNote& Note) {
 // A new note or medium ("NEW") for an editor. Making it marks nothing
 // modified: it joins the tree's changes only once it is linked or kept.
 template <class T> T* NewUnmarked() {
-    const bool was = FamTree && FamTree->Modified;
-    T* record = new T("NEW");
-    if (FamTree)
-        FamTree->Modified = was;
+    T* record = nullptr;
+    KeepingModified([&] { record = new T("NEW"); });
     return record;
 }
 
 // Frees a record NewUnmarked made and the user dropped again.
 inline void FreeUnmarked(TRecord* Record) {
-    const bool was = FamTree && FamTree->Modified;
-    FreeRecord(Record);
-    if (FamTree)
-        FamTree->Modified = was;
+    KeepingModified([Record] { FreeRecord(Record); });
 }
 
 // Links Record to Owner once; false when Owner already links it.

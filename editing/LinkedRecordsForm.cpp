@@ -2,8 +2,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -17,7 +15,6 @@
 #include "editing/LocationsForm.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
-#include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -290,23 +287,3 @@ void TLinkedRecordsForm::showEvent(QShowEvent* Event) {
     }
 }
 
-void ShowLinkedRecordsForm(TLinkedRecordsForm* Form, bool IsNew) {
-    if (IsNew) {
-        if (MainWindowServices) {
-            MainWindowServices->ShowChildWindow(Form);
-            auto* frame = qobject_cast<QMdiSubWindow*>(Form->parentWidget());
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            frame->show();
-        } else {
-            Form->setAttribute(Qt::WA_DeleteOnClose);
-            Form->show();
-        }
-    }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(Form->parentWidget())) {
-        if (frame->isMinimized())
-            frame->showNormal();
-        frame->mdiArea()->setActiveSubWindow(frame);
-    }
-    Form->raise();
-}

@@ -87,5 +87,3 @@ private:
     TTreeWatch Watch;
 };
 
-// Shows Form in a frame of the main window, or brings it to the front.
-void ShowLinkedRecordsForm(TLinkedRecordsForm* Form, bool IsNew);

@@ -10,10 +10,10 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSourcePages.h"
 #include "editing/IndiForm.h"
+#include "editing/ChildWindows.h"
 #include "editing/RecordDrag.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
-#include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
 
 TLocationsForm* LocationsForm = nullptr;
@@ -59,7 +59,8 @@ TLocationsForm::TLocationsForm(QWidget* Parent)
     setWindowTitle(Text(5100));
     SetTag(ButtonGotoPerson, GotoPersonTag);
     Listbox->setFixedSize(220, 300);
-    People->setFixedSize(220, 300);
+    People->setFixedSize(320, 300);
+    ShowLinesWhole(People);
     ButtonGotoPerson->setEnabled(false);
     connect(Listbox, &QListWidget::itemSelectionChanged, this, &TLocationsForm::ListboxClick);
     connect(People, &QListWidget::itemSelectionChanged, this, &TLocationsForm::PeopleClick);
@@ -191,29 +192,15 @@ void TLocationsForm::FormActivate() {
 }
 
 TLocationsForm* ShowLocationsForm() {
-    if (!LocationsForm) {
+    const bool isNew = !LocationsForm;
+    if (isNew)
         LocationsForm = new TLocationsForm;
-        if (MainWindowServices) {
-            MainWindowServices->ShowChildWindow(LocationsForm);
-            auto* frame = qobject_cast<QMdiSubWindow*>(LocationsForm->parentWidget());
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            frame->show();
-            QObject::connect(frame->mdiArea(), &QMdiArea::subWindowActivated, LocationsForm,
-                             [frame](QMdiSubWindow* Active) {
-                                 if (Active == frame)
-                                     LocationsForm->FormActivate();
-                             });
-        }
-    }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(LocationsForm->parentWidget())) {
-        if (frame->isMinimized())
-            frame->showNormal();
-        frame->mdiArea()->setActiveSubWindow(frame);
-    } else {
-        LocationsForm->setAttribute(Qt::WA_DeleteOnClose);
-        LocationsForm->show();
-    }
-    LocationsForm->raise();
+    ShowOnDemand(LocationsForm, isNew, {}, [](QMdiSubWindow* Frame) {
+        QObject::connect(Frame->mdiArea(), &QMdiArea::subWindowActivated, LocationsForm,
+                         [Frame](QMdiSubWindow* Active) {
+                             if (Active == Frame)
+                                 LocationsForm->FormActivate();
+                         });
+    });
     return LocationsForm;
 }

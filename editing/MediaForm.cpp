@@ -2,6 +2,7 @@
 
 #include "editing/EditEvent.h"
 #include "editing/EditMultimedia.h"
+#include "editing/ChildWindows.h"
 #include "editing/LinkedRecords.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
@@ -61,7 +62,7 @@ TMediaForm* ShowMediaForm() {
     const bool isNew = !MediaForm;
     if (isNew)
         MediaForm = new TMediaForm;
-    ShowLinkedRecordsForm(MediaForm, isNew);
+    ShowOnDemand(MediaForm, isNew);
     return MediaForm;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editing/EditEvent.h"
 #include "editing/EditNote.h"
+#include "editing/ChildWindows.h"
 #include "editing/LinkedRecords.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
@@ -61,7 +62,7 @@ TNotesForm* ShowNotesForm() {
     const bool isNew = !NotesForm;
     if (isNew)
         NotesForm = new TNotesForm;
-    ShowLinkedRecordsForm(NotesForm, isNew);
+    ShowOnDemand(NotesForm, isNew);
     return NotesForm;
 }
 

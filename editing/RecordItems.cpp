@@ -6,3 +6,9 @@ void DropLinesOf(const QWidget& Window, const void* Record) {
             if (ItemRecord<const void>(list->item(row)) == Record)
                 delete list->takeItem(row);
 }
+
+void ShowLinesWhole(QListWidget* List) {
+    List->setWordWrap(true);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List->setResizeMode(QListView::Adjust);
+}

@@ -22,6 +22,10 @@ inline QListWidgetItem* AddLine(QListWidget* List, const std::string& Text, cons
     return item;
 }
 
+// A narrow list of names with dates: a line too long for it wraps rather
+// than hiding its end behind a sideways scroll.
+void ShowLinesWhole(QListWidget* List);
+
 // The selected line, nothing when none is selected.
 inline QListWidgetItem* SelectedItem(const QListWidget* List) {
     QListWidgetItem* item = List->currentItem();

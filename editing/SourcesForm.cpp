@@ -3,37 +3,20 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "controls/ColorBitBtn.h"
+#include "editing/ChildWindows.h"
 #include "editing/EditSource.h"
 #include "editing/EditSourcePages.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
-#include "shell/MainWindowInterface.h"
+#include "model/Modified.h"
 #include "shell/Translate.h"
 
 TSourcesForm* SourcesForm = nullptr;
-
-namespace {
-// Adding a source that is then cancelled leaves the tree as it was, its
-// changed flag included.
-class TKeepModified {
-public:
-    TKeepModified() : Was(FamTree && FamTree->Modified) {}
-    void Restore() const {
-        if (FamTree)
-            FamTree->Modified = Was;
-    }
-
-private:
-    bool Was;
-};
-} // namespace
 
 TSourcesForm::TSourcesForm(QWidget* Parent)
     : QWidget(Parent), LabelLocations(Named(new QLabel("Quellen", this), "LabelLocations")),
@@ -92,14 +75,15 @@ void TSourcesForm::ButtonEditSourceClick() {
 void TSourcesForm::AddSourceClick() {
     if (!FamTree)
         return;
-    const TKeepModified keep;
-    auto* source = new TSource; // joins the tree's sources
+    // Adding a source that is then cancelled leaves the tree as it was, its
+    // changed flag included.
+    TSource* source = nullptr;
+    KeepingModified([&] { source = new TSource; }); // joins the tree's sources
     if (EditSourceRecord(source)) {
         FillList();
         return;
     }
-    FreeRecord(source); // and leaves them
-    keep.Restore();
+    KeepingModified([&] { FreeRecord(source); }); // and leaves them
 }
 
 void TSourcesForm::showEvent(QShowEvent* Event) {
@@ -114,24 +98,9 @@ void TSourcesForm::FormShow() {
 }
 
 TSourcesForm* ShowSourcesForm() {
-    if (!SourcesForm) {
+    const bool isNew = !SourcesForm;
+    if (isNew)
         SourcesForm = new TSourcesForm;
-        if (MainWindowServices) {
-            MainWindowServices->ShowChildWindow(SourcesForm);
-            // A dialog border: no maximize box, no resizing.
-            auto* frame = qobject_cast<QMdiSubWindow*>(SourcesForm->parentWidget());
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            frame->show();
-        }
-    }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(SourcesForm->parentWidget())) {
-        if (frame->isMinimized())
-            frame->showNormal();
-        frame->mdiArea()->setActiveSubWindow(frame);
-    } else {
-        SourcesForm->setAttribute(Qt::WA_DeleteOnClose);
-        SourcesForm->show();
-    }
+    ShowOnDemand(SourcesForm, isNew); // a dialog border: no maximize box, no resizing
     return SourcesForm;
 }

@@ -67,13 +67,6 @@ const std::vector<TKindWord>& DisplayKindWords() {
     return Words;
 }
 
-TDateType DisplayKindOfWord(const std::string& Word) {
-    for (const auto& Entry : DisplayKindWords())
-        if (Entry.Word == Word)
-            return Entry.Kind;
-    return DateKind::Exact;
-}
-
 // The word between the dates of "from .. to" in either built-in language.
 bool IsDisplayToWord(const std::string& Word) {
     for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
@@ -116,6 +109,15 @@ TDateType GEDKindOfWord(const std::string& Word) {
         if (Entry.Word == Word)
             return Entry.Kind;
     return UnknownKindWord;
+}
+
+// Users who know GEDCOM type its kind words too ('abt 1850').
+TDateType DisplayKindOfWord(const std::string& Word) {
+    for (const auto& Entry : DisplayKindWords())
+        if (Entry.Word == Word)
+            return Entry.Kind;
+    const TDateType Kind = GEDKindOfWord(Word);
+    return Kind == UnknownKindWord ? DateKind::Exact : Kind;
 }
 
 // A calendar escape such as '@#DJULIAN@' or '@#DFRENCH R@' may open any
@@ -237,15 +239,13 @@ std::string TDate::GetStr() const {
     return R;
 }
 
-void TDate::SetStr(const std::string& Text) {
-    const auto Before = Dates;
-    DateType = DateKind::Exact;
-    Dates = {};
+TDate ReadDisplayDate(const std::string& Text) {
+    TDate R;
     std::string S = Trim(Text);
 
     if (HasLeadingWord(S) && !StartsWithDigit(S)) {
         auto Blank = S.find(' ');
-        DateType = DisplayKindOfWord(UpperAZ(S.substr(0, Blank)));
+        R.DateType = DisplayKindOfWord(UpperAZ(S.substr(0, Blank)));
         S.erase(0, Blank + 1);
     }
 
@@ -254,20 +254,30 @@ void TDate::SetStr(const std::string& Text) {
     auto Blank = S.find(' ');
     std::string First = S.substr(0, Blank);
     S = Blank == npos ? std::string() : S.substr(Blank + 1);
-    ParseDotDate(First, Dates[0].Day, Dates[0].Month, Dates[0].Year);
+    ParseDotDate(First, R.Dates[0].Day, R.Dates[0].Month, R.Dates[0].Year);
 
-    if (DateType == DateKind::Exact || DateType == DateKind::Between || DateType == DateKind::From) {
+    if (R.DateType == DateKind::Exact || R.DateType == DateKind::Between || R.DateType == DateKind::From) {
         if (HasLeadingWord(S)) {
             Blank = S.find(' ');
-            if (IsDisplayToWord(UpperAZ(S.substr(0, Blank))) && DateType != DateKind::Between)
-                DateType = DateKind::FromTo;
+            if (IsDisplayToWord(UpperAZ(S.substr(0, Blank))) && R.DateType != DateKind::Between)
+                R.DateType = DateKind::FromTo;
             S = S.substr(Blank + 1);
         }
-        ParseDotDate(S, Dates[1].Day, Dates[1].Month, Dates[1].Year);
+        ParseDotDate(S, R.Dates[1].Day, R.Dates[1].Month, R.Dates[1].Year);
     }
+    return R;
+}
 
-    if (Dates != Before)
+void TDate::SetStr(const std::string& Text) {
+    const TDate Read = ReadDisplayDate(Text);
+    const bool Changed = Read.Dates != Dates;
+    *this = Read;
+    if (Changed)
         SetModified();
+}
+
+bool TDate::HasParts() const {
+    return Dates[0] != TDateTriple{} || Dates[1] != TDateTriple{};
 }
 
 std::string TDate::GetGEDstr() const {

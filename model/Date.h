@@ -32,9 +32,12 @@ public:
     // The display text in the current language, as '5.3.1900', 'vor 1900'
     // or 'from 1900 to 1910'.
     std::string GetStr() const;
-    // Reads a display text in either built-in language; unknown words are
-    // dropped. Marks the tree modified when the numbers change.
+    // Reads a display text in either built-in language, or with the GEDCOM
+    // kind words ('abt 1850', 'bet 1900 and 1910') in any case; unknown words
+    // are dropped. Marks the tree modified when the numbers change.
     void SetStr(const std::string& S);
+    // Whether any day, month or year is given.
+    bool HasParts() const;
     // The GEDCOM date value, as '5 MAR 1900' or 'BET 1900 AND 1910'.
     std::string GetGEDstr() const;
     // Reads a GEDCOM date value; a calendar escape is dropped and a dual year
@@ -52,6 +55,9 @@ private:
     // date. False when a day had to go.
     bool KeepWritable();
 };
+
+// The date a display text gives, as SetStr reads it, marking nothing modified.
+TDate ReadDisplayDate(const std::string& S);
 
 // GEDCOM month names, indexed 1 to 12 (index 0 is empty).
 extern const std::array<const char*, 13> MonthNames;

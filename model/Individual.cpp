@@ -124,6 +124,8 @@ std::string TIndividual::GetSortName() const { return Surname + ", " + RemoveUnd
 
 std::string TIndividual::GetFullName() const { return GivenNames + " " + Surname; }
 
+std::string TIndividual::GetPlainFullName() const { return RemoveUnderscores(GetFullName()); }
+
 std::string TIndividual::GetSexStr() const {
     return Sex == Sex::Female ? "F" : Sex == Sex::Male ? "M" : "-";
 }

@@ -39,6 +39,8 @@ public:
     virtual std::string GetNumberStr() const;
     virtual std::string GetBirthDateStr() const;
     virtual std::string GetDeathDateStr() const;
+    // The full name as windows show it in captions: without the call-name marks.
+    std::string GetPlainFullName() const;
 
     void SetGEDName(const std::string& S);
     std::string GetShortGivenNames() const;

@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -8,14 +10,18 @@ namespace {
 QQueue<bool> NextAnswers;
 QQueue<QString> NextFileNames;
 QStringList ShownTexts;
+QString LastFolder;
 } // namespace
 
 namespace Dialogs {
 
+// Only texts a test answers are kept: the program never asks for them, so
+// they must not pile up while it runs for a user.
 bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) {
-    ShownTexts << Text;
-    if (!NextAnswers.isEmpty())
+    if (!NextAnswers.isEmpty()) {
+        ShownTexts << Text;
         return NextAnswers.dequeue();
+    }
     // A plain question: the text says what is asked, no icon.
     QMessageBox box(QMessageBox::NoIcon, Caption, Text, QMessageBox::Yes | QMessageBox::No, Parent);
     box.setDefaultButton(QMessageBox::Yes);
@@ -23,8 +29,8 @@ bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) {
 }
 
 void ShowMessage(QWidget* Parent, const QString& Caption, const QString& Text) {
-    ShownTexts << Text;
     if (!NextAnswers.isEmpty()) {
+        ShownTexts << Text;
         NextAnswers.dequeue();
         return;
     }
@@ -42,16 +48,25 @@ QString QtFilter(const QString& Filter) {
     return entries.join(";;");
 }
 
-QString GetOpenFileName(QWidget* Parent, const QString& Filter) {
-    if (!NextFileNames.isEmpty())
-        return NextFileNames.dequeue();
-    return QFileDialog::getOpenFileName(Parent, {}, {}, QtFilter(Filter));
+// Not the program's working folder, which the user never chose.
+QString FileDialogFolder(const QString& TreeFile) {
+    const QFileInfo tree(TreeFile);
+    return !TreeFile.isEmpty() && tree.dir().exists() ? tree.absolutePath() : QDir::homePath();
 }
 
-QString GetSaveFileName(QWidget* Parent, const QString& Filter, const QString& DefaultSuffix) {
+QString GetOpenFileName(QWidget* Parent, const QString& Filter, const QString& TreeFile) {
+    LastFolder = FileDialogFolder(TreeFile);
     if (!NextFileNames.isEmpty())
         return NextFileNames.dequeue();
-    QFileDialog dialog(Parent, {}, {}, QtFilter(Filter));
+    return QFileDialog::getOpenFileName(Parent, {}, LastFolder, QtFilter(Filter));
+}
+
+QString GetSaveFileName(QWidget* Parent, const QString& Filter, const QString& DefaultSuffix,
+                        const QString& TreeFile) {
+    LastFolder = FileDialogFolder(TreeFile);
+    if (!NextFileNames.isEmpty())
+        return NextFileNames.dequeue();
+    QFileDialog dialog(Parent, {}, LastFolder, QtFilter(Filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(DefaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
@@ -67,5 +82,7 @@ QStringList TakeShownTexts() {
     ShownTexts.clear();
     return texts;
 }
+
+QString LastFileDialogFolder() { return LastFolder; }
 
 } // namespace Dialogs

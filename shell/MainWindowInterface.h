@@ -34,3 +34,8 @@ public:
 
 // The main window while it exists, else nothing.
 inline TMainWindowInterface* MainWindowServices = nullptr;
+
+// The open family tree's file, empty when none; file dialogs open beside it.
+inline QString OpenTreeFile() {
+    return MainWindowServices ? MainWindowServices->CurrentFileName() : QString();
+}

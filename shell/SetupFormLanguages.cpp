@@ -177,6 +177,7 @@ void TSetupForm::LangListClick() {
         return;
     }
     LanguageStamp = LangList->row(item) + 1;
+    ApplyQtTranslations();
     TranslateAllForms();
 }
 

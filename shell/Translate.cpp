@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QWidget>
 
 #include "platform/Registry.h"
@@ -92,10 +95,30 @@ void TranslateForm(QWidget* Form) {
     QCoreApplication::sendEvent(Form, &changed);
 }
 
+void ApplyQtTranslations() {
+    static QPointer<QTranslator> german;
+    const bool wanted = CurrentLanguage == LanguageGerman;
+    if (wanted == bool(german))
+        return;
+    if (!wanted) {
+        delete german; // which removes it from the application
+        return;
+    }
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator; // Qt's texts stay English where its translations are not installed
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    german = translator;
+}
+
 QString ChooseStartLanguage() {
     TStartLanguageSettings settings;
     settings.Language = Registry::ReadString({}, "Language", {}).toStdString();
     settings.LanguageFile = Registry::ReadString({}, "LanguageFile", {}).toStdString();
     settings.LocaleIsGerman = UserLocaleIsGerman();
-    return QString::fromStdString(ApplyStartLanguage(settings));
+    const QString problem = QString::fromStdString(ApplyStartLanguage(settings));
+    ApplyQtTranslations();
+    return problem;
 }

@@ -25,6 +25,10 @@ void TranslateComponents(QWidget* Form);
 // Sends LanguageChangingEvent, applies the texts, sends LanguageChangedEvent.
 void TranslateForm(QWidget* Form);
 
+// Qt's own texts (file dialogs, the buttons of message boxes) follow the
+// language in force: German gets Qt's German translation, any other English.
+void ApplyQtTranslations();
+
 // Chooses the start language from the stored settings or the user's locale.
 // Gives the message of a language file that could not be used, else empty.
 QString ChooseStartLanguage();

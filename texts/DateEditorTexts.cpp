@@ -11,7 +11,7 @@ constexpr TTextEntry GermanEntries[] = {
     {5921, "Monat"},
     {5922, "Tag"},
     {5930, "Gregorianisch"},
-    {5931, "Dieser Kalender ist gültig seit 15.11.1582. In einigen Ländern jedoch erst seit 1923."},
+    {5931, "Dieser Kalender ist gültig seit 15.10.1582. In einigen Ländern jedoch erst seit 1923."},
     {5932, "Julianisch"},
     {5933, "Dieser Kalender war gültig bis 1582. In einigen Ländern bis 1923."},
     {5934, "Hebräisch"},

@@ -123,6 +123,17 @@ TEST_F(DateTest, SetStrReadsEitherLanguage) {
         {"1900 bis 1910", 9, {0, 0, 1900}, {0, 0, 1910}},
         {"1900 to 1910", 9, {0, 0, 1900}, {0, 0, 1910}},
         {"von 1900 und 1910", 7, {0, 0, 1900}, {0, 0, 1910}},
+        // The GEDCOM kind words, in any case.
+        {"abt 1850", 4, {0, 0, 1850}, {}},
+        {"ABT 5.3.1850", 4, {5, 3, 1850}, {}},
+        {"bef 1900", 1, {0, 0, 1900}, {}},
+        {"Aft 1900", 2, {0, 0, 1900}, {}},
+        {"est 1850", 5, {0, 0, 1850}, {}},
+        {"cal 1850", 6, {0, 0, 1850}, {}},
+        {"bet 1900 and 1910", 3, {0, 0, 1900}, {0, 0, 1910}},
+        {"BET 1900 AND 1910", 3, {0, 0, 1900}, {0, 0, 1910}},
+        {"FROM 1900 TO 1910", 9, {0, 0, 1900}, {0, 0, 1910}},
+        {"to 1910", 8, {0, 0, 1910}, {}},
         // Unknown words are dropped, and so is whatever follows a one-date kind.
         {"etwa 1900", 0, {0, 0, 1900}, {}},
         {"1900 etwa 1910", 0, {0, 0, 1900}, {0, 0, 1910}},
@@ -145,6 +156,16 @@ TEST_F(DateTest, SetStrReadsEitherLanguage) {
             ExpectDate(D, C.Kind, C.First, C.Second, C.Text);
         }
     }
+}
+
+TEST_F(DateTest, ATextWithoutNumbersReadsAsADateWithoutParts) {
+    for (const char* Text : {"", "zzz", "abt", "x.y.z", "vor  1900"})
+        EXPECT_FALSE(ReadDisplayDate(Text).HasParts()) << Text;
+    for (const char* Text : {"1900", "bet 1900 and 1910", "31.2.1900", "ca. 1900"})
+        EXPECT_TRUE(ReadDisplayDate(Text).HasParts()) << Text;
+    FamTree->Modified = false;
+    EXPECT_EQ(ReadDisplayDate("5.3.1900").Dates[0], (TDateTriple{5, 3, 1900}));
+    EXPECT_FALSE(FamTree->Modified); // a date in no record changes no tree
 }
 
 TEST_F(DateTest, DisplayTextReadsBackInBothLanguages) {

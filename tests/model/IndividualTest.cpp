@@ -82,6 +82,7 @@ TEST_F(TreeTest, DisplayTexts) {
     EXPECT_EQ(i->GetNameWithDates(), "Müller, Johann Friedrich (5.3.1900-1980)");
     EXPECT_EQ(i->GetSortName(), "Müller, Johann Friedrich");
     EXPECT_EQ(i->GetFullName(), "Johann _Friedrich_ Müller");
+    EXPECT_EQ(i->GetPlainFullName(), "Johann Friedrich Müller");
     EXPECT_EQ(i->GetNumberStr(), "0");
     auto* nameless = new TIndividual("@I2@");
     EXPECT_EQ(nameless->GetSortName(), ", ");

@@ -199,13 +199,13 @@ private slots:
         QCOMPARE(list->maxlevel, 1);
     }
 
-    void theDescendantsListIsNamedByTheFullName() {
+    void theDescendantsListIsNamedByTheFullNameWithoutItsMarks() {
         TIndividual* hans = Person("Hans _Otto_", "M");
-        QCOMPARE(TAncDescList(hans, 1).Caption(), std::string("Descendents of Hans _Otto_ Berg"));
+        QCOMPARE(TAncDescList(hans, 1).Caption(), std::string("Descendents of Hans Otto Berg"));
         QCOMPARE(TAncDescList(hans, 0).Caption(), std::string("Ancestors of Berg, Hans Otto"));
         QCOMPARE(TAncDescList(hans, 2).Caption(), std::string("?"));
         SetLanguage(LanguageGerman);
-        QCOMPARE(TAncDescList(hans, 1).Caption(), std::string("Nachfahren von Hans _Otto_ Berg"));
+        QCOMPARE(TAncDescList(hans, 1).Caption(), std::string("Nachfahren von Hans Otto Berg"));
     }
 
     // Number n's father is 2n, the mother 2n + 1, generation by generation in

@@ -4,12 +4,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "IndiNewOrSelectTestDriver.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "charts/ChartCursors.h"
 #include "charts/ChartLayout.h"
 #include "charts/GraphForm.h"
@@ -22,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/Translate.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -53,11 +52,9 @@ bool NoBoxes() {
 class ChartCommandsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
-    TMainForm* Main() const { return Start->Main(); }
+    TMainForm* Main() const { return Program.Main(); }
 
     TGraphForm* Chart(int Index) const {
         return qobject_cast<TGraphForm*>(Main()->ChartWindows.value(Index));
@@ -71,21 +68,9 @@ class ChartCommandsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
+    void init() { Program.Start(Tree); }
 
-    void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Registry::WriteString({}, "Language", "english");
-        const QString path = Files.filePath("tree.ged");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        Dialogs::TakeShownTexts();
-    }
-
-    void cleanup() { Start.reset(); }
+    void cleanup() { Program.Stop(); }
 
     void theGraphsCommandsOpenTheirChartsOfThePersonShown_data() {
         QTest::addColumn<QString>("action");
@@ -142,8 +127,7 @@ private slots:
     // The main window's creation resets the layout and makes the three pointers.
     void theStartGivesTheDefaultLayoutAndThePointers() {
         CurrentLayout.SpaceI = 40;
-        Start.reset();
-        Start = std::make_unique<TStartup>(QStringList{"tiru"});
+        Program.Restart();
         QCOMPARE(CurrentLayout.SpaceI, 3);
         QCOMPARE(CurrentLayout.NameStyle, 3);
         for (TCursorId id : {TCursorId::Hand, TCursorId::Hand2, TCursorId::Finger})
@@ -231,7 +215,7 @@ private slots:
 
     void openingAnotherFileFreesTheCharts() {
         QPointer<TGraphForm> chart = OpenFor(Named("Hans"), "MenuGraphDescendents");
-        Dialogs::SetNextFileName(Files.filePath("tree.ged"));
+        Dialogs::SetNextFileName(Program.TreePath());
         Main()->Action("MenuOpen")->trigger();
         QVERIFY(!chart);
         QVERIFY(Main()->ChartWindows.isEmpty());
@@ -241,7 +225,7 @@ private slots:
     void closingTheProgramWithChartsOpenLeavesNoBox() {
         OpenFor(Named("Hans"), "MenuGraphAncestors");
         OpenFor(Named("Karl"), "VorUndNachfahren");
-        Start.reset(); // the sanitizer build finds any box left behind
+        Program.Stop(); // the sanitizer build finds any box left behind
         QVERIFY(!FamTree);
     }
 

@@ -371,7 +371,7 @@ private slots:
             if (language == LanguageGerman) {
                 QCOMPARE(tabs, QStringList({"Gregorianisch", "Julianisch", "Hebräisch"}));
                 QCOMPARE(labels.mid(0, 3), QStringList({"Monat", "Jahr", "Tag"}));
-                QVERIFY(labels[3].startsWith("Dieser Kalender ist gültig seit 15.11.1582."));
+                QVERIFY(labels[3].startsWith("Dieser Kalender ist gültig seit 15.10.1582."));
                 QVERIFY(labels[4].startsWith("Dieser Kalender war gültig bis 1582."));
             } else {
                 QCOMPARE(tabs, QStringList({"Gregorian", "Julian", "Hebrew"}));

@@ -8,11 +8,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/EditDate.h"
 #include "editing/EditEvent.h"
@@ -26,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -37,13 +36,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @I2@ INDI\n1 NAME Karl /Müller/\n1 SEX M\n1 FAMS @F1@\n"
                    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1921\n2 PLAC Kiel\n"
                    "0 TRLR\n";
-
-TIndividual* Person(const char* XRef) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->XRef == XRef)
-            return i;
-    return nullptr;
-}
 
 template <class T = QLineEdit> T* Find(const char* Name) {
     QWidget* root = EditEventForm ? static_cast<QWidget*>(EditEventForm) : IndiForm;
@@ -92,37 +84,20 @@ void PressOK() {
 class EditEventTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
-    TMainForm* Main() const { return Start->Main(); }
+    TMainForm* Main() const { return Program.Main(); }
 
     TEditEventForm* Open(TEvent* Event, TEventOwner Owner, bool IsNew, bool CodeChoice = true) {
         return ShowEventEditor(Event, CodeChoice, "Anna Weiß", Qt::white, Qt::darkCyan, Owner, IsNew);
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
-    void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        SetLanguage(LanguageEnglish);
-        Dialogs::TakeShownTexts();
-        const QString path = Files.filePath("tree.ged");
-        QFile::remove(path);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        QVERIFY(QTest::qWaitForWindowExposed(Main()));
-    }
+    void init() { Program.Start(Tree); }
 
     void cleanup() {
-        Start.reset();
+        Program.Stop();
         QVERIFY(!EditEventForm);
-        SetLanguage(LanguageEnglish);
     }
 
     void aPersonsEventIsShownInTheFieldsAndChangesNothing() {

@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -17,7 +16,6 @@
 #include <thread>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/EditEvent.h"
@@ -32,6 +30,7 @@
 #include "model/Individual.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -44,13 +43,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1921\n"
                    "0 @F2@ FAM\n1 MARR\n2 DATE 1930\n2 PLAC Rom\n"
                    "0 TRLR\n";
-
-TIndividual* Person(const char* XRef) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->XRef == XRef)
-            return i;
-    return nullptr;
-}
 
 TFamily* Family(const char* XRef) {
     for (TFamily* f : FamTree->FAMilies)
@@ -85,33 +77,18 @@ void LetWindowsGo() {
 class FreedRecordsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    QString Path;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
-    TMainForm* Main() const { return Start->Main(); }
+    TMainForm* Main() const { return Program.Main(); }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        SetLanguage(LanguageEnglish);
-        Dialogs::TakeShownTexts();
-        Path = Files.filePath("tree.ged");
-        QFile::remove(Path);
-        QFile f(Path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", Path});
-        QVERIFY(QTest::qWaitForWindowExposed(Main()));
+        Program.Start(Tree);
         ShowIndiForm()->SetIndi(Person("@I1@"));
     }
 
     void cleanup() {
-        Start.reset();
+        Program.Stop();
         QVERIFY(!EditEventForm);
     }
 
@@ -232,7 +209,7 @@ private slots:
         ShowLocationsForm();
         Main()->Action("MenuGraphAncestors")->trigger();
         InIndiForm<TVelkColorBitBtn>("BirthDetail")->click();
-        QVERIFY(ReadGedcomFile(Path.toStdString()));
+        QVERIFY(ReadGedcomFile(Program.TreePath().toStdString()));
         QVERIFY(!EditEventForm);
         QVERIFY(Main()->ChartWindows.isEmpty());
         QVERIFY(!IndiForm->CurrentIndi());
@@ -249,7 +226,7 @@ private slots:
         Dialogs::SetNextAnswer(true);
         QVERIFY(Main()->close());
         QCOMPARE(Dialogs::TakeShownTexts().size(), 1);
-        QFile f(Path);
+        QFile f(Program.TreePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("2 PLAC Hamburg"));
     }

@@ -7,11 +7,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/IndiForm.h"
 #include "editing/MarriagesForm.h"
@@ -19,6 +17,7 @@
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/ProgramOnTree.h"
 
 namespace {
 const char* Tree =
@@ -31,28 +30,16 @@ const char* Tree =
 class HiddenWindowsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Registry::WriteString({}, "Language", "english");
-        const QString path = Files.filePath("tree.ged");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        QVERIFY(QTest::qWaitForWindowExposed(Start->Main()));
+        Program.Start(Tree);
         FamTree->Modified = false;
     }
 
     void cleanup() {
-        Start.reset();
+        Program.Stop();
         QVERIFY(!OccupationsForm);
         QVERIFY(!MarriagesForm);
     }
@@ -62,19 +49,19 @@ private slots:
         QVERIFY(!OccupationsForm->isVisible());
         QCOMPARE(OccupationsForm->windowTitle(), QString("Berufe"));
         QCOMPARE(OccupationsForm->Listbox->count(), 0);
-        auto* button = Start->Main()->findChild<TVelkColorBitBtn*>("SpeedButton6");
+        auto* button = Program.Main()->findChild<TVelkColorBitBtn*>("SpeedButton6");
         QVERIFY(button && !button->isEnabled());
-        Start->Main()->SpeedButton6Click();
+        Program.Main()->SpeedButton6Click();
         QVERIFY(OccupationsForm->isVisible());
     }
 
     void eachUseOfTheHiddenItemMakesANewPartnershipsWindow() {
-        auto* item = Start->Main()->findChild<QAction*>("MenuEditMarriage");
+        auto* item = Program.Main()->findChild<QAction*>("MenuEditMarriage");
         QVERIFY(item && !item->isVisible() && !item->isEnabled());
-        Start->Main()->MenuEditMarriageClick();
+        Program.Main()->MenuEditMarriageClick();
         TMarriagesForm* first = MarriagesForm;
         QVERIFY(first);
-        Start->Main()->MenuEditMarriageClick();
+        Program.Main()->MenuEditMarriageClick();
         QVERIFY(MarriagesForm && MarriagesForm != first);
         QVERIFY(MarriagesForm->FilterOff->isChecked());
         QCOMPARE(MarriagesForm->ListBox->count(), 0);

@@ -6,17 +6,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/RichEditLine.h"
 #include "editing/EditEvent.h"
 #include "editing/IndiForm.h"
 #include "model/FamTree.h"
-#include "platform/Registry.h"
+#include "support/ProgramOnTree.h"
 
 namespace {
 const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
@@ -61,27 +59,15 @@ void Caret(TRichEditLine* Edit, int Position, int Anchor = -1) {
 class IndiFormAidsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Registry::WriteString({}, "Language", "english");
-        const QString path = Files.filePath("tree.ged");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        QVERIFY(QTest::qWaitForWindowExposed(Start->Main()));
+        Program.Start(Tree);
         ShowIndiForm()->SetIndi(FamTree->INDIviduals.GetItem(0));
     }
 
-    void cleanup() { Start.reset(); }
+    void cleanup() { Program.Stop(); }
 
     void theDateMenuEnablesByTheFieldAndTheClipboard() {
         auto* death = InIndiForm<QLineEdit>("DeathDay"); // empty

@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -17,7 +16,6 @@
 
 #include "IndiNewOrSelectTestDriver.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/IndiFilters.h"
@@ -28,6 +26,7 @@
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
 #include "support/Grab.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -61,13 +60,6 @@ const char* Tree =
     "0 @F5@ FAM\n1 WIFE @I14@\n1 MARR\n2 DATE 1940\n1 MARR\n2 DATE 1930\n"
     "0 @N1@ NOTE Hochzeitsnotiz\n"
     "0 TRLR\n";
-
-TIndividual* Person(const char* XRef) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->XRef == XRef)
-            return i;
-    qFatal("no person %s", XRef);
-}
 
 TFamily* FamilyIn(const char* XRef) {
     for (TFamily* f : FamTree->FAMilies)
@@ -224,9 +216,7 @@ class IndiFormFamilyTest : public QObject {
 
     using TAnswer = std::function<void(TIndiNewOrSelectForm&)>;
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
     // The answers to the next person dialogs, in order, and what came unasked.
     std::deque<TAnswer> Answers;
     QStringList Unexpected;
@@ -297,29 +287,18 @@ class IndiFormFamilyTest : public QObject {
     // The tree of the file again, for the next case of a table.
     void Reload() {
         Guard.stop();
-        Start.reset();
+        Program.Stop();
         init();
     }
 
 private slots:
     void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
         Guard.setInterval(5);
         connect(&Guard, &QTimer::timeout, this, &IndiFormFamilyTest::AnswerWhatIsUp);
     }
 
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Dialogs::TakeShownTexts();
-        SetLanguage(LanguageEnglish);
-        const QString path = Files.filePath("family.ged");
-        QFile::remove(path);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        QVERIFY(QTest::qWaitForWindowExposed(Start->Main()));
+        Program.Start(Tree, "family.ged");
         QVERIFY(!FamTree->Modified);
         VERIFY_LINKS();
         Answers.clear();
@@ -329,7 +308,7 @@ private slots:
 
     void cleanup() {
         Guard.stop();
-        Start.reset();
+        Program.Stop();
         QVERIFY(!IndiForm);
         QVERIFY2(Unexpected.isEmpty(), qPrintable("unexpected: " + Unexpected.join(", ")));
         QVERIFY2(Answers.empty(), "a person dialog that was expected did not come");

@@ -7,7 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
-#include "bench/TreeGenerator.h"
+#include "support/TreeGenerator.h"
 #include "editing/IndiForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"

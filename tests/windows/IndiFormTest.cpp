@@ -5,13 +5,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
@@ -22,6 +20,7 @@
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
 #include "shell/Translate.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -39,13 +38,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @I3@ INDI\n1 NAME Johann _Friedrich /Berg/\n"
                    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1921\n"
                    "0 TRLR\n";
-
-TIndividual* Person(const char* XRef) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->XRef == XRef)
-            return i;
-    return nullptr;
-}
 
 // Every part of every event, to see that nothing changed.
 struct TEventParts {
@@ -97,12 +89,10 @@ QMdiSubWindow* FrameOf(QWidget* W) {
 class IndiFormTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
-    QString Path;
+    TProgramOnTree Program;
+    QString Path; // the file FileText reads
 
-    TMainForm* Main() const { return Start->Main(); }
+    TMainForm* Main() const { return Program.Main(); }
 
     // Another child window of the main window, activated: the person window is deactivated.
     QWidget* ActivateOtherWindow() {
@@ -120,25 +110,14 @@ class IndiFormTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Dialogs::TakeShownTexts();
-        SetLanguage(LanguageEnglish);
-        Path = Files.filePath("tree.ged");
-        QFile::remove(Path);
-        QFile f(Path);
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", Path});
-        QVERIFY(QTest::qWaitForWindowExposed(Main()));
+        Program.Start(Tree);
+        Path = Program.TreePath();
         QVERIFY(!FamTree->Modified);
     }
 
     void cleanup() {
-        Start.reset();
+        Program.Stop();
         QVERIFY(!IndiForm);
     }
 
@@ -285,11 +264,10 @@ private slots:
     }
 
     void openingOrCreatingAFileStoresWhatWasTypedBeforeTheSaveQuestion() {
-        const QString other = Files.filePath("other.ged");
+        const QString other = Program.FilePath("other.ged");
         QFile::copy(Path, other);
         for (bool secondWindow : {false, true}) {
-            Start.reset(); // one program at a time
-            Start = std::make_unique<TStartup>(QStringList{"tiru", Path});
+            Program.Restart();
             ShowIndiForm()->SetIndi(Person("@I1@"));
             if (secondWindow) {
                 ActivateOtherWindow();
@@ -318,7 +296,7 @@ private slots:
         Main()->ButtonSaveClick();
         QVERIFY(FileText().contains("1 NAME Anna _Maria_ /Schulz/"));
         Type(Find("Lastname"), "Schmitz");
-        Path = Files.filePath("copy.ged");
+        Path = Program.FilePath("copy.ged");
         Dialogs::SetNextFileName(Path);
         Main()->MenuSaveAsClick();
         QVERIFY(FileText().contains("1 NAME Anna _Maria_ /Schmitz/"));

@@ -1,11 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "charts/ChartLayout.h"
 #include "charts/GraphForm.h"
 #include "charts/GraphTree.h"
@@ -16,6 +14,7 @@
 #include "model/IndiRep.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/ProgramOnTree.h"
 
 namespace {
 // Karl and Anna with their son Hans.
@@ -44,36 +43,23 @@ double ParentsGap(const TGraphForm& Chart) {
 class LayoutFormChartsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
     TGraphForm* OpenAncestorsOfHans() {
         ShowIndiForm()->SetIndi(Named("Hans"));
-        Start->Main()->Action("MenuGraphAncestors")->trigger();
-        return qobject_cast<TGraphForm*>(Start->Main()->ChartWindows.value(0));
+        Program.Main()->Action("MenuGraphAncestors")->trigger();
+        return qobject_cast<TGraphForm*>(Program.Main()->ChartWindows.value(0));
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
+    void init() { Program.Start(Tree); }
 
-    void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        const QString path = Files.filePath("tree.ged");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        Dialogs::TakeShownTexts();
-    }
-
-    void cleanup() { Start.reset(); }
+    void cleanup() { Program.Stop(); }
 
     void theEditorIsMadeHiddenAtStart() {
         QVERIFY(LayoutForm);
         QVERIFY(!LayoutForm->isVisible());
-        QCOMPARE(LayoutForm->parentWidget(), Start->Main());
+        QCOMPARE(LayoutForm->parentWidget(), Program.Main());
     }
 
     void okRebuildsTheOpenChartsAndCancelDoesNot() {
@@ -94,7 +80,7 @@ private slots:
         LayoutForm->SpaceI->setValue(30);
         LayoutForm->close();
         QCOMPARE(CurrentLayout.SpaceI, 20);
-        Start->Main()->RedrawCharts();
+        Program.Main()->RedrawCharts();
         QCOMPARE(ParentsGap(*chart), 20.0);
     }
 };

@@ -94,10 +94,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("ancestor table") << 5 << "Ancestors of Johann _Friedrich_ Berg"
-                                        << "Vorfahren von Johann _Friedrich_ Berg";
-        QTest::newRow("descendants list") << 6 << "Descendents of Johann _Friedrich_ Berg"
-                                          << "Nachfahren von Johann _Friedrich_ Berg";
+        QTest::newRow("ancestor table") << 5 << "Ancestors of Johann Friedrich Berg"
+                                        << "Vorfahren von Johann Friedrich Berg";
+        QTest::newRow("descendants list") << 6 << "Descendents of Johann Friedrich Berg"
+                                          << "Nachfahren von Johann Friedrich Berg";
         QTest::newRow("all persons") << 7 << "List of Individuals"
                                      << "Personenstammliste";
     }

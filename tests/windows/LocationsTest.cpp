@@ -4,11 +4,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiNewOrSelect.h"
@@ -18,6 +16,7 @@
 #include "platform/Registry.h"
 #include "shell/Translate.h"
 #include "support/Grab.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -35,13 +34,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 PLAC Kiel\n"
                    "0 @F2@ FAM\n1 MARR\n2 PLAC Nirgendwo\n"
                    "0 TRLR\n";
-
-TIndividual* Person(const char* XRef) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->XRef == XRef)
-            return i;
-    return nullptr;
-}
 
 QStringList Lines(const QListWidget* List) {
     QStringList lines;
@@ -62,31 +54,18 @@ QMdiSubWindow* FrameOf(QWidget* W) { return qobject_cast<QMdiSubWindow*>(W->pare
 class LocationsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
-    TMainForm* Main() const { return Start->Main(); }
+    TMainForm* Main() const { return Program.Main(); }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Registry::WriteString({}, "Language", "english");
-        const QString path = Files.filePath("tree.ged");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        QVERIFY(QTest::qWaitForWindowExposed(Main()));
+        Program.Start(Tree);
         FamTree->Modified = false;
-        Dialogs::TakeShownTexts();
     }
 
     void cleanup() {
-        Start.reset();
+        Program.Stop();
         QVERIFY(!LocationsForm);
         QVERIFY(!IndiForm);
     }
@@ -222,7 +201,7 @@ private slots:
 
     void fileNewFreesTheWindow() {
         ShowLocationsForm();
-        Dialogs::SetNextFileName(Files.filePath("new.ged"));
+        Dialogs::SetNextFileName(Program.FilePath("new.ged"));
         SetNextChooseAnswer([] { return nullptr; });
         Main()->Action("MenuNew")->trigger();
         QVERIFY(!LocationsForm);

@@ -234,6 +234,28 @@ private slots:
         QCoreApplication::processEvents();
         SaveGrab(main->grab().toImage(), "tiru-main-english.png");
     }
+
+    // Not the working folder the program happened to be started in.
+    void theFileDialogsOpenInTheTreesFolderElseInTheHome() {
+        TStartup start({"tiru"});
+        TMainForm* main = start.Main();
+        for (void (TMainForm::*command)() : {&TMainForm::MenuOpenClick, &TMainForm::MenuNewClick}) {
+            Dialogs::SetNextFileName({});
+            (main->*command)();
+            QCOMPARE(Dialogs::LastFileDialogFolder(), QDir::homePath());
+        }
+        QDir(Files.path()).mkpath("Familie");
+        const QString path = WriteFile("Familie/tree.ged", SmallTree);
+        Dialogs::SetNextFileName(path);
+        main->MenuOpenClick();
+        QCOMPARE(main->FileName, path);
+        for (void (TMainForm::*command)() :
+             {&TMainForm::MenuOpenClick, &TMainForm::MenuNewClick, &TMainForm::MenuSaveAsClick}) {
+            Dialogs::SetNextFileName({});
+            (main->*command)();
+            QCOMPARE(Dialogs::LastFileDialogFolder(), Files.filePath("Familie"));
+        }
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

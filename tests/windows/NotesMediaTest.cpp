@@ -11,14 +11,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <map>
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/EditEvent.h"
@@ -37,6 +35,7 @@
 #include "platform/Registry.h"
 #include "shell/Translate.h"
 #include "support/Grab.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -56,13 +55,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @M1@ OBJE\n1 FORM JPEG\n1 TITL Bild\n1 FILE bild.jpg\n"
                    "0 @M2@ OBJE\n1 FORM WAV\n1 TITL Ton\n1 FILE ton.wav\n"
                    "0 TRLR\n";
-
-TIndividual* Person(const char* XRef) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->XRef == XRef)
-            return i;
-    return nullptr;
-}
 
 TNote* Note(const char* XRef) {
     for (TNote* n : FamTree->NOTEs)
@@ -200,21 +192,7 @@ QWidget* FrameOf(QWidget* W) {
 class NotesMediaTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
-
-    void Open(const QString& Name, const char* Text) {
-        const QString path = Files.filePath(Name);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Text);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
-        QVERIFY(QTest::qWaitForWindowExposed(Start->Main()));
-        FamTree->Modified = false;
-        Dialogs::TakeShownTexts();
-    }
+    TProgramOnTree Program;
 
     static QStringList PeopleOf(TLinkedRecordsForm* Form, const QString& Entry) {
         Select(Form->Listbox, Entry);
@@ -222,17 +200,14 @@ class NotesMediaTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Registry::WriteString({}, "Language", "english");
-        Open("tree.ged", Tree);
+        Program.Start(Tree);
+        FamTree->Modified = false;
     }
 
     void cleanup() {
         QVERIFY(CountsAreLinks());
-        Start.reset();
+        Program.Stop();
         QVERIFY(!NotesForm);
         QVERIFY(!MediaForm);
         QVERIFY(!IndiForm);
@@ -263,13 +238,13 @@ private slots:
     }
 
     void theEditMenuAndToolButtonsOpenTheWindowsAndANewFileFreesThem() {
-        Start->Main()->findChild<QAction*>("MenuEditNotes")->trigger();
+        Program.Main()->findChild<QAction*>("MenuEditNotes")->trigger();
         QVERIFY(NotesForm && NotesForm->isVisible());
-        Start->Main()->findChild<TVelkColorBitBtn*>("ButtonMedia")->click();
+        Program.Main()->findChild<TVelkColorBitBtn*>("ButtonMedia")->click();
         QVERIFY(MediaForm && MediaForm->isVisible());
-        Dialogs::SetNextFileName(Files.filePath("new.ged"));
+        Dialogs::SetNextFileName(Program.FilePath("new.ged"));
         SetNextChooseAnswer([] { return nullptr; });
-        Start->Main()->MenuNewClick();
+        Program.Main()->MenuNewClick();
         QVERIFY(!NotesForm);
         QVERIFY(!MediaForm);
     }
@@ -333,7 +308,7 @@ private slots:
 
     void addingEditingAndDeletingInTheMediaWindow() {
         TMediaForm* media = ShowMediaForm();
-        Dialogs::SetNextFileName(Files.filePath("neu.jpg"));
+        Dialogs::SetNextFileName(Program.FilePath("neu.jpg"));
         AnswerMultimediaEditor("Neues Bild");
         media->ButtonAdd->click();
         QCOMPARE(FamTree->Multimedias.Count(), 3);
@@ -433,7 +408,7 @@ private slots:
         QVERIFY(Lines(media).isEmpty());
         QVERIFY(CountsAreLinks());
 
-        Dialogs::SetNextFileName(Files.filePath("hochzeit.jpg"));
+        Dialogs::SetNextFileName(Program.FilePath("hochzeit.jpg"));
         AnswerMultimediaEditor("Hochzeitsbild");
         InIndiForm<TVelkColorBitBtn>("MarriageAddMultimedia")->click();
         QCOMPARE(family->multimedias.Count(), 1);
@@ -514,7 +489,7 @@ private slots:
         Select(notes->Listbox, "Hochzeit in Kiel");
         data = DragOf(notes->Listbox);
         QVERIFY(DroppedNote(data.get()));
-        QVERIFY(ReadGedcomFile(Files.filePath("tree.ged").toStdString()));
+        QVERIFY(ReadGedcomFile(Program.FilePath("tree.ged").toStdString()));
         QVERIFY(!DroppedNote(data.get()));
         ShowIndiForm()->SetIndi(Person("@I3@"));
         QVERIFY(!Drop(InIndiForm("IndiNotes"), data.get()));
@@ -577,7 +552,7 @@ private slots:
         TMediaForm* media = ShowMediaForm();
         SetNextChooseAnswer([] { return Person("@I2@"); });
         Dialogs::SetNextAnswer(true);
-        Start->Main()->MenuDeleteIndividualClick();
+        Program.Main()->MenuDeleteIndividualClick();
         QVERIFY(!Person("@I2@"));
         // The partnership stays with Anna; Karl's own link went with him.
         QCOMPARE(PeopleOf(media, "Bild"), QStringList{"Weiß, Anna"});

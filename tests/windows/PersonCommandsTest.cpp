@@ -4,18 +4,17 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "IndiNewOrSelectTestDriver.h"
 #include "IndiNewOrSelectTestTree.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/IndiForm.h"
 #include "model/FreeRecords.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
 namespace {
@@ -67,11 +66,9 @@ bool LinksAreWhole() {
 class PersonCommandsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TStartup> Start;
+    TProgramOnTree Program;
 
-    TMainForm* Main() const { return Start->Main(); }
+    TMainForm* Main() const { return Program.Main(); }
 
     // Edit > Delete person, choosing the listed entry Text, with the answer to the question.
     void DeleteListed(const QString& Text, bool Confirm) {
@@ -81,22 +78,12 @@ class PersonCommandsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
-
     void init() {
-        QDir(Registry::Folder()).removeRecursively();
-        Registry::WriteString({}, "Language", "english");
-        const QString path = Files.filePath("tree.ged");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(Tree);
-        f.close();
-        Start = std::make_unique<TStartup>(QStringList{"tiru", path});
+        Program.Start(Tree);
         FamTree->Modified = false;
-        Dialogs::TakeShownTexts();
     }
 
-    void cleanup() { Start.reset(); }
+    void cleanup() { Program.Stop(); }
 
     // The model's part of Delete person.
 
@@ -302,7 +289,7 @@ private slots:
     }
 
     void fileNewAsksForTheFirstPersonOfTheNewTree() {
-        const QString path = Files.filePath("new.ged");
+        const QString path = Program.FilePath("new.ged");
         for (const bool create : {false, true}) {
             Dialogs::SetNextFileName(path);
             if (FamTree->Modified)

@@ -1,0 +1,76 @@
+#pragma once
+
+// The program started on a small family tree, as the window tests need it: a
+// configuration folder of the test's own, so that no setting of the machine is
+// read or written, the tree as a file in a temporary folder, the language
+// stored as the start language, and no dialog answer or text left over from
+// the test before.
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "model/FamTree.h"
+#include "model/Individual.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "texts/LanguageTexts.h"
+
+class TProgramOnTree {
+public:
+    TProgramOnTree() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
+
+    // Writes Tree (GEDCOM text) to the file Name and starts the program on it
+    // in Language ("english" or "deutsch"); for init().
+    void Start(const char* Tree, const QString& Name = "tree.ged", const char* Language = "english") {
+        QDir(Registry::Folder()).removeRecursively();
+        Registry::WriteString({}, "Language", Language);
+        Path = Files.filePath(Name);
+        QFile::remove(Path);
+        QFile file(Path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Tree);
+        file.close();
+        Restart();
+    }
+
+    // Starts the program again on the file as it is now.
+    void Restart() {
+        Program.reset(); // one program at a time
+        Program = std::make_unique<TStartup>(QStringList{"tiru", Path});
+        QVERIFY(QTest::qWaitForWindowExposed(Program->Main()));
+        Dialogs::TakeShownTexts();
+    }
+
+    // Ends the program with its tree; for cleanup().
+    void Stop() {
+        Program.reset();
+        SetLanguage(LanguageEnglish);
+    }
+
+    TMainForm* Main() const { return Program->Main(); }
+    // The file the program was started on.
+    const QString& TreePath() const { return Path; }
+    // A file of the test's temporary folder.
+    QString FilePath(const QString& Name) const { return Files.filePath(Name); }
+
+private:
+    QTemporaryDir Config;
+    QTemporaryDir Files;
+    QString Path;
+    std::unique_ptr<TStartup> Program;
+};
+
+// The person of the open tree with the identifier XRef ("@I1@"), nothing when none has it.
+inline TIndividual* Person(const char* XRef) {
+    for (TIndividual* i : FamTree->INDIviduals)
+        if (i->XRef == XRef)
+            return i;
+    return nullptr;
+}

@@ -1,0 +1,183 @@
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/MainWindow.h"
+#include "controls/ColorBitBtn.h"
+#include "controls/JulianCalendar.h"
+#include "editing/EditDate.h"
+#include "editing/EditEvent.h"
+#include "editing/IndiForm.h"
+#include "model/FamTree.h"
+#include "model/Individual.h"
+#include "model/Records.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "support/ProgramOnTree.h"
+#include "texts/LanguageTexts.h"
+
+// Dates as users type them: GEDCOM's kind words, a text that is no date at
+// all, and a day its month lacks.
+namespace {
+const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
+                   "0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 SEX F\n1 BIRT\n2 DATE 1900\n"
+                   "0 TRLR\n";
+
+TIndividual* Anna() { return FamTree->INDIviduals.GetItem(0); }
+
+QLineEdit* PersonField(const char* Name) {
+    auto* edit = IndiForm->findChild<QLineEdit*>(Name);
+    if (!edit)
+        qFatal("no %s", Name);
+    return edit;
+}
+
+void Type(QLineEdit* Edit, const QString& Text) {
+    Edit->selectAll();
+    QTest::keyClicks(Edit, Text);
+}
+
+bool MarkedNotADate(const QLineEdit* Edit) {
+    return Edit->property("notADate").toBool() && Edit->toolTip().contains(Edit->text());
+}
+} // namespace
+
+class TypedDatesTest : public QObject {
+    Q_OBJECT
+
+    TProgramOnTree Program;
+
+    QByteArray Saved() {
+        Program.Main()->ButtonSaveClick();
+        QFile f(Program.TreePath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+private slots:
+    void init() {
+        Program.Start(Tree);
+        ShowIndiForm()->SetIndi(Anna());
+    }
+
+    void cleanup() { Program.Stop(); }
+
+    void theGedcomKindWordsAreReadInThePersonWindow_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("abt") << "abt 1850"
+                             << "about 1850";
+        QTest::newRow("BEF") << "BEF 1900"
+                             << "before 1900";
+        QTest::newRow("bet and") << "bet 1900 and 1910"
+                                 << "between 1900 and 1910";
+        QTest::newRow("the program's own") << "um 1850"
+                                           << "about 1850";
+    }
+    void theGedcomKindWordsAreReadInThePersonWindow() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Type(PersonField("BirthDay"), typed);
+        IndiForm->StoreIndi();
+        QCOMPARE(QString::fromStdString(Anna()->GetBirthDateStr()), shown);
+        QVERIFY(!PersonField("BirthDay")->property("notADate").toBool());
+    }
+
+    void aPersonWindowTextThatIsNoDateIsKeptMarkedAndNeverStored() {
+        QLineEdit* burial = PersonField("BurialDay");
+        Type(burial, "zzz");
+        QVERIFY(MarkedNotADate(burial));
+        QVERIFY(burial->toolTip().contains("not a date"));
+        IndiForm->StoreIndi();
+        QVERIFY(!Anna()->Events.FindFirst(EventKind::Burial));
+        IndiForm->SetIndi(Anna()); // shown again, as after leaving a place field
+        QCOMPARE(burial->text(), QString("zzz"));
+        QVERIFY(!Saved().contains("BURI"));
+
+        Type(PersonField("BirthDay"), "zzz"); // an existing date stays as it was
+        IndiForm->StoreIndi();
+        QCOMPARE(Anna()->GetBirthDateStr(), std::string("1900"));
+
+        Type(burial, "1960"); // corrected, the mark goes and the date is stored
+        QVERIFY(!burial->property("notADate").toBool());
+        QVERIFY(!burial->toolTip().contains("not a date"));
+        IndiForm->StoreIndi();
+        QCOMPARE(Anna()->Events.GetFirstDateStr(EventKind::Burial), std::string("1960"));
+    }
+
+    void theEventEditorKeepsATextThatIsNoDateAndStoresNoEmptyEvent() {
+        IndiForm->findChild<TVelkColorBitBtn*>("BurialDetail")->click();
+        QPointer<TEditEventForm> form = EditEventForm;
+        QVERIFY(form && form->IsNew);
+        Type(form->Date, "zzz");
+        QVERIFY(MarkedNotADate(form->Date));
+        Dialogs::SetNextAnswer(true);
+        form->OK->click();
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{"\"zzz\" is not a date."});
+        QCOMPARE(EditEventForm, form.data()); // still open for correcting
+        QCOMPARE(form->Date->text(), QString("zzz"));
+
+        qobject_cast<QMdiSubWindow*>(form->parentWidget())->close(); // closing stores what is a date
+        QTRY_VERIFY(!form);
+        QVERIFY(!Anna()->Events.FindFirst(EventKind::Burial));
+        QVERIFY(!Saved().contains("BURI"));
+    }
+
+    void theEventEditorLeavesAStoredDateWhenTheTextIsNoDate() {
+        IndiForm->findChild<TVelkColorBitBtn*>("BirthDetail")->click();
+        QPointer<TEditEventForm> form = EditEventForm;
+        Type(form->Date, "zzz");
+        Type(form->Location, "Kiel");
+        qobject_cast<QMdiSubWindow*>(form->parentWidget())->close();
+        QTRY_VERIFY(!form);
+        const TEvent* birth = Anna()->Events.FindFirst(EventKind::Birth);
+        QCOMPARE(birth->date.GetStr(), std::string("1900"));
+        QCOMPARE(birth->Place.Name, std::string("Kiel"));
+    }
+
+    void aDayTheMonthLacksIsKeptAndShownOnNoCalendar() {
+        QTimer::singleShot(0, EditDateForm, [] {
+            QCOMPARE(EditDateForm->GregorianCalendar->monthShown(), 2);
+            QCOMPARE(EditDateForm->GregorianCalendar->yearShown(), 1900);
+            QVERIFY(EditDateForm->GregorianCalendar->selectedDate().month() != 2 ||
+                    EditDateForm->GregorianCalendar->selectedDate().year() != 1900);
+            QVERIFY(EditDateForm->JulianCalendar->ShowsNoDay());
+            EditDateForm->OK->click();
+        });
+        QCOMPARE(EditDateForm->Execute("31.2.1900"), int(mrOk));
+        QCOMPARE(EditDateForm->ResultText, QString("31.2.1900"));
+
+        QTimer::singleShot(0, EditDateForm, [] { // an existing day is shown again
+            QCOMPARE(EditDateForm->GregorianCalendar->selectedDate(), QDate(1900, 2, 28));
+            QVERIFY(!EditDateForm->JulianCalendar->ShowsNoDay());
+            EditDateForm->reject();
+        });
+        EditDateForm->Execute("28.2.1900");
+
+        Type(PersonField("BirthDay"), "31.2.1900"); // GEDCOM allows it
+        IndiForm->StoreIndi();
+        QCOMPARE(Anna()->GetBirthDateStr(), std::string("31.2.1900"));
+        QVERIFY(Saved().contains("2 DATE 31 FEB 1900"));
+    }
+
+    void aDayTypedThatTheMonthLacksLeavesTheCalendarWithoutADay() {
+        QTimer::singleShot(0, EditDateForm, [] {
+            EditDateForm->Edit1->setText("30.2.1900");
+            EditDateForm->Edit1Exit();
+            QCOMPARE(EditDateForm->GregorianCalendar->monthShown(), 2);
+            QVERIFY(EditDateForm->GregorianCalendar->selectedDate().month() != 2);
+            EditDateForm->Edit1->setText("3.2.1900");
+            EditDateForm->Edit1Exit();
+            QCOMPARE(EditDateForm->GregorianCalendar->selectedDate(), QDate(1900, 2, 3));
+            EditDateForm->reject();
+        });
+        EditDateForm->Execute("5.3.1900");
+    }
+};
+
+QTEST_MAIN(TypedDatesTest)
+#include "TypedDatesTest.moc"
