@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <string>
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -73,4 +76,23 @@ inline TIndividual* Person(const char* XRef) {
         if (i->XRef == XRef)
             return i;
     return nullptr;
+}
+
+// The person of the open tree with exactly these given names, nothing when none has them.
+inline TIndividual* Named(const std::string& GivenNames) {
+    for (TIndividual* i : FamTree->INDIviduals)
+        if (i->GivenNames == GivenNames)
+            return i;
+    return nullptr;
+}
+
+// Types Text over the edit's whole text as keys would; an empty Text deletes it.
+inline void Type(QLineEdit* Edit, const QString& Text) {
+    Edit->selectAll();
+    for (QChar c : Text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(Edit, &press);
+    }
+    if (Text.isEmpty())
+        QTest::keyClick(Edit, Qt::Key_Delete);
 }

@@ -32,13 +32,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n"
                    "0 TRLR\n";
 
-TIndividual* Named(const std::string& GivenNames) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->GivenNames == GivenNames)
-            return i;
-    return nullptr;
-}
-
 bool NoBoxes() {
     for (TIndividual* i : FamTree->INDIviduals)
         if (!i->Reps.empty())

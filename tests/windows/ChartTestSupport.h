@@ -3,12 +3,14 @@
 // Small family trees and a plain chart layout for the chart tests.
 
 #include <QImage>
+#include <QLineEdit>
 #include <QStringList>
 #include <memory>
 
 #include "../TreeBuilding.h"
 #include "charts/AncDescTree.h"
 #include "charts/ChartLayout.h"
+#include "charts/PrintLayoutForm.h"
 #include "model/FamTree.h"
 
 namespace ChartTest {
@@ -38,6 +40,14 @@ inline void UsePlainLayout() {
     }
     CurrentLayout.BackSpaceBTop = CurrentLayout.BackSpaceBBottom = 0;
     CurrentLayout.BackSpaceBLeft = CurrentLayout.BackSpaceBRight = 0;
+}
+
+// Margins of 10 mm on every side, taken over by the page setup; for init().
+inline bool UseTenMillimetreMargins(TPrintLayoutForm& PageSetup) {
+    for (QLineEdit* e : {PageSetup.TopMarginMM, PageSetup.LeftMarginMM, PageSetup.RightMarginMM,
+                         PageSetup.BottomMarginMM})
+        e->setText("10");
+    return PageSetup.Check(false);
 }
 
 inline TIndividual* Person(const std::string& Given, const char* SexText,

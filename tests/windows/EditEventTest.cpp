@@ -52,16 +52,6 @@ template <class T = TVelkColorBitBtn> T* InIndiForm(const char* Name) {
     return w;
 }
 
-void Type(QLineEdit* Edit, const QString& Text) {
-    Edit->selectAll();
-    for (QChar c : Text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(Edit, &press);
-    }
-    if (Text.isEmpty())
-        QTest::keyClick(Edit, Qt::Key_Delete);
-}
-
 QStringList Kinds(const QComboBox* Code) {
     QStringList kinds;
     for (int i = 0; i < Code->count(); ++i)

@@ -58,16 +58,6 @@ template <class T = QLineEdit> T* InIndiForm(const char* Name) {
     return w;
 }
 
-void Type(QLineEdit* Edit, const QString& Text) {
-    Edit->selectAll();
-    for (QChar c : Text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(Edit, &press);
-    }
-    if (Text.isEmpty())
-        QTest::keyClick(Edit, Qt::Key_Delete);
-}
-
 // The window's deferred deletions done, as the event loop would do them.
 void LetWindowsGo() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -99,10 +99,7 @@ private slots:
         SetLanguage(LanguageEnglish);
         SetFamTree(std::make_unique<TFamTree>());
         UsePlainLayout();
-        for (QLineEdit* e : {PageSetup->TopMarginMM, PageSetup->LeftMarginMM, PageSetup->RightMarginMM,
-                             PageSetup->BottomMarginMM})
-            e->setText("10");
-        QVERIFY(PageSetup->Check(false));
+        QVERIFY(UseTenMillimetreMargins(*PageSetup));
         Dialogs::TakeShownTexts();
     }
     void cleanup() { SetFamTree(nullptr); }

@@ -25,13 +25,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n"
                    "0 TRLR\n";
 
-TIndividual* Named(const std::string& GivenNames) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->GivenNames == GivenNames)
-            return i;
-    return nullptr;
-}
-
 // The gap between the parents' boxes in an ancestors chart, in mm.
 double ParentsGap(const TGraphForm& Chart) {
     const auto& parents = static_cast<const TGraphTree&>(*Chart.Output).Row(-1);

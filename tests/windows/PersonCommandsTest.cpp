@@ -29,13 +29,6 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @F2@ FAM\n1 HUSB @I4@\n1 CHIL @I5@\n"
                    "0 TRLR\n";
 
-TIndividual* Named(const std::string& GivenNames) {
-    for (TIndividual* i : FamTree->INDIviduals)
-        if (i->GivenNames == GivenNames)
-            return i;
-    return nullptr;
-}
-
 QStringList Lines(const QListWidget* List) {
     QStringList lines;
     for (int i = 0; i < List->count(); ++i)

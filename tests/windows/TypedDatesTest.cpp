@@ -36,11 +36,6 @@ QLineEdit* PersonField(const char* Name) {
     return edit;
 }
 
-void Type(QLineEdit* Edit, const QString& Text) {
-    Edit->selectAll();
-    QTest::keyClicks(Edit, Text);
-}
-
 bool MarkedNotADate(const QLineEdit* Edit) {
     return Edit->property("notADate").toBool() && Edit->toolTip().contains(Edit->text());
 }
