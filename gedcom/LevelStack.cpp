@@ -1,38 +1,43 @@
 #include "gedcom/LevelStack.h"
 
-#include <algorithm>
-
 namespace {
 // A report line need not show more of a path than this many tags.
 constexpr std::size_t MaxPathTags = 32;
 } // namespace
 
 void TLevelStack::Enter(const TGedcomLine& Line) {
-    while (!Entries.empty() && Entries.back().Level >= Line.Level)
-        Entries.pop_back();
-    Entries.push_back({Line.Level, Line.Tag, Line.Code});
+    while (Count > 0 && At(Count - 1).Level >= Line.Level)
+        --Count;
+    const TEntry entry{Line.Level, Line.Tag, Line.Code};
+    if (Count < InlineLevels) {
+        Inline[Count] = entry;
+    } else {
+        Deeper.resize(Count - InlineLevels);
+        Deeper.push_back(entry);
+    }
+    ++Count;
 }
 
-TTagCode TLevelStack::ParentCode() const {
-    return Entries.size() >= 2 ? Entries[Entries.size() - 2].Code : TTagCode{Tag::Unknown};
-}
+TTagCode TLevelStack::ParentCode() const { return Count >= 2 ? At(Count - 2).Code : TTagCode{Tag::Unknown}; }
 
 std::string TLevelStack::Path(std::int32_t BaseLevel) const {
-    auto first = std::find_if(Entries.begin(), Entries.end(), [&](const TEntry& e) { return e.Level >= BaseLevel; });
+    std::size_t first = 0;
+    while (first < Count && At(first).Level < BaseLevel)
+        ++first;
     std::string path;
-    if (first == Entries.end())
+    if (first == Count)
         return path;
-    if (first->Level > BaseLevel)
+    if (At(first).Level > BaseLevel)
         path += '.';
-    bool cut = static_cast<std::size_t>(Entries.end() - first) > MaxPathTags;
+    const bool cut = Count - first > MaxPathTags;
     if (cut) {
-        first = Entries.end() - MaxPathTags;
+        first = Count - MaxPathTags;
         path += "...";
     }
-    for (auto e = first; e != Entries.end(); ++e) {
+    for (std::size_t e = first; e < Count; ++e) {
         if (e != first || cut)
             path += '.';
-        path.append(e->Tag);
+        path.append(At(e).Tag);
     }
     return path;
 }

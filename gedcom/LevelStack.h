@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,5 +29,12 @@ private:
         std::string_view Tag;
         TTagCode Code;
     };
-    std::vector<TEntry> Entries;
+    // Every record reader keeps one, and real files stay a few levels deep:
+    // those levels live here, the rare deeper ones in Deeper.
+    static constexpr std::size_t InlineLevels = 8;
+    std::array<TEntry, InlineLevels> Inline;
+    std::vector<TEntry> Deeper;
+    std::size_t Count = 0;
+
+    const TEntry& At(std::size_t Index) const { return Index < InlineLevels ? Inline[Index] : Deeper[Index - InlineLevels]; }
 };

@@ -53,26 +53,11 @@ int BarPosition(std::uint64_t Percent) {
     return static_cast<int>(bar);
 }
 
-// Whether Raw is '<Level> CONC text' or '<Level> CONT text'; Text is what
-// follows the tag and its one blank, trailing blanks kept as written.
-bool ContinuationLine(std::string_view Raw, std::int32_t Level, bool& Cont, std::string_view& Text) {
-    std::size_t i = SkipIndent(Raw);
-    if (i == std::string_view::npos || !IsDigit(Raw[i]))
-        return false;
-    std::int32_t level = 0;
-    for (; i < Raw.size() && IsDigit(Raw[i]) && level <= Level; ++i)
-        level = level * 10 + (Raw[i] - '0');
-    if (level != Level || i == Raw.size() || Raw[i] != ' ')
-        return false;
-    i = Raw.find_first_not_of(' ', i);
-    if (i == std::string_view::npos)
-        return false;
-    std::string_view tag = Raw.substr(i, 4);
-    if ((tag != "CONC" && tag != "CONT") || (i + 4 < Raw.size() && Raw[i + 4] != ' '))
-        return false;
-    Cont = tag == "CONT";
-    Text = i + 5 <= Raw.size() ? Raw.substr(i + 5) : std::string_view();
-    return true;
+// Whether the split line is '<Level> CONC text' or '<Level> CONT text':
+// a blank between level and tag, and the short tag only.
+bool IsContinuationAt(const TGedcomLine& Line, bool BlankAfterLevel, std::int32_t Level) {
+    return BlankAfterLevel && Line.Level == Level && (Line.Code == Tag::CONC || Line.Code == Tag::CONT) &&
+           Line.Tag.size() == 4;
 }
 
 } // namespace
@@ -124,6 +109,7 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
     CurrentPastEnd = EndReached;
     for (;;) {
         ++Lines;
+        const bool split = Pos == Peeked.Start && Peeked.IsSplit;
         std::string_view raw = ReadRawLine();
         ShowProgress();
         std::size_t p = SkipIndent(raw);
@@ -137,7 +123,7 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
                 continue;
             raw = {};
         }
-        Parse(raw);
+        Current = split ? Peeked.Split.Line : Split(raw).Line;
         JoinContinuations();
         return Current;
     }
@@ -151,11 +137,13 @@ void TGedcomLineReader::JoinContinuations() {
     bool joined = false;
     while (!EndReached) {
         const std::size_t pos = Pos;
-        bool cont = false;
-        std::string_view text;
         const std::string_view raw = ReadRawLine();
-        if (!ContinuationLine(raw, Current.Level + 1, cont, text)) {
-            Peeked = {pos, Pos, raw, EndReached}; // the line is read again as a line of its own
+        const std::size_t p = SkipIndent(raw);
+        const bool startsWithLevel = p != std::string_view::npos && IsDigit(raw[p]);
+        TSplitLine next = startsWithLevel ? Split(raw) : TSplitLine{};
+        if (!startsWithLevel || !IsContinuationAt(next.Line, next.BlankAfterLevel, Current.Level + 1)) {
+            // The line is read again as a line of its own, without splitting it again.
+            Peeked = {pos, Pos, raw, EndReached, startsWithLevel, next};
             Pos = pos;
             EndReached = false;
             break;
@@ -166,52 +154,61 @@ void TGedcomLineReader::JoinContinuations() {
             Joined.assign(Current.Value);
             joined = true;
         }
-        if (cont)
+        if (next.Line.Code == Tag::CONT)
             Joined += '\n';
-        Joined.append(text);
+        Joined.append(next.Line.Value);
     }
     if (joined)
         Current.Value = Joined;
 }
 
-void TGedcomLineReader::Parse(std::string_view Raw) {
-    Current = TGedcomLine{};
+TGedcomLineReader::TSplitLine TGedcomLineReader::Split(std::string_view Raw) {
+    TSplitLine split;
+    TGedcomLine& line = split.Line;
     std::size_t i = SkipIndent(Raw);
     if (i == std::string_view::npos)
-        return;
+        return split;
+    const std::size_t size = Raw.size();
     std::int32_t level = 0;
-    for (; i < Raw.size() && IsDigit(Raw[i]); ++i)
+    for (; i < size && IsDigit(Raw[i]); ++i)
         level = level >= MaxLevel ? MaxLevel : level * 10 + (Raw[i] - '0');
-    Current.Level = level;
-    while (i < Raw.size() && Raw[i] == ' ')
+    line.Level = level;
+    split.BlankAfterLevel = i < size && Raw[i] == ' ';
+    while (i < size && Raw[i] == ' ')
         ++i;
-    std::size_t end = Raw.find(' ', i);
-    Current.Tag = Raw.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
-    if (end != std::string_view::npos)
-        Current.Value = Raw.substr(end + 1);
+    // Tags are a few characters: a loop finds their end sooner than a search.
+    std::size_t end = i;
+    while (end < size && Raw[end] != ' ')
+        ++end;
+    line.Tag = Raw.substr(i, end - i);
+    if (end < size)
+        line.Value = Raw.substr(end + 1);
 
-    std::string_view tag = Current.Tag;
+    std::string_view tag = line.Tag;
     if (level == 0 && tag.size() >= 3 && tag.front() == '@' && tag.back() == '@') {
-        std::string_view rest = Current.Value;
+        std::string_view rest = line.Value;
         while (!rest.empty() && IsBlankOrControl(rest.front()))
             rest.remove_prefix(1);
-        Current.Value = tag;
+        line.Value = tag;
         if (rest.substr(0, 5) == "NOTE ") {
-            Current.Tag = rest.substr(0, 4);
-            Current.Text = rest.substr(5);
+            line.Tag = rest.substr(0, 4);
+            line.Text = rest.substr(5);
         } else {
-            Current.Tag = TrimBlanksAndControls(rest);
+            line.Tag = TrimBlanksAndControls(rest);
         }
     }
-    Current.Code = TagCode(Current.Tag);
+    line.Code = TagCode(line.Tag);
+    return split;
 }
 
 void TGedcomLineReader::SkipGedcomBlock() {
     UngetGedcomLine();
     const TGedcomLine head = ReadGedcomLine();
     // A joined value lives in the buffer the next read joins into: the report
-    // needs its own copy.
-    const std::string headValue(head.Value);
+    // needs its own copy. Any other value stays in the text.
+    const bool joined = JoinedLines > 0;
+    const std::string joinedValue(joined ? head.Value : std::string_view());
+    const std::string_view headValue = joined ? std::string_view(joinedValue) : head.Value;
     std::int64_t count = 0;
     Skipped += JoinedLines;
     for (;;) {

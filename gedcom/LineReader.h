@@ -50,8 +50,15 @@ public:
     TImportReport& Report() const { return ErrorReport; }
 
 private:
+    // A line split once: the look for continuation lines splits the line
+    // after a value, and when it is none, its next read takes the split.
+    struct TSplitLine {
+        TGedcomLine Line;
+        bool BlankAfterLevel = false; // '2 CONC', not '2CONC'
+    };
+
     std::string_view ReadRawLine();
-    void Parse(std::string_view Raw);
+    static TSplitLine Split(std::string_view Raw);
     void ShowProgress();
     void JoinContinuations();
 
@@ -63,6 +70,8 @@ private:
         std::size_t Start = std::string_view::npos, Next = 0;
         std::string_view Line;
         bool EndReached = false;
+        bool IsSplit = false; // Split holds the line split
+        TSplitLine Split;
     } Peeked;
     bool Utf16;
     bool EndReached;

@@ -38,6 +38,9 @@ void ReadFamily(TGedcomLoad& Load) {
     auto* family = new TFamily(std::string(first.Value)); // owned by the tree
     TLevelStack paths;
     TChangeDate change;
+    Load.ChildIds.clear();
+    Load.ChildFRels.clear();
+    Load.ChildMRels.clear();
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
         paths.Enter(line);
@@ -51,17 +54,17 @@ void ReadFamily(TGedcomLoad& Load) {
             family->IDWife = line.Value;
             break;
         case Tag::CHIL:
-            family->IDChildren.emplace_back(line.Value);
-            family->GEDChildrenFREL.emplace_back("1");
-            family->GEDChildrenMREL.emplace_back("1");
+            Load.ChildIds.emplace_back(line.Value);
+            Load.ChildFRels.emplace_back("1");
+            Load.ChildMRels.emplace_back("1");
             break;
         case Tag::uFREL:
-            if (!family->GEDChildrenFREL.empty())
-                family->GEDChildrenFREL.back() = RelationText(line.Value);
+            if (!Load.ChildFRels.empty())
+                Load.ChildFRels.back() = RelationText(line.Value);
             break;
         case Tag::uMREL:
-            if (!family->GEDChildrenMREL.empty())
-                family->GEDChildrenMREL.back() = RelationText(line.Value);
+            if (!Load.ChildMRels.empty())
+                Load.ChildMRels.back() = RelationText(line.Value);
             break;
         case Tag::uMSTAT:
             family->MarriageStatus = MarriageStatusOf(line.Value);
@@ -75,5 +78,8 @@ void ReadFamily(TGedcomLoad& Load) {
             }
         }
     }
+    family->IDChildren.assign(Load.ChildIds.begin(), Load.ChildIds.end());
+    family->GEDChildrenFREL.assign(Load.ChildFRels.begin(), Load.ChildFRels.end());
+    family->GEDChildrenMREL.assign(Load.ChildMRels.begin(), Load.ChildMRels.end());
     ApplyChange(Load, family->Modification, change);
 }

@@ -45,6 +45,7 @@ void ReadIndividual(TGedcomLoad& Load) {
     auto* person = new TIndividual(std::string(first.Value)); // owned by the tree
     TChangeDate change;
     TMultimedia* lastPicture = nullptr;
+    Load.PersonEvents.clear();
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
         if (ReadSharedSubRecord(Load, line, person->IDnotes, person->IDMultimedias, change))
@@ -82,12 +83,15 @@ void ReadIndividual(TGedcomLoad& Load) {
             break;
         default:
             if (IsEventTagCode(line.Code)) {
-                person->Events.Add(ReadEvent(Load));
+                Load.PersonEvents.push_back(ReadEvent(Load));
             } else {
                 Load.Report(Severity::Error, "INDI Tag unknown:", line.Tag, line.Value);
                 file.SkipGedcomBlock();
             }
         }
     }
+    person->Events.Reserve(static_cast<int>(Load.PersonEvents.size()));
+    for (TEvent* event : Load.PersonEvents)
+        person->Events.Add(event);
     ApplyChange(Load, person->Modification, change);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gedcom/LineReader.h"
 #include "model/ConvertError.h"
@@ -19,6 +20,11 @@ struct TGedcomLoad {
     TGedcomLineReader& File;
     std::int32_t InlineNoteCounter = 1;   // numbers the next 'INLINENOTE<n>'
     std::int32_t InlineObjectCounter = 1; // numbers the next 'INLINEOBJECT<n>' and 'PHOTO<n>'
+    // The children of the family being read, with their relations; kept
+    // here between families, so that each family's lists are made once at
+    // their size.
+    TStringList ChildIds, ChildFRels, ChildMRels;
+    std::vector<TEvent*> PersonEvents; // the same for the events of the person being read
 
     void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
         File.Report().AddErrorReportLine(Severity, Message, Tag, Value);

@@ -1,7 +1,6 @@
 #include "gedcom/TagTable.h"
 
 #include <array>
-#include <cstring>
 
 #include "model/StringHashTable.h"
 
@@ -60,16 +59,19 @@ constexpr std::array<bool, Tag::Count> EventTagCodes = MakeEventCodes();
 // and found in a flat table; the longer forms are looked up in the trie.
 constexpr std::size_t MaxPackedLength = 8;
 
-// Add and Find pack alike, so the byte order of the machine does not matter.
-std::uint64_t PackTag(std::string_view Tag) {
+// Packed a byte at a time, so the byte order of the machine does not matter
+// and the table can be built while compiling: the lookup of every line needs
+// no guard of a first use.
+constexpr std::uint64_t PackTag(std::string_view Tag) {
     std::uint64_t packed = 0;
-    std::memcpy(&packed, Tag.data(), Tag.size());
+    for (std::size_t i = 0; i < Tag.size(); ++i)
+        packed |= std::uint64_t{static_cast<unsigned char>(Tag[i])} << (8 * i);
     return packed;
 }
 
 class TPackedTags {
 public:
-    void Add(std::string_view Tag, TTagCode Code) {
+    constexpr void Add(std::string_view Tag, TTagCode Code) {
         for (std::size_t i = Home(PackTag(Tag));; i = (i + 1) % Slots.size()) {
             TSlot& slot = Slots[i];
             if (slot.Length == 0 || (slot.Length == Tag.size() && slot.Packed == PackTag(Tag))) {
@@ -78,7 +80,7 @@ public:
             }
         }
     }
-    TTagCode Find(std::string_view Tag) const {
+    constexpr TTagCode Find(std::string_view Tag) const {
         const std::uint64_t packed = PackTag(Tag);
         for (std::size_t i = Home(packed);; i = (i + 1) % Slots.size()) {
             const TSlot& slot = Slots[i];
@@ -95,33 +97,39 @@ private:
         std::uint8_t Length = 0; // 0 for a free slot
         TTagCode Code = Tag::Unknown;
     };
-    static std::size_t Home(std::uint64_t Packed) { return (Packed * 0x9E3779B97F4A7C15ull) >> (64 - 9); }
+    static constexpr std::size_t Home(std::uint64_t Packed) { return (Packed * 0x9E3779B97F4A7C15ull) >> (64 - 9); }
     std::array<TSlot, 512> Slots{}; // about a quarter full: short probe runs
 };
 
-struct TTagTables {
-    TPackedTags Short;
-    TStringHashTable<const TTagCode> Long;
-
-    void Add(std::string_view Tag, TTagCode Code) {
-        if (Tag.size() <= MaxPackedLength)
-            Short.Add(Tag, Code);
-        else
-            Long.Add(Tag, &Codes[Code]);
+template <class F>
+constexpr void ForEachTagForm(F Add) {
+    for (int code = 0; code < Tag::Count; ++code) {
+        Add(TagEntries[code].Short, static_cast<TTagCode>(code));
+        if (!TagEntries[code].Long.empty())
+            Add(TagEntries[code].Long, static_cast<TTagCode>(code));
     }
-};
+}
 
-const TTagTables& TagTables() {
-    static const TTagTables tables = [] {
-        TTagTables t;
-        for (int code = 0; code < Tag::Count; ++code) {
-            t.Add(TagEntries[code].Short, static_cast<TTagCode>(code));
-            if (!TagEntries[code].Long.empty())
-                t.Add(TagEntries[code].Long, static_cast<TTagCode>(code));
-        }
+constexpr TPackedTags MakeShortTags() {
+    TPackedTags tags;
+    ForEachTagForm([&](std::string_view Tag, TTagCode Code) {
+        if (Tag.size() <= MaxPackedLength)
+            tags.Add(Tag, Code);
+    });
+    return tags;
+}
+constexpr TPackedTags ShortTags = MakeShortTags();
+
+const TStringHashTable<const TTagCode>& LongTags() {
+    static const TStringHashTable<const TTagCode> tags = [] {
+        TStringHashTable<const TTagCode> t;
+        ForEachTagForm([&](std::string_view Tag, TTagCode Code) {
+            if (Tag.size() > MaxPackedLength)
+                t.Add(Tag, &Codes[Code]);
+        });
         return t;
     }();
-    return tables;
+    return tags;
 }
 
 } // namespace
@@ -130,8 +138,8 @@ TTagCode TagCode(std::string_view Tag) {
     if (Tag.empty())
         return Tag::Unknown;
     if (Tag.size() <= MaxPackedLength)
-        return TagTables().Short.Find(Tag);
-    const TTagCode* code = TagTables().Long.Find(Tag);
+        return ShortTags.Find(Tag);
+    const TTagCode* code = LongTags().Find(Tag);
     return code ? *code : TTagCode{Tag::Unknown};
 }
 
@@ -139,4 +147,4 @@ std::string_view ShortTag(TTagCode Code) { return Code < Tag::Count ? TagEntries
 
 bool IsEventTagCode(TTagCode Code) { return Code < Tag::Count && EventTagCodes[Code]; }
 
-void GEDCOMioInitialization() { TagTables(); }
+void GEDCOMioInitialization() { LongTags(); }

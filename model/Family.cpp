@@ -71,6 +71,7 @@ std::string TFamily::Names() const { return SpouseName(Husband) + " & " + Spouse
 void TFamily::XREF() {
     Wife = FamTree->INDIviduals.GetXRefID(IDWife);
     Husband = FamTree->INDIviduals.GetXRefID(IDHusband);
+    Children.Reserve(Children.count() + static_cast<int>(IDChildren.size()));
     for (std::size_t k = 0; k < IDChildren.size(); ++k)
         if (TIndividual* child = FamTree->INDIviduals.GetXRefID(IDChildren[k]))
             Children.Add(child, RelationAt(GEDChildrenFREL, k), RelationAt(GEDChildrenMREL, k));

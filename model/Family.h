@@ -18,6 +18,7 @@ struct TChildrecord {
 class TChildren {
 public:
     void Add(TIndividual* Indi, TRelationCode FRel, TRelationCode MRel);
+    void Reserve(int Capacity) { flist.reserve(static_cast<std::size_t>(Capacity)); }
     int IndexOf(const TIndividual* Indi) const;
     void Remove(const TIndividual* Indi);
     void Delete(int Index);

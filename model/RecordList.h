@@ -27,6 +27,8 @@ public:
     bool Empty() const { return Items.empty(); }
 
     void Add(T* Item) { Items.push_back(Item); }
+    // Room for Capacity records, so that adding as many allocates once.
+    void Reserve(int Capacity) { Items.reserve(static_cast<std::size_t>(std::max(Capacity, 0))); }
     void Insert(int Index, T* Item) {
         if (Index < 0 || Index > Count())
             throw EListError();
