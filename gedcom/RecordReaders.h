@@ -23,8 +23,8 @@ struct TGedcomLoad {
     // The children of the family being read, with their relations; kept
     // here between families, so that each family's lists are made once at
     // their size.
-    TStringList ChildIds, ChildFRels, ChildMRels;
-    std::vector<TEvent*> PersonEvents; // the same for the events of the person being read
+    TStringList ChildIds{}, ChildFRels{}, ChildMRels{};
+    std::vector<TEvent*> PersonEvents{}; // the same for the events of the person being read
 
     void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
         File.Report().AddErrorReportLine(Severity, Message, Tag, Value);

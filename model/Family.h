@@ -36,7 +36,7 @@ private:
 };
 
 // A couple and its children.
-class TFamily : public TRecord {
+class TFamily : public TRecord, public TPooled<TFamily> {
 public:
     explicit TFamily(std::string XRef);
     ~TFamily() override;

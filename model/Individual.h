@@ -12,7 +12,7 @@ class TIndiRep;
 
 // A person. The call name stands between underscores in GivenNames,
 // as in 'Johann _Friedrich_ Wilhelm'.
-class TIndividual : public TRecord {
+class TIndividual : public TRecord, public TPooled<TIndividual> {
 public:
     explicit TIndividual(std::string XRef);
     ~TIndividual() override;

@@ -6,6 +6,7 @@
 #include "model/Age.h"
 #include "model/Date.h"
 #include "model/Lists.h"
+#include "model/RecordPool.h"
 #include "model/TimeStamp.h"
 
 // Base of every record. Records join the lists of the tree that is open when
@@ -32,7 +33,7 @@ struct TPlace {
 
 // An event or attribute of a person, family or source. It is not listed in the
 // tree; the owner whose list holds it frees it.
-class TEvent : public TRecord {
+class TEvent : public TRecord, public TPooled<TEvent> {
 public:
     TEvent();
     ~TEvent() override;

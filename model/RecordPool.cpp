@@ -1,0 +1,59 @@
+#include "model/RecordPool.h"
+
+#include <new>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool Pooling = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool Pooling = false;
+#else
+constexpr bool Pooling = true;
+#endif
+#else
+constexpr bool Pooling = true;
+#endif
+
+constexpr std::size_t RoundUp(std::size_t Size) {
+    constexpr std::size_t align = alignof(std::max_align_t);
+    return (Size + align - 1) / align * align;
+}
+
+} // namespace
+
+TRecordPool::TRecordPool(std::size_t BlockSize) : BlockSize(RoundUp(BlockSize)) {}
+
+void* TRecordPool::Take(std::size_t Size) {
+    if (!Pooling || RoundUp(Size) != BlockSize)
+        return ::operator new(Size);
+    std::lock_guard<std::mutex> guard(Lock);
+    if (!FreeBlocks) {
+        std::unique_ptr<std::byte[]> slab(new std::byte[BlockSize * BlocksPerSlab]);
+        for (std::size_t i = BlocksPerSlab; i-- > 0;)
+            FreeBlocks = new (slab.get() + i * BlockSize) TFreeBlock{FreeBlocks};
+        Slabs.push_back(std::move(slab));
+    }
+    TFreeBlock* block = FreeBlocks;
+    FreeBlocks = block->Next;
+    ++Live;
+    return block;
+}
+
+void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
+    if (!Block)
+        return;
+    if (!Pooling || RoundUp(Size) != BlockSize) {
+        ::operator delete(Block, Size);
+        return;
+    }
+    std::lock_guard<std::mutex> guard(Lock);
+    FreeBlocks = new (Block) TFreeBlock{FreeBlocks};
+    // The last record of the kind gone (a tree released, nothing else
+    // open): its memory goes back for other uses.
+    if (--Live == 0) {
+        FreeBlocks = nullptr;
+        Slabs.clear();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Blocks of one size for the records a tree holds by the hundred thousand:
+// persons, families and events. Taking and giving back a block is a step on
+// a free list, where the general allocator sorts and merges its chunks, most
+// of all when a whole tree is released at once. The blocks of one kind lie
+// side by side, so walking a tree's records touches fewer pages.
+//
+// Sizes other than the pool's (a class derived from a pooled record) and
+// builds with a sanitizer use the general allocator: a freed record must
+// stay visible to the address checker.
+class TRecordPool {
+public:
+    explicit TRecordPool(std::size_t BlockSize);
+    TRecordPool(const TRecordPool&) = delete;
+    TRecordPool& operator=(const TRecordPool&) = delete;
+
+    void* Take(std::size_t Size);
+    void Give(void* Block, std::size_t Size) noexcept;
+
+private:
+    struct TFreeBlock {
+        TFreeBlock* Next;
+    };
+    static constexpr std::size_t BlocksPerSlab = 512;
+
+    const std::size_t BlockSize;
+    std::mutex Lock; // records are made and freed by one thread at a time, but not always the same one
+    TFreeBlock* FreeBlocks = nullptr;
+    std::vector<std::unique_ptr<std::byte[]>> Slabs;
+    std::size_t Live = 0; // blocks taken and not given back
+};
+
+// Gives a record class its pool: class TEvent : public TRecord, public TPooled<TEvent>.
+template <class Record>
+class TPooled {
+public:
+    static void* operator new(std::size_t Size) { return Pool().Take(Size); }
+    static void operator delete(void* Block, std::size_t Size) noexcept { Pool().Give(Block, Size); }
+
+private:
+    // Never destroyed: a record freed while the program ends still finds it.
+    static TRecordPool& Pool() {
+        static TRecordPool& pool = *new TRecordPool(sizeof(Record));
+        return pool;
+    }
+};
