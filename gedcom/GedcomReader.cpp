@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gedcom/LevelStack.h"
 #include "gedcom/RecordReaders.h"
@@ -118,14 +119,16 @@ bool ReadRecords(TGedcomLoad& Load) {
 
 // Turns the identifiers the records kept as text into links, through
 // indexes built once for the whole tree.
-void ResolveIdentifiers(TFamTree& Tree) {
+void ResolveIdentifiers(TFamTree& Tree, const std::vector<TEvent*>& PersonEventsWithLinks) {
     Tree.FAMilies.Hash();
     Tree.INDIviduals.Hash();
     Tree.NOTEs.Hash();
     Tree.Multimedias.Hash();
     SetProgress(90);
     for (TIndividual* person : Tree.INDIviduals)
-        person->XREF();
+        person->XREFOwnLinks();
+    for (TEvent* event : PersonEventsWithLinks)
+        event->XREF();
     SetProgress(95);
     for (TFamily* family : Tree.FAMilies)
         family->XREF();
@@ -154,6 +157,7 @@ void ReportCharacterSet(TGedcomLoad& Load, TGedcomEncoding Encoding, std::string
 struct TTextRead {
     bool AnyRecord; // else the text is no family tree
     bool Skipped;   // sub-lines were skipped: the summary is reported
+    std::vector<TEvent*> PersonEventsWithLinks;
 };
 
 // Reads the records and reports the summary.
@@ -165,13 +169,13 @@ TTextRead ReadText(std::string Bytes) {
     TGedcomLoad load{file};
     ReportCharacterSet(load, encoding, text);
     if (!ReadRecords(load) && !text.empty())
-        return {false, false};
+        return {false, false, {}};
     if (file.SkippedLines() == 0)
-        return {true, false};
+        return {true, false, std::move(load.PersonEventsWithLinks)};
     load.Report(Severity::Information, "------------------", {}, {});
     load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
     load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
-    return {true, true};
+    return {true, true, std::move(load.PersonEventsWithLinks)};
 }
 
 void HideProgress() {
@@ -195,7 +199,7 @@ bool LoadBytes(std::string Bytes) {
     }
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "updating pointers", {}, {});
-    ResolveIdentifiers(*FamTree);
+    ResolveIdentifiers(*FamTree, read.PersonEventsWithLinks);
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "done.", {}, {});
     HideProgress();

@@ -83,7 +83,10 @@ void ReadIndividual(TGedcomLoad& Load) {
             break;
         default:
             if (IsEventTagCode(line.Code)) {
-                Load.PersonEvents.push_back(ReadEvent(Load));
+                TEvent* event = ReadEvent(Load);
+                Load.PersonEvents.push_back(event);
+                if (!event->IDnotes.empty() || !event->IDmultimedias.empty())
+                    Load.PersonEventsWithLinks.push_back(event);
             } else {
                 Load.Report(Severity::Error, "INDI Tag unknown:", line.Tag, line.Value);
                 file.SkipGedcomBlock();

@@ -25,6 +25,9 @@ struct TGedcomLoad {
     // their size.
     TStringList ChildIds{}, ChildFRels{}, ChildMRels{};
     std::vector<TEvent*> PersonEvents{}; // the same for the events of the person being read
+    // The persons' events that name notes or objects: the only ones whose
+    // identifiers are left to resolve.
+    std::vector<TEvent*> PersonEventsWithLinks{};
 
     void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
         File.Report().AddErrorReportLine(Severity, Message, Tag, Value);

@@ -190,10 +190,14 @@ void TIndividual::SetMRel(int i, std::uint8_t Rel) {
 TIndiRep* TIndividual::NewRep() { return new TIndiRep(this); }
 
 void TIndividual::XREF() {
+    XREFOwnLinks();
+    for (TEvent* e : Events)
+        e->XREF();
+}
+
+void TIndividual::XREFOwnLinks() {
     Resolve(IDFamc, FamTree->FAMilies, FAMC);
     Resolve(IDFams, FamTree->FAMilies, FAMS);
     ResolveCounted(IDnotes, FamTree->NOTEs, Notes);
     ResolveCounted(IDMultimedias, FamTree->Multimedias, Multimedias);
-    for (TEvent* e : Events)
-        e->XREF();
 }

@@ -56,7 +56,12 @@ public:
 
     TIndiRep* NewRep();
 
+    // Turns the identifiers read from a file into links: the person's own and
+    // those of its events.
     void XREF();
+    // Only the person's own: a reader that knows which events name notes or
+    // objects resolves those itself and need not touch every event again.
+    void XREFOwnLinks();
 
     // Whether Target is among the person's ancestors (at most 99 generations up).
     // Each ancestor is visited once per call, so cycles in the data cost no more

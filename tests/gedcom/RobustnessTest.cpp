@@ -63,7 +63,7 @@ TEST_F(Robustness, AnOddLastByteOfUtf16IsDropped) {
 
 TEST_F(Robustness, BinaryGarbageLoadsWithoutHarm) {
     std::mt19937 random(20261221);
-    for (const std::string prefix : {std::string(), std::string("\xFF\xFE"), std::string("\xFE\xFF"),
+    for (const std::string& prefix : {std::string(), std::string("\xFF\xFE"), std::string("\xFE\xFF"),
                                      std::string("\xEF\xBB\xBF"), std::string("0 HEAD\n1 CHAR UTF-8\n")}) {
         std::string bytes = prefix;
         for (int i = 0; i < 1 << 18; ++i) {
