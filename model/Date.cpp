@@ -36,19 +36,19 @@ bool HasLeadingWord(std::string_view S) {
     return Blank != npos && (Dot == npos || Blank < Dot);
 }
 
-// The words compared here are ASCII apart from the German umlaut, which is
-// matched in both cases by listing both spellings.
-template <typename TWord> struct TKindWord {
-    TWord Word;
+// Compared in either case of a to z only: the words are ASCII apart from the
+// German umlaut, which is matched in both cases by listing both spellings.
+struct TKindWord {
+    std::string Word;
     TDateType Kind;
 };
 
 // The words before a date in both built-in languages, with the correct
 // English spelling of "estimated" and the German one typed in capitals.
 // "from .. to" shares its first word with "from", which therefore wins.
-const std::vector<TKindWord<std::string>>& DisplayKindWords() {
-    static const std::vector<TKindWord<std::string>> Words = [] {
-        std::vector<TKindWord<std::string>> List;
+const std::vector<TKindWord>& DisplayKindWords() {
+    static const std::vector<TKindWord> Words = [] {
+        std::vector<TKindWord> List;
         for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
             for (TDateType Kind = DateKind::Before; Kind <= DateKind::To; ++Kind)
                 List.push_back({GetBuiltinText(Language, DateWordBaseIds[Kind] + 1), Kind});
@@ -90,19 +90,18 @@ const std::array<const char*, DateKind::Count> GEDKindPrefixes = {"",     "BEF "
 // for any other word.
 constexpr TDateType UnknownKindWord = 0xFF;
 TDateType GEDKindOfWord(std::string_view Word) {
-    using TGEDWord = TKindWord<std::string_view>;
-    static constexpr std::array<TGEDWord, 12> Words = {{{"ABT", DateKind::About},
-                                                        {"BEF", DateKind::Before},
-                                                        {"AFT", DateKind::After},
-                                                        {"FROM", DateKind::From},
-                                                        {"TO", DateKind::To},
-                                                        {"EST", DateKind::Estimated},
-                                                        {"CAL", DateKind::Calculated},
-                                                        {"BET", DateKind::Between},
-                                                        {"INT", DateKind::Exact},
-                                                        {"UM", DateKind::About},
-                                                        {"NACH", DateKind::After},
-                                                        {"VOR", DateKind::Before}}};
+    static const std::array<TKindWord, 12> Words = {{{"ABT", DateKind::About},
+                                                     {"BEF", DateKind::Before},
+                                                     {"AFT", DateKind::After},
+                                                     {"FROM", DateKind::From},
+                                                     {"TO", DateKind::To},
+                                                     {"EST", DateKind::Estimated},
+                                                     {"CAL", DateKind::Calculated},
+                                                     {"BET", DateKind::Between},
+                                                     {"INT", DateKind::Exact},
+                                                     {"UM", DateKind::About},
+                                                     {"NACH", DateKind::After},
+                                                     {"VOR", DateKind::Before}}};
     for (const auto& Entry : Words)
         if (SameIgnoringAZCase(Entry.Word, Word))
             return Entry.Kind;
@@ -158,6 +157,9 @@ bool IsYearNumber(std::string_view Text) {
 // no number ('577 BC') is not.
 bool ReadGEDDateParts(std::string_view Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
                       std::uint16_t& Year2) {
+    // Every record without a change date asks with an empty text.
+    if (Text.empty())
+        return true;
     std::string_view DayText, MonthText, YearText;
     // A lone word or the last of two is a year when it begins with a digit;
     // any earlier word beginning with a digit is the day.
