@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "model/ConvertError.h"
 #include "model/Modified.h"
@@ -19,8 +18,11 @@ bool IsDigit(char C) {
 std::string TAge::GetGEDstr() const {
     std::string R = Qualifier == 1 ? ">" : Qualifier == 2 ? "<" : "";
     auto Append = [&R](std::uint16_t Part, char Label) {
-        if (Part != 0)
-            R += ' ' + std::to_string(Part) + Label;
+        if (Part != 0) {
+            R += ' ';
+            AppendNumber(R, Part);
+            R += Label;
+        }
     };
     Append(Years, 'Y');
     Append(Months, 'M');
@@ -28,14 +30,12 @@ std::string TAge::GetGEDstr() const {
     return R;
 }
 
-void TAge::SetGEDstr(const std::string& Text) {
+void TAge::SetGEDstr(std::string_view Text) {
     const std::array Before{Years, Months, Days};
     Qualifier = 0;
     Years = Months = Days = 0;
 
-    std::string_view S = Text;
-    S.remove_prefix(std::min(S.find_first_not_of(' '), S.size()));
-    S.remove_suffix(S.size() - (S.find_last_not_of(' ') + 1));
+    std::string_view S = TrimBlanks(Text);
     if (!S.empty() && (S.front() == '>' || S.front() == '<')) {
         Qualifier = S.front() == '>' ? 1 : 2;
         S.remove_prefix(1);
@@ -55,8 +55,7 @@ void TAge::SetGEDstr(const std::string& Text) {
         if (End == S.size())
             break;
         if (End > DigitsStart) {
-            const auto Number =
-                static_cast<std::uint16_t>(ParseIntOrZero(std::string(S.substr(Start, End - Start))));
+            const auto Number = static_cast<std::uint16_t>(ParseIntOrZero(S.substr(Start, End - Start)));
             switch (S[End]) {
             case 'Y':
             case 'y':

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The age of a person at an event. Numbers read from text keep their low 16 bits.
 class TAge {
@@ -16,5 +17,5 @@ public:
     std::string GetGEDstr() const;
     // Reads a GEDCOM age value; what does not fit ('25', 'CHILD') stores
     // nothing. Marks the tree modified when a number changes.
-    void SetGEDstr(const std::string& S);
+    void SetGEDstr(std::string_view S);
 };

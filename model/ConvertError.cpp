@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 
-EConvertError::EConvertError(const std::string& Text)
-    : std::runtime_error("'" + Text + "' is not a valid integer value") {}
+EConvertError::EConvertError(std::string_view Text)
+    : std::runtime_error("'" + std::string(Text) + "' is not a valid integer value") {}
 
 namespace {
 
-std::optional<int> ParseInt(const std::string& S) {
+std::optional<int> ParseInt(std::string_view S) {
     const char* First = S.data();
     const char* Last = First + S.size();
     // from_chars takes a minus sign but not a plus sign.
@@ -23,12 +24,12 @@ std::optional<int> ParseInt(const std::string& S) {
 
 } // namespace
 
-int ParseIntStrict(const std::string& S) {
+int ParseIntStrict(std::string_view S) {
     if (auto Value = ParseInt(S))
         return *Value;
     throw EConvertError(S);
 }
 
-int ParseIntOrZero(const std::string& S) {
+int ParseIntOrZero(std::string_view S) {
     return ParseInt(S).value_or(0);
 }

@@ -1,6 +1,7 @@
 #include "model/Date.h"
 #include "model/TextTools.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -13,18 +14,7 @@ const std::array<const char*, 13> MonthNames = {"",    "JAN", "FEB", "MAR", "APR
 
 namespace {
 
-constexpr auto npos = std::string::npos;
-
-std::string Trim(std::string_view S) { return std::string(TrimBlanks(S)); }
-
-// Only a to z: the words compared here are ASCII apart from the German
-// umlaut, which is matched in both cases by listing both spellings.
-std::string UpperAZ(std::string S) {
-    for (char& C : S)
-        if (C >= 'a' && C <= 'z')
-            C = static_cast<char>(C - 'a' + 'A');
-    return S;
-}
+constexpr auto npos = std::string_view::npos;
 
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
@@ -40,14 +30,16 @@ std::uint16_t Low16(int Value) {
 
 // A display text's first word may be a word at all only when its blank comes
 // before any dot: in 'ca. 1900' the 'ca.' is a date, not a word.
-bool HasLeadingWord(const std::string& S) {
+bool HasLeadingWord(std::string_view S) {
     auto Blank = S.find(' ');
     auto Dot = S.find('.');
     return Blank != npos && (Dot == npos || Blank < Dot);
 }
 
+// Compared in either case of a to z only: the words are ASCII apart from the
+// German umlaut, which is matched in both cases by listing both spellings.
 struct TKindWord {
-    std::string Word; // in capitals (a to z)
+    std::string Word;
     TDateType Kind;
 };
 
@@ -59,7 +51,7 @@ const std::vector<TKindWord>& DisplayKindWords() {
         std::vector<TKindWord> List;
         for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
             for (TDateType Kind = DateKind::Before; Kind <= DateKind::To; ++Kind)
-                List.push_back({UpperAZ(GetBuiltinText(Language, DateWordBaseIds[Kind] + 1)), Kind});
+                List.push_back({GetBuiltinText(Language, DateWordBaseIds[Kind] + 1), Kind});
         List.push_back({"ESTIMATED", DateKind::Estimated});
         List.push_back({"GESCHÄTZT", DateKind::Estimated});
         return List;
@@ -68,22 +60,27 @@ const std::vector<TKindWord>& DisplayKindWords() {
 }
 
 // The word between the dates of "from .. to" in either built-in language.
-bool IsDisplayToWord(const std::string& Word) {
-    for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
-        if (Word == UpperAZ(GetBuiltinText(Language, DateWordBaseIds[DateKind::FromTo] + 2)))
+bool IsDisplayToWord(std::string_view Word) {
+    static const std::array<std::string, 2> ToWords = {
+        GetBuiltinText(LanguageGerman, DateWordBaseIds[DateKind::FromTo] + 2),
+        GetBuiltinText(LanguageEnglish, DateWordBaseIds[DateKind::FromTo] + 2)};
+    for (const std::string& ToWord : ToWords)
+        if (SameIgnoringAZCase(Word, ToWord))
             return true;
     return false;
 }
 
-std::string DotText(const TDateTriple& Triple) {
-    std::string R;
-    if (Triple.Day != 0)
-        R += std::to_string(Triple.Day) + '.';
-    if (Triple.Month != 0)
-        R += std::to_string(Triple.Month) + '.';
+void AppendDotText(std::string& R, const TDateTriple& Triple) {
+    if (Triple.Day != 0) {
+        AppendNumber(R, Triple.Day);
+        R += '.';
+    }
+    if (Triple.Month != 0) {
+        AppendNumber(R, Triple.Month);
+        R += '.';
+    }
     if (Triple.Year != 0)
-        R += std::to_string(Triple.Year);
-    return R;
+        AppendNumber(R, Triple.Year);
 }
 
 const std::array<const char*, DateKind::Count> GEDKindPrefixes = {"",     "BEF ", "AFT ",  "BET ", "ABT ",
@@ -92,7 +89,7 @@ const std::array<const char*, DateKind::Count> GEDKindPrefixes = {"",     "BEF "
 // The GEDCOM kind words, and the German ones some programs write; Unknown
 // for any other word.
 constexpr TDateType UnknownKindWord = 0xFF;
-TDateType GEDKindOfWord(const std::string& Word) {
+TDateType GEDKindOfWord(std::string_view Word) {
     static const std::array<TKindWord, 12> Words = {{{"ABT", DateKind::About},
                                                      {"BEF", DateKind::Before},
                                                      {"AFT", DateKind::After},
@@ -106,15 +103,15 @@ TDateType GEDKindOfWord(const std::string& Word) {
                                                      {"NACH", DateKind::After},
                                                      {"VOR", DateKind::Before}}};
     for (const auto& Entry : Words)
-        if (Entry.Word == Word)
+        if (SameIgnoringAZCase(Entry.Word, Word))
             return Entry.Kind;
     return UnknownKindWord;
 }
 
 // Users who know GEDCOM type its kind words too ('abt 1850').
-TDateType DisplayKindOfWord(const std::string& Word) {
+TDateType DisplayKindOfWord(std::string_view Word) {
     for (const auto& Entry : DisplayKindWords())
-        if (Entry.Word == Word)
+        if (SameIgnoringAZCase(Entry.Word, Word))
             return Entry.Kind;
     const TDateType Kind = GEDKindOfWord(Word);
     return Kind == UnknownKindWord ? DateKind::Exact : Kind;
@@ -122,23 +119,23 @@ TDateType DisplayKindOfWord(const std::string& Word) {
 
 // A calendar escape such as '@#DJULIAN@' or '@#DFRENCH R@' may open any
 // GEDCOM date; the numbers after it are kept as they are written.
-std::string DropCalendarEscape(const std::string& S) {
-    if (S.rfind("@#", 0) != 0)
+std::string_view DropCalendarEscape(std::string_view S) {
+    if (!S.starts_with("@#"))
         return S;
     auto End = S.find('@', 2);
-    return End == npos ? S : Trim(std::string_view(S).substr(End + 1));
+    return End == npos ? S : TrimBlanks(S.substr(End + 1));
 }
 
 // A date phrase in parentheses, alone or after an interpreted date
 // ('INT 1995 (from his age)'), is text the date fields cannot hold.
-std::string DropDatePhrase(const std::string& S) {
+std::string_view DropDatePhrase(std::string_view S) {
     auto Open = S.find('(');
-    return Open == npos ? S : Trim(std::string_view(S).substr(0, Open));
+    return Open == npos ? S : TrimBlanks(S.substr(0, Open));
 }
 
 // GEDCOM writes the second year of a dual year with its last two digits
 // ('1699/00'): that is the first following year ending in them.
-int DualSecondYear(int FirstYear, const std::string& Text) {
+int DualSecondYear(int FirstYear, std::string_view Text) {
     int Written = ParseIntOrZero(Text);
     bool TwoDigits = Text.size() == 2 && IsDigit(Text[0]) && IsDigit(Text[1]);
     if (!TwoDigits || FirstYear < 100)
@@ -151,38 +148,37 @@ bool IsEmpty(const TDateTriple& T) {
     return T == TDateTriple{};
 }
 
-bool IsYearNumber(const std::string& Text) {
-    return !Text.empty() && Text.find_first_not_of("0123456789") == npos;
+bool IsYearNumber(std::string_view Text) {
+    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char C) { return IsDigit(C); });
 }
 
 // ParseGEDDateParts, telling whether every word of the text was read: a
 // month name that is none ('VEND' of the French calendar) or a year that is
 // no number ('577 BC') is not.
-bool ReadGEDDateParts(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
+bool ReadGEDDateParts(std::string_view Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
                       std::uint16_t& Year2) {
-    std::string DayText, MonthText, YearText;
+    // Every record without a change date asks with an empty text.
+    if (Text.empty())
+        return true;
+    std::string_view DayText, MonthText, YearText;
     // A lone word or the last of two is a year when it begins with a digit;
     // any earlier word beginning with a digit is the day.
-    auto TakeLast = [&](std::string Word) {
-        (StartsWithDigit(Word) ? YearText : MonthText) = std::move(Word);
-    };
-    auto TakeEarlier = [&](std::string Word) {
-        (StartsWithDigit(Word) ? DayText : MonthText) = std::move(Word);
-    };
+    auto TakeLast = [&](std::string_view Word) { (StartsWithDigit(Word) ? YearText : MonthText) = Word; };
+    auto TakeEarlier = [&](std::string_view Word) { (StartsWithDigit(Word) ? DayText : MonthText) = Word; };
 
-    std::string S = DropCalendarEscape(Trim(Text));
+    std::string_view S = DropCalendarEscape(TrimBlanks(Text));
     auto Blank = S.find(' ');
     if (Blank == npos) {
         TakeLast(S);
     } else {
         TakeEarlier(S.substr(0, Blank));
-        S = Trim(std::string_view(S).substr(Blank + 1));
+        S = TrimBlanks(S.substr(Blank + 1));
         Blank = S.find(' ');
         if (Blank == npos) {
             TakeLast(S);
         } else {
             TakeEarlier(S.substr(0, Blank));
-            YearText = Trim(std::string_view(S).substr(Blank + 1));
+            YearText = TrimBlanks(S.substr(Blank + 1));
         }
     }
 
@@ -208,12 +204,34 @@ bool ReadGEDDateParts(const std::string& Text, std::uint16_t& Day, std::uint16_t
     return Read;
 }
 
+// A day needs its month: written alone it would read back as the year. A
+// month number outside the calendar, which only typing can store, is written
+// as no month.
+void AppendGEDDateParts(std::string& R, std::uint16_t Day, std::uint16_t Month, std::uint16_t Year) {
+    const bool KnownMonth = Month >= 1 && Month <= 12;
+    if (Day != 0 && KnownMonth) {
+        AppendNumber(R, Day);
+        R += ' ';
+    }
+    if (KnownMonth) {
+        R += MonthNames[Month];
+        R += ' ';
+    }
+    if (Year != 0)
+        AppendNumber(R, Year);
+}
+
+// Whether AppendGEDDateParts writes anything for T.
+bool HasGEDText(const TDateTriple& T) {
+    return (T.Month >= 1 && T.Month <= 12) || T.Year != 0;
+}
+
 // One date of a GEDCOM date value, without the blank a missing year leaves.
-std::string GEDTripleText(const TDateTriple& T) {
-    std::string R = FormatGEDDateParts(T.Day, T.Month, T.Year);
-    if (!R.empty() && R.back() == ' ')
+void AppendGEDTriple(std::string& R, const TDateTriple& T) {
+    const std::size_t Start = R.size();
+    AppendGEDDateParts(R, T.Day, T.Month, T.Year);
+    if (R.size() > Start && R.back() == ' ')
         R.pop_back();
-    return R;
 }
 
 } // namespace
@@ -221,17 +239,25 @@ std::string GEDTripleText(const TDateTriple& T) {
 std::string TDate::GetStr() const {
     std::string R;
     auto Append = [&R](const std::string& Part) {
-        if (!Part.empty())
-            R += Part + ' ';
+        if (!Part.empty()) {
+            R += Part;
+            R += ' ';
+        }
+    };
+    auto AppendDate = [&R](const TDateTriple& Triple) {
+        const std::size_t Start = R.size();
+        AppendDotText(R, Triple);
+        if (R.size() > Start)
+            R += ' ';
     };
     const bool Known = DateType < DateKind::Count;
     const TTextId Base = Known ? DateWordBaseIds[DateType] : 0;
     if (Known)
         Append(GetText(Base + 1));
-    Append(DotText(Dates[0]));
+    AppendDate(Dates[0]);
     if (Known && DateTypeHasSecondDate[DateType])
         Append(GetText(Base + 2));
-    Append(DotText(Dates[1]));
+    AppendDate(Dates[1]);
     if (Known)
         Append(GetText(Base + 3));
     while (!R.empty() && R.back() == ' ')
@@ -239,27 +265,27 @@ std::string TDate::GetStr() const {
     return R;
 }
 
-TDate ReadDisplayDate(const std::string& Text) {
+TDate ReadDisplayDate(std::string_view Text) {
     TDate R;
-    std::string S = Trim(Text);
+    std::string_view S = TrimBlanks(Text);
 
     if (HasLeadingWord(S) && !StartsWithDigit(S)) {
         auto Blank = S.find(' ');
-        R.DateType = DisplayKindOfWord(UpperAZ(S.substr(0, Blank)));
-        S.erase(0, Blank + 1);
+        R.DateType = DisplayKindOfWord(S.substr(0, Blank));
+        S.remove_prefix(Blank + 1);
     }
 
     // The first date ends at the next blank, even a second one right after
     // the word: 'vor  1900' has an empty date.
     auto Blank = S.find(' ');
-    std::string First = S.substr(0, Blank);
-    S = Blank == npos ? std::string() : S.substr(Blank + 1);
+    const std::string_view First = S.substr(0, Blank);
+    S = Blank == npos ? std::string_view() : S.substr(Blank + 1);
     ParseDotDate(First, R.Dates[0].Day, R.Dates[0].Month, R.Dates[0].Year);
 
     if (R.DateType == DateKind::Exact || R.DateType == DateKind::Between || R.DateType == DateKind::From) {
         if (HasLeadingWord(S)) {
             Blank = S.find(' ');
-            if (IsDisplayToWord(UpperAZ(S.substr(0, Blank))) && R.DateType != DateKind::Between)
+            if (IsDisplayToWord(S.substr(0, Blank)) && R.DateType != DateKind::Between)
                 R.DateType = DateKind::FromTo;
             S = S.substr(Blank + 1);
         }
@@ -268,7 +294,7 @@ TDate ReadDisplayDate(const std::string& Text) {
     return R;
 }
 
-void TDate::SetStr(const std::string& Text) {
+void TDate::SetStr(std::string_view Text) {
     const TDate Read = ReadDisplayDate(Text);
     const bool Changed = Read.Dates != Dates;
     *this = Read;
@@ -282,47 +308,49 @@ bool TDate::HasParts() const {
 
 std::string TDate::GetGEDstr() const {
     const TDateType Kind = DateType < DateKind::Count ? DateType : DateKind::Exact;
-    const std::string First = GEDTripleText(Dates[0]), Second = GEDTripleText(Dates[1]);
-    if (First.empty() && Second.empty())
+    const bool HasSecond = HasGEDText(Dates[1]);
+    if (!HasGEDText(Dates[0]) && !HasSecond)
         return {}; // a kind word alone would read back as no date of any kind
-    std::string R = GEDKindPrefixes[Kind] + First;
+    std::string R = GEDKindPrefixes[Kind];
+    AppendGEDTriple(R, Dates[0]);
     // A range without its end is written without the word of the end
     // ('BET 1900'); a second date in a kind of one date, which reading ' AND '
     // can leave, is kept with that word.
-    if (!Second.empty())
-        R += (Kind == DateKind::FromTo ? " TO " : " AND ") + Second;
+    if (HasSecond) {
+        R += Kind == DateKind::FromTo ? " TO " : " AND ";
+        AppendGEDTriple(R, Dates[1]);
+    }
     return R;
 }
 
-bool TDate::SetGEDstr(const std::string& Text) {
+bool TDate::SetGEDstr(std::string_view Text) {
     const auto Before = Dates;
     DateType = DateKind::Exact;
     bool Held = true;
-    std::string S = DropDatePhrase(DropCalendarEscape(Trim(Text)));
+    std::string_view S = DropDatePhrase(DropCalendarEscape(TrimBlanks(Text)));
 
     auto Blank = S.find(' ');
     if (Blank != npos && !StartsWithDigit(S)) {
-        std::string Word = UpperAZ(S.substr(0, Blank));
+        const std::string_view Word = S.substr(0, Blank);
         if (MonthFromGEDName(Word) == 0) {
             const TDateType Kind = GEDKindOfWord(Word);
             Held = Kind != UnknownKindWord;
             DateType = Held ? Kind : DateKind::Exact;
-            S = Trim(std::string_view(S).substr(Blank + 1));
+            S = TrimBlanks(S.substr(Blank + 1));
         }
     }
 
-    std::string Second;
+    std::string_view Second;
     bool HasSecond = false;
     // Other programs write the range words in any letter case.
-    const std::string Upper = UpperAZ(S);
-    if (auto To = Upper.find(" TO "); To != npos) {
-        Second = Trim(std::string_view(S).substr(To + 4));
-        S = Trim(std::string_view(S).substr(0, To));
+    if (auto To = FindIgnoringAZCase(S, " TO "); To != npos) {
+        Second = TrimBlanks(S.substr(To + 4));
+        S = TrimBlanks(S.substr(0, To));
         DateType = DateKind::FromTo;
         HasSecond = true;
-    } else if (auto And = Upper.find(" AND "); And != npos) {
-        Second = Trim(std::string_view(S).substr(And + 5));
-        S = Trim(std::string_view(S).substr(0, And));
+    } else if (auto And = FindIgnoringAZCase(S, " AND "); And != npos) {
+        Second = TrimBlanks(S.substr(And + 5));
+        S = TrimBlanks(S.substr(0, And));
         HasSecond = true;
     }
 
@@ -369,49 +397,45 @@ bool TDate::KeepWritable() {
     return Kept;
 }
 
-void ParseDotDate(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year) {
+void ParseDotDate(std::string_view Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year) {
     Day = Month = Year = 0;
-    std::string S = Trim(Text);
+    std::string_view S = TrimBlanks(Text);
     auto Dot = S.find('.');
     if (Dot == npos) {
         Year = Low16(ParseIntOrZero(S));
         return;
     }
-    Month = Low16(ParseIntOrZero(Trim(std::string_view(S).substr(0, Dot))));
-    S = Trim(std::string_view(S).substr(Dot + 1));
+    Month = Low16(ParseIntOrZero(TrimBlanks(S.substr(0, Dot))));
+    S = TrimBlanks(S.substr(Dot + 1));
     Dot = S.find('.');
     if (Dot == npos) {
         Year = Low16(ParseIntOrZero(S));
         return;
     }
     Day = Month;
-    Month = Low16(ParseIntOrZero(Trim(std::string_view(S).substr(0, Dot))));
-    Year = Low16(ParseIntOrZero(Trim(std::string_view(S).substr(Dot + 1))));
+    Month = Low16(ParseIntOrZero(TrimBlanks(S.substr(0, Dot))));
+    Year = Low16(ParseIntOrZero(TrimBlanks(S.substr(Dot + 1))));
 }
 
-int MonthFromGEDName(const std::string& S) {
-    const std::string Name = UpperAZ(S);
+int MonthFromGEDName(std::string_view S) {
+    // Every name has three letters; a date's words are compared with them
+    // without a copy in capitals.
+    if (S.size() != 3)
+        return 0;
+    const char Name[] = {UpperAZ(S[0]), UpperAZ(S[1]), UpperAZ(S[2])};
     for (int Month = 1; Month <= 12; ++Month)
-        if (Name == MonthNames[Month])
+        if (std::equal(Name, Name + 3, MonthNames[Month]))
             return Month;
     return 0;
 }
 
-void ParseGEDDateParts(const std::string& Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
+void ParseGEDDateParts(std::string_view Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
                        std::uint16_t& Year2) {
     ReadGEDDateParts(Text, Day, Month, Year, Year2);
 }
 
 std::string FormatGEDDateParts(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year) {
     std::string R;
-    // A day needs its month: written alone it would read back as the year.
-    if (Day != 0 && Month >= 1 && Month <= 12)
-        R += std::to_string(Day) + ' ';
-    // A month number outside the calendar, which only typing can store, is
-    // written as no month.
-    if (Month >= 1 && Month <= 12)
-        R += std::string(MonthNames[Month]) + ' ';
-    if (Year != 0)
-        R += std::to_string(Year);
+    AppendGEDDateParts(R, Day, Month, Year);
     return R;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Date kinds; the display words of kind k are the texts DateWordBaseIds[k] + 1..3.
 using TDateType = std::uint8_t;
@@ -35,7 +36,7 @@ public:
     // Reads a display text in either built-in language, or with the GEDCOM
     // kind words ('abt 1850', 'bet 1900 and 1910') in any case; unknown words
     // are dropped. Marks the tree modified when the numbers change.
-    void SetStr(const std::string& S);
+    void SetStr(std::string_view S);
     // Whether any day, month or year is given.
     bool HasParts() const;
     // The GEDCOM date value, as '5 MAR 1900' or 'BET 1900 AND 1910'.
@@ -47,7 +48,7 @@ public:
     // so that it reads back the same. False when part of the text could not
     // be held: an unknown word, a year that is no number ('577 BC'), a day
     // without a month of the calendar (the day is then dropped).
-    bool SetGEDstr(const std::string& S);
+    bool SetGEDstr(std::string_view S);
 
 private:
     // Brings the parts read into a form GetGEDstr can write: no day without
@@ -57,20 +58,20 @@ private:
 };
 
 // The date a display text gives, as SetStr reads it, marking nothing modified.
-TDate ReadDisplayDate(const std::string& S);
+TDate ReadDisplayDate(std::string_view S);
 
 // GEDCOM month names, indexed 1 to 12 (index 0 is empty).
 extern const std::array<const char*, 13> MonthNames;
 
 // Reads 'd.m.y', 'm.y' or 'y'; parts that are not numbers read as 0.
-void ParseDotDate(const std::string& S, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year);
+void ParseDotDate(std::string_view S, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year);
 // "JAN" to "DEC" in any letter case give 1 to 12, anything else 0.
-int MonthFromGEDName(const std::string& S);
+int MonthFromGEDName(std::string_view S);
 // Reads one GEDCOM date without its kind word ('5 MAR 1900', 'MAR 1900',
 // '1750/51'); only the parts the text gives are written. Year2 receives the
 // second year of a dual year. Raises EConvertError for a day that is not a
 // whole number.
-void ParseGEDDateParts(const std::string& S, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
+void ParseGEDDateParts(std::string_view S, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year,
                        std::uint16_t& Year2);
 // One GEDCOM date from its parts, leaving out those that are 0: '5 MAR 1900',
 // 'MAR 1900', '1900'.

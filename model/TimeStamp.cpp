@@ -6,33 +6,34 @@
 #include "model/ConvertError.h"
 #include "model/Date.h"
 #include "model/Modified.h"
+#include "model/TextTools.h"
 
 namespace {
 
-std::uint16_t StrictPart(const std::string& S) {
+std::uint16_t StrictPart(std::string_view S) {
     return static_cast<std::uint16_t>(ParseIntStrict(S));
 }
 
 } // namespace
 
-void TTimeStamp::SetGEDdate(const std::string& S) {
+void TTimeStamp::SetGEDdate(std::string_view S) {
     std::uint16_t DroppedYear2 = 0;
     ParseGEDDateParts(S, Day, Month, Year, DroppedYear2);
 }
 
-void TTimeStamp::SetGEDtime(const std::string& Text) {
+void TTimeStamp::SetGEDtime(std::string_view Text) {
     const std::array Before{Hour, Minute, Second};
     Hour = NoTime;
-    if (auto Colon = Text.find(':'); Colon != std::string::npos) {
+    if (auto Colon = Text.find(':'); Colon != std::string_view::npos) {
         Hour = StrictPart(Text.substr(0, Colon));
-        std::string S = Text.substr(Colon + 1);
+        std::string_view S = Text.substr(Colon + 1);
         Minute = 0;
         Second = 0;
-        if (auto Colon2 = S.find(':'); Colon2 != std::string::npos) {
+        if (auto Colon2 = S.find(':'); Colon2 != std::string_view::npos) {
             Minute = StrictPart(S.substr(0, Colon2));
             S = S.substr(Colon2 + 1);
             // The fraction of a second is dropped.
-            if (auto Dot = S.find('.'); Dot != std::string::npos)
+            if (auto Dot = S.find('.'); Dot != std::string_view::npos)
                 Second = StrictPart(S.substr(0, Dot));
             else if (!S.empty())
                 Second = StrictPart(S);
@@ -51,7 +52,13 @@ std::string TTimeStamp::GetGEDdate() const {
 std::string TTimeStamp::GetGEDtime() const {
     if (Hour == NoTime)
         return {};
-    return std::to_string(Hour) + ':' + std::to_string(Minute) + ':' + std::to_string(Second);
+    std::string R;
+    AppendNumber(R, Hour);
+    R += ':';
+    AppendNumber(R, Minute);
+    R += ':';
+    AppendNumber(R, Second);
+    return R;
 }
 
 void TTimeStamp::NOW() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Creation or change date and time of a record. A new stamp has all fields 0,
 // which is a date without parts and the time 0:0:0.
@@ -20,12 +21,12 @@ public:
     // their values, a dual year's second year is dropped. Raises
     // EConvertError for a day that is not a whole number. Does not mark the
     // tree modified.
-    void SetGEDdate(const std::string& S);
+    void SetGEDdate(std::string_view S);
     // Reads a GEDCOM time ('12:30:45.5', '12:30'); a text without ":" is no
     // time. Raises EConvertError for a part that is not a whole number; the
     // parts read before it keep their new values. Marks the tree modified
     // when the time changes.
-    void SetGEDtime(const std::string& S);
+    void SetGEDtime(std::string_view S);
     // The date as GEDCOM text, '5 MAR 1999'.
     std::string GetGEDdate() const;
     // The time as GEDCOM text, '9:5:0'; empty for a stamp without time.

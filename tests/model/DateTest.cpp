@@ -492,6 +492,27 @@ TEST_F(DateTest, AGedcomDayMustBeAWholeNumber) {
     EXPECT_NO_THROW(ParseGEDDateParts("-5 MAR 1900", Day, Month, Year, Year2));
 }
 
+// A change date is written with these parts as they are, the blank after a
+// month without its year included.
+TEST(FormatGEDDateParts, LeavesOutThePartsThatAreNotGiven) {
+    const struct {
+        std::uint16_t Day, Month, Year;
+        const char* Text;
+    } Cases[] = {
+        {5, 3, 1999, "5 MAR 1999"},
+        {0, 12, 1999, "DEC 1999"},
+        {0, 0, 1999, "1999"},
+        {5, 3, 0, "5 MAR "},
+        {0, 1, 0, "JAN "},
+        {0, 0, 0, ""},
+        {5, 13, 1999, "1999"},
+        {5, 0, 0, ""},
+        {65535, 1, 65535, "65535 JAN 65535"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(FormatGEDDateParts(C.Day, C.Month, C.Year), C.Text) << C.Text;
+}
+
 TEST(ParseGEDDateParts, WritesOnlyThePartsTheTextGives) {
     const struct {
         const char* Text;
