@@ -49,7 +49,7 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
         case Tag::DATE:
             StoreChecked(Load, line.Tag, line.Value, [&] {
                 // What the date cannot hold ('577 BC') is not dropped without a word.
-                if (!event->date.SetGEDstr(std::string(line.Value)))
+                if (!event->date.SetGEDstr(line.Value))
                     Load.Report(Severity::Error, "date not kept as written:", line.Tag, line.Value);
             });
             break;
@@ -60,7 +60,7 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
         case Tag::AGE: {
             TTagCode parent = levels.ParentCode();
             TAge& age = parent == Tag::HUSB ? event->HusbAge : parent == Tag::WIFE ? event->WifeAge : event->Age;
-            age.SetGEDstr(std::string(line.Value));
+            age.SetGEDstr(line.Value);
             break;
         }
         case Tag::AGNC:

@@ -67,7 +67,7 @@ void ReadIndividual(TGedcomLoad& Load) {
             file.SkipGedcomBlock();
             break;
         case Tag::uCREAT:
-            StoreChecked(Load, line.Tag, line.Value, [&] { person->Creation.SetGEDdate(std::string(line.Value)); });
+            StoreChecked(Load, line.Tag, line.Value, [&] { person->Creation.SetGEDdate(line.Value); });
             break;
         case Tag::uMODIF:
             change.Date = line.Value;
