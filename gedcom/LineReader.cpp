@@ -1,5 +1,6 @@
 #include "gedcom/LineReader.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,6 +10,11 @@
 namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The first byte in memory is the lowest of the word on every machine.
+std::uint64_t LittleEndian(std::uint64_t Word) {
+    return std::endian::native == std::endian::little ? Word : __builtin_bswap64(Word);
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The position of the line end at or after Pos, or the size. Whole files
@@ -20,8 +26,13 @@ std::size_t LineEndFrom(std::string_view Data, std::size_t Pos) {
         for (; Pos + 8 <= Data.size(); Pos += 8) {
             std::uint64_t word;
             std::memcpy(&word, Data.data() + Pos, 8);
-            if ((word - Ones * ('\r' + 1)) & ~word & High)
+            word = LittleEndian(word);
+            // The lowest marked byte is the first below 14; bytes above it
+            // may be marked wrongly, so only that one is taken.
+            if (const std::uint64_t below = (word - Ones * ('\r' + 1)) & ~word & High) {
+                Pos += static_cast<std::size_t>(std::countr_zero(below)) / 8;
                 break;
+            }
         }
         while (Pos < Data.size() && static_cast<unsigned char>(Data[Pos]) > '\r')
             ++Pos;
@@ -109,21 +120,24 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
     CurrentPastEnd = EndReached;
     for (;;) {
         ++Lines;
-        const bool split = Pos == Peeked.Start && Peeked.IsSplit;
-        std::string_view raw = ReadRawLine();
-        ShowProgress();
-        std::size_t p = SkipIndent(raw);
-        if (p == std::string_view::npos) { // empty, or blanks only
-            if (!EndReached)
-                continue;
-            raw = {};
-        } else if (!IsDigit(raw[p])) {
-            ErrorReport.AddErrorReportLine(Severity::Error, "indentation Fault", {}, raw);
-            if (!EndReached)
-                continue;
-            raw = {};
+        if (Pos == Peeked.Start && Peeked.IsSplit) {
+            ReadRawLine(); // takes the peeked line, split when it was peeked
+            ShowProgress();
+            Current = Peeked.Split.Line;
+        } else {
+            const std::string_view raw = ReadRawLine();
+            ShowProgress();
+            const std::size_t p = SkipIndent(raw);
+            if (p != std::string_view::npos && IsDigit(raw[p])) {
+                Current = Split(raw, p).Line;
+            } else {
+                if (p != std::string_view::npos) // neither empty nor blanks only
+                    ErrorReport.AddErrorReportLine(Severity::Error, "indentation Fault", {}, raw);
+                if (!EndReached)
+                    continue;
+                Current = TGedcomLine{};
+            }
         }
-        Current = split ? Peeked.Split.Line : Split(raw).Line;
         JoinContinuations();
         return Current;
     }
@@ -140,7 +154,7 @@ void TGedcomLineReader::JoinContinuations() {
         const std::string_view raw = ReadRawLine();
         const std::size_t p = SkipIndent(raw);
         const bool startsWithLevel = p != std::string_view::npos && IsDigit(raw[p]);
-        TSplitLine next = startsWithLevel ? Split(raw) : TSplitLine{};
+        TSplitLine next = startsWithLevel ? Split(raw, p) : TSplitLine{};
         if (!startsWithLevel || !IsContinuationAt(next.Line, next.BlankAfterLevel, Current.Level + 1)) {
             // The line is read again as a line of its own, without splitting it again.
             Peeked = {pos, Pos, raw, EndReached, startsWithLevel, next};
@@ -162,12 +176,10 @@ void TGedcomLineReader::JoinContinuations() {
         Current.Value = Joined;
 }
 
-TGedcomLineReader::TSplitLine TGedcomLineReader::Split(std::string_view Raw) {
+TGedcomLineReader::TSplitLine TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart) {
     TSplitLine split;
     TGedcomLine& line = split.Line;
-    std::size_t i = SkipIndent(Raw);
-    if (i == std::string_view::npos)
-        return split;
+    std::size_t i = LevelStart;
     const std::size_t size = Raw.size();
     std::int32_t level = 0;
     for (; i < size && IsDigit(Raw[i]); ++i)

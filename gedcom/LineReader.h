@@ -58,7 +58,8 @@ private:
     };
 
     std::string_view ReadRawLine();
-    static TSplitLine Split(std::string_view Raw);
+    // Raw from its level on, which begins at LevelStart.
+    static TSplitLine Split(std::string_view Raw, std::size_t LevelStart);
     void ShowProgress();
     void JoinContinuations();
 

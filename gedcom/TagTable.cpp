@@ -1,6 +1,8 @@
 #include "gedcom/TagTable.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "model/StringHashTable.h"
 
@@ -80,8 +82,8 @@ public:
             }
         }
     }
-    constexpr TTagCode Find(std::string_view Tag) const {
-        const std::uint64_t packed = PackTag(Tag);
+    constexpr TTagCode Find(std::string_view Tag, std::uint64_t Packed) const {
+        const std::uint64_t packed = Packed;
         for (std::size_t i = Home(packed);; i = (i + 1) % Slots.size()) {
             const TSlot& slot = Slots[i];
             if (slot.Length == 0)
@@ -100,6 +102,23 @@ private:
     static constexpr std::size_t Home(std::uint64_t Packed) { return (Packed * 0x9E3779B97F4A7C15ull) >> (64 - 9); }
     std::array<TSlot, 512> Slots{}; // about a quarter full: short probe runs
 };
+
+std::uint32_t LoadLittleEndian32(const char* P) {
+    std::uint32_t word;
+    std::memcpy(&word, P, sizeof word);
+    return std::endian::native == std::endian::little ? word : __builtin_bswap32(word);
+}
+
+// PackTag for a tag of one to eight bytes, at run time: from four bytes on,
+// the first and the last four, which may overlap, in two loads.
+std::uint64_t PackShortTag(std::string_view Tag) {
+    const std::size_t size = Tag.size();
+    if (size < 4)
+        return PackTag(Tag);
+    const std::uint64_t first = LoadLittleEndian32(Tag.data());
+    const std::uint64_t last = LoadLittleEndian32(Tag.data() + size - 4);
+    return first | last << (8 * (size - 4));
+}
 
 template <class F>
 constexpr void ForEachTagForm(F Add) {
@@ -138,7 +157,7 @@ TTagCode TagCode(std::string_view Tag) {
     if (Tag.empty())
         return Tag::Unknown;
     if (Tag.size() <= MaxPackedLength)
-        return ShortTags.Find(Tag);
+        return ShortTags.Find(Tag, PackShortTag(Tag));
     const TTagCode* code = LongTags().Find(Tag);
     return code ? *code : TTagCode{Tag::Unknown};
 }
