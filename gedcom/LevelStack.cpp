@@ -8,14 +8,18 @@ constexpr std::size_t MaxPathTags = 32;
 void TLevelStack::Enter(const TGedcomLine& Line) {
     while (Count > 0 && At(Count - 1).Level >= Line.Level)
         --Count;
-    const TEntry entry{Line.Level, Line.Tag, Line.Code};
-    if (Count < InlineLevels) {
-        Inline[Count] = entry;
-    } else {
-        Deeper.resize(Count - InlineLevels);
-        Deeper.push_back(entry);
-    }
+    // Field by field: a whole entry made first and then copied would be read
+    // back before its parts are stored, which stalls the processor.
+    TEntry& entry = Count < InlineLevels ? Inline[Count] : DeeperEntry(Count - InlineLevels);
+    entry.Level = Line.Level;
+    entry.Tag = Line.Tag;
+    entry.Code = Line.Code;
     ++Count;
+}
+
+TLevelStack::TEntry& TLevelStack::DeeperEntry(std::size_t Index) {
+    Deeper.resize(Index + 1);
+    return Deeper.back();
 }
 
 TTagCode TLevelStack::ParentCode() const { return Count >= 2 ? At(Count - 2).Code : TTagCode{Tag::Unknown}; }

@@ -36,5 +36,7 @@ private:
     std::vector<TEntry> Deeper;
     std::size_t Count = 0;
 
+    // The entry at Index of Deeper, the entries after it dropped.
+    TEntry& DeeperEntry(std::size_t Index);
     const TEntry& At(std::size_t Index) const { return Index < InlineLevels ? Inline[Index] : Deeper[Index - InlineLevels]; }
 };
