@@ -119,15 +119,18 @@ bool ReadRecords(TGedcomLoad& Load) {
 
 // Turns the identifiers the records kept as text into links, through
 // indexes built once for the whole tree.
-void ResolveIdentifiers(TFamTree& Tree, const std::vector<TEvent*>& PersonEventsWithLinks) {
+void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
     Tree.FAMilies.Hash();
     Tree.INDIviduals.Hash();
     Tree.NOTEs.Hash();
     Tree.Multimedias.Hash();
     SetProgress(90);
+    for (const TPendingLinks::TFamilyLink& link : Pending.FamilyLinks)
+        if (TFamily* family = Tree.FAMilies.GetXRefID(Pending.FamilyId(link)))
+            (link.AsChild ? link.Person->FAMC : link.Person->FAMS).Add(family);
     for (TIndividual* person : Tree.INDIviduals)
         person->XREFOwnLinks();
-    for (TEvent* event : PersonEventsWithLinks)
+    for (TEvent* event : Pending.PersonEventsWithLinks)
         event->XREF();
     SetProgress(95);
     for (TFamily* family : Tree.FAMilies)
@@ -157,7 +160,7 @@ void ReportCharacterSet(TGedcomLoad& Load, TGedcomEncoding Encoding, std::string
 struct TTextRead {
     bool AnyRecord; // else the text is no family tree
     bool Skipped;   // sub-lines were skipped: the summary is reported
-    std::vector<TEvent*> PersonEventsWithLinks;
+    TPendingLinks Pending;
 };
 
 // Reads the records and reports the summary.
@@ -171,11 +174,11 @@ TTextRead ReadText(std::string Bytes) {
     if (!ReadRecords(load) && !text.empty())
         return {false, false, {}};
     if (file.SkippedLines() == 0)
-        return {true, false, std::move(load.PersonEventsWithLinks)};
+        return {true, false, std::move(load.Pending)};
     load.Report(Severity::Information, "------------------", {}, {});
     load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
     load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
-    return {true, true, std::move(load.PersonEventsWithLinks)};
+    return {true, true, std::move(load.Pending)};
 }
 
 void HideProgress() {
@@ -199,7 +202,7 @@ bool LoadBytes(std::string Bytes) {
     }
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "updating pointers", {}, {});
-    ResolveIdentifiers(*FamTree, read.PersonEventsWithLinks);
+    ResolveIdentifiers(*FamTree, read.Pending);
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "done.", {}, {});
     HideProgress();

@@ -59,11 +59,8 @@ void ReadIndividual(TGedcomLoad& Load) {
             person->SetSexStr(std::string(line.Value));
             break;
         case Tag::FAMC:
-            person->IDFamc.emplace_back(line.Value);
-            file.SkipGedcomBlock();
-            break;
         case Tag::FAMS:
-            person->IDFams.emplace_back(line.Value);
+            Load.Pending.AddFamilyLink(person, line.Value, line.Code == Tag::FAMC);
             file.SkipGedcomBlock();
             break;
         case Tag::uCREAT:
@@ -86,7 +83,7 @@ void ReadIndividual(TGedcomLoad& Load) {
                 TEvent* event = ReadEvent(Load);
                 Load.PersonEvents.push_back(event);
                 if (!event->IDnotes.empty() || !event->IDmultimedias.empty())
-                    Load.PersonEventsWithLinks.push_back(event);
+                    Load.Pending.PersonEventsWithLinks.push_back(event);
             } else {
                 Load.Report(Severity::Error, "INDI Tag unknown:", line.Tag, line.Value);
                 file.SkipGedcomBlock();

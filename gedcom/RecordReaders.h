@@ -10,7 +10,31 @@
 #include "model/RecordList.h"
 
 class TEvent;
+class TIndividual;
 class TTimeStamp;
+
+// The links of persons that are resolved once every record is read, kept
+// by the load instead of by each person: a tree of a hundred thousand
+// persons then makes and frees no list of identifiers per person.
+struct TPendingLinks {
+    struct TFamilyLink {
+        TIndividual* Person;
+        std::uint32_t Offset, Length; // the family's identifier in FamilyIds
+        bool AsChild;                 // 'FAMC', else 'FAMS'
+    };
+    std::vector<TFamilyLink> FamilyLinks; // in the order of the file
+    std::string FamilyIds;
+    std::vector<TEvent*> PersonEventsWithLinks; // the persons' events that name notes or objects
+
+    void AddFamilyLink(TIndividual* Person, std::string_view Id, bool AsChild) {
+        FamilyLinks.push_back({Person, static_cast<std::uint32_t>(FamilyIds.size()),
+                               static_cast<std::uint32_t>(Id.size()), AsChild});
+        FamilyIds.append(Id);
+    }
+    std::string_view FamilyId(const TFamilyLink& Link) const {
+        return std::string_view(FamilyIds).substr(Link.Offset, Link.Length);
+    }
+};
 
 // What the record readers of one load share. Each reader is called right
 // after its record's first line was read; it reads that line again, reads
@@ -25,9 +49,7 @@ struct TGedcomLoad {
     // their size.
     TStringList ChildIds{}, ChildFRels{}, ChildMRels{};
     std::vector<TEvent*> PersonEvents{}; // the same for the events of the person being read
-    // The persons' events that name notes or objects: the only ones whose
-    // identifiers are left to resolve.
-    std::vector<TEvent*> PersonEventsWithLinks{};
+    TPendingLinks Pending{};
 
     void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
         File.Report().AddErrorReportLine(Severity, Message, Tag, Value);

@@ -20,22 +20,30 @@ public:
     template <class Records>
     explicit TIdentifierIndex(const Records& Items) {
         std::size_t count = 0, chars = 0;
+        TNumberedKeys numbered;
         for (const T* item : Items) {
             ++count;
             chars += item->XRef.size() > sizeof(std::uint64_t) ? item->XRef.size() : 0;
+            numbered.Count(item->XRef);
         }
+        if (numbered.WorthAnArray())
+            Numbered = numbered.MakeArray();
+        const std::size_t hashed = Numbered.Records.empty() ? count : count - numbered.Keys;
         std::size_t capacity = 16;
-        while (capacity < 2 * count) // at most half full: short probe runs
+        while (capacity < 2 * hashed) // at most half full: short probe runs
             capacity *= 2;
         Slots.resize(capacity);
         Keys.reserve(chars);
         for (T* item : Items)
-            Add(item->XRef, item);
+            if (!Numbered.Add(item->XRef, item))
+                Add(item->XRef, item);
     }
 
     T* Find(std::string_view Key) const {
         if (Key.empty())
             return nullptr;
+        if (std::uint32_t number; Numbered.Holds(Key, number))
+            return Numbered.Records[number];
         const std::size_t mask = Slots.size() - 1;
         const std::uint64_t head = Head(Key);
         for (std::size_t i = std::hash<std::string_view>{}(Key) & mask;; i = (i + 1) & mask) {
@@ -88,6 +96,75 @@ private:
         }
     }
 
-    std::string Keys; // every stored identifier, one after another
+    // Most programs number their records ('@I4711@': an at sign, a few
+    // letters, a number without leading zeros, an at sign). When the numbers
+    // of one prefix are dense, those records are found in an array by their
+    // number: a file names them mostly in order, so finding them walks
+    // memory in order too, where a hash table jumps.
+    struct TNumberedArray {
+        std::string Prefix; // the letters between the at signs and the number
+        std::vector<T*> Records; // by number; nullptr for a number no record has
+
+        bool Holds(std::string_view Key, std::uint32_t& Number) const {
+            std::string_view prefix;
+            return !Records.empty() && SplitNumbered(Key, prefix, Number) && Number < Records.size() &&
+                   prefix == Prefix;
+        }
+        // False when Key belongs in the hash table.
+        bool Add(std::string_view Key, T* Data) {
+            std::uint32_t number = 0;
+            if (!Holds(Key, number))
+                return false;
+            Records[number] = Data; // a later duplicate replaces an earlier one
+            return true;
+        }
+    };
+
+    // The first pass over the identifiers: the prefix of the first numbered
+    // one, and how many of that prefix there are, up to which number.
+    struct TNumberedKeys {
+        std::string Prefix;
+        std::size_t Keys = 0;
+        std::uint32_t Highest = 0;
+
+        void Count(std::string_view Key) {
+            std::string_view prefix;
+            std::uint32_t number = 0;
+            if (!SplitNumbered(Key, prefix, number))
+                return;
+            if (Keys == 0)
+                Prefix = prefix;
+            else if (prefix != Prefix)
+                return;
+            ++Keys;
+            Highest = std::max(Highest, number);
+        }
+        // Dense enough that the array is at most a few pointers per record.
+        bool WorthAnArray() const { return Keys > 0 && Highest / 4 < Keys; }
+        TNumberedArray MakeArray() const { return {Prefix, std::vector<T*>(std::size_t{Highest} + 1)}; }
+    };
+
+    // '@I4711@' gives 'I' and 4711, '@4711@' the empty prefix and 4711;
+    // false for any other form, such as '@I0471@', whose text another
+    // number would not give back.
+    static bool SplitNumbered(std::string_view Key, std::string_view& Prefix, std::uint32_t& Number) {
+        if (Key.size() < 3 || Key.front() != '@' || Key.back() != '@')
+            return false;
+        const std::string_view inner = Key.substr(1, Key.size() - 2);
+        std::size_t digits = inner.size();
+        while (digits > 0 && inner[digits - 1] >= '0' && inner[digits - 1] <= '9')
+            --digits;
+        const std::string_view number = inner.substr(digits);
+        if (number.empty() || number.size() > 9 || (number.size() > 1 && number.front() == '0'))
+            return false;
+        Number = 0;
+        for (char c : number)
+            Number = Number * 10 + static_cast<std::uint32_t>(c - '0');
+        Prefix = inner.substr(0, digits);
+        return true;
+    }
+
+    TNumberedArray Numbered;
+    std::string Keys; // every stored identifier longer than a slot's head, one after another
     std::vector<TSlot> Slots; // a power of two in size
 };

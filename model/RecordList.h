@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/IdentifierIndex.h"
@@ -71,7 +72,7 @@ public:
         IDhashTable = std::make_unique<TIdentifierIndex<T>>(this->Items);
     }
     void ReleaseIndex() { IDhashTable.reset(); }
-    T* GetXRefID(const std::string& XRef) const { return IDhashTable ? IDhashTable->Find(XRef) : nullptr; }
+    T* GetXRefID(std::string_view XRef) const { return IDhashTable ? IDhashTable->Find(XRef) : nullptr; }
 
 private:
     std::unique_ptr<TIdentifierIndex<T>> IDhashTable; // nothing until Hash

@@ -113,6 +113,33 @@ TEST_F(TreeTest, IdentifierIndexIsASnapshotThatKeepsTheLaterDuplicate) {
     (void)first;
 }
 
+// Numbered identifiers of the first prefix are found by number, all others
+// by hash: both must give exactly the record of exactly that text.
+TEST_F(TreeTest, IdentifierIndexFindsNumberedAndOtherIdentifiersByTheirWholeText) {
+    const char* ids[] = {"@I1@", "@I2@", "@I7@", "@I007@", "@P3@", "@3@", "@I@", "@@", "I5", "@I10@", "@I4@X"};
+    std::vector<TIndividual*> persons;
+    for (const char* id : ids)
+        persons.push_back(new TIndividual(id));
+    auto* duplicate = new TIndividual("@I2@");
+    FamTree->INDIviduals.Hash();
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        if (std::string_view(ids[i]) != "@I2@")
+            EXPECT_EQ(FamTree->INDIviduals.GetXRefID(ids[i]), persons[i]) << ids[i];
+    }
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), duplicate);
+    for (const char* absent : {"@I3@", "@I0@", "@I11@", "@I01@", "@P1@", "@i1@", "@I1", "I1@", "@I99999999999@"})
+        EXPECT_EQ(FamTree->INDIviduals.GetXRefID(absent), nullptr) << absent;
+}
+
+TEST_F(TreeTest, IdentifierIndexFindsSparseNumbers) {
+    auto* low = new TIndividual("@I1@");
+    auto* high = new TIndividual("@I900000@");
+    FamTree->INDIviduals.Hash();
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), low);
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I900000@"), high);
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), nullptr);
+}
+
 TEST_F(TreeTest, SubmitterLookupIsExactAndCaseSensitive) {
     auto* u = new TSubmitter("@U1@");
     EXPECT_EQ(FamTree->SUBMitters.GetXRefID("@U1@"), u);
