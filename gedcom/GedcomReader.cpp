@@ -128,7 +128,7 @@ void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
     for (const TPendingLinks::TFamilyLink& link : Pending.FamilyLinks)
         if (TFamily* family = Tree.FAMilies.GetXRefID(Pending.FamilyId(link)))
             (link.AsChild ? link.Person->FAMC : link.Person->FAMS).Add(family);
-    for (TIndividual* person : Tree.INDIviduals)
+    for (TIndividual* person : Pending.PersonsWithLinks)
         person->XREFOwnLinks();
     for (TEvent* event : Pending.PersonEventsWithLinks)
         event->XREF();

@@ -90,6 +90,8 @@ void ReadIndividual(TGedcomLoad& Load) {
             }
         }
     }
+    if (!person->IDnotes.empty() || !person->IDMultimedias.empty())
+        Load.Pending.PersonsWithLinks.push_back(person);
     person->Events.Reserve(static_cast<int>(Load.PersonEvents.size()));
     for (TEvent* event : Load.PersonEvents)
         person->Events.Add(event);

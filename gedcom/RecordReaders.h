@@ -24,7 +24,10 @@ struct TPendingLinks {
     };
     std::vector<TFamilyLink> FamilyLinks; // in the order of the file
     std::string FamilyIds;
-    std::vector<TEvent*> PersonEventsWithLinks; // the persons' events that name notes or objects
+    // The persons, and the persons' events, that name notes or objects: the
+    // only ones whose identifiers are left to resolve.
+    std::vector<TIndividual*> PersonsWithLinks;
+    std::vector<TEvent*> PersonEventsWithLinks;
 
     void AddFamilyLink(TIndividual* Person, std::string_view Id, bool AsChild) {
         FamilyLinks.push_back({Person, static_cast<std::uint32_t>(FamilyIds.size()),
