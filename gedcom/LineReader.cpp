@@ -129,7 +129,8 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
             ShowProgress();
             const std::size_t p = SkipIndent(raw);
             if (p != std::string_view::npos && IsDigit(raw[p])) {
-                Current = Split(raw, p).Line;
+                bool blankAfterLevel = false;
+                Split(raw, p, Current, blankAfterLevel);
             } else {
                 if (p != std::string_view::npos) // neither empty nor blanks only
                     ErrorReport.AddErrorReportLine(Severity::Error, "indentation Fault", {}, raw);
@@ -154,10 +155,16 @@ void TGedcomLineReader::JoinContinuations() {
         const std::string_view raw = ReadRawLine();
         const std::size_t p = SkipIndent(raw);
         const bool startsWithLevel = p != std::string_view::npos && IsDigit(raw[p]);
-        TSplitLine next = startsWithLevel ? Split(raw, p) : TSplitLine{};
+        TSplitLine& next = Peeked.Split;
+        if (startsWithLevel)
+            Split(raw, p, next.Line, next.BlankAfterLevel);
         if (!startsWithLevel || !IsContinuationAt(next.Line, next.BlankAfterLevel, Current.Level + 1)) {
             // The line is read again as a line of its own, without splitting it again.
-            Peeked = {pos, Pos, raw, EndReached, startsWithLevel, next};
+            Peeked.Start = pos;
+            Peeked.Next = Pos;
+            Peeked.Line = raw;
+            Peeked.EndReached = EndReached;
+            Peeked.IsSplit = startsWithLevel;
             Pos = pos;
             EndReached = false;
             break;
@@ -176,16 +183,17 @@ void TGedcomLineReader::JoinContinuations() {
         Current.Value = Joined;
 }
 
-TGedcomLineReader::TSplitLine TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart) {
-    TSplitLine split;
-    TGedcomLine& line = split.Line;
+void TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart, TGedcomLine& Line,
+                              bool& BlankAfterLevel) {
+    TGedcomLine& line = Line;
+    line.Value = line.Text = {};
     std::size_t i = LevelStart;
     const std::size_t size = Raw.size();
     std::int32_t level = 0;
     for (; i < size && IsDigit(Raw[i]); ++i)
         level = level >= MaxLevel ? MaxLevel : level * 10 + (Raw[i] - '0');
     line.Level = level;
-    split.BlankAfterLevel = i < size && Raw[i] == ' ';
+    BlankAfterLevel = i < size && Raw[i] == ' ';
     while (i < size && Raw[i] == ' ')
         ++i;
     // Tags are a few characters: a loop finds their end sooner than a search.
@@ -210,7 +218,6 @@ TGedcomLineReader::TSplitLine TGedcomLineReader::Split(std::string_view Raw, std
         }
     }
     line.Code = TagCode(line.Tag);
-    return split;
 }
 
 void TGedcomLineReader::SkipGedcomBlock() {

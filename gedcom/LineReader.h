@@ -58,8 +58,9 @@ private:
     };
 
     std::string_view ReadRawLine();
-    // Raw from its level on, which begins at LevelStart.
-    static TSplitLine Split(std::string_view Raw, std::size_t LevelStart);
+    // Raw from its level on, which begins at LevelStart, into Line: no copy
+    // of a split line on its way.
+    static void Split(std::string_view Raw, std::size_t LevelStart, TGedcomLine& Line, bool& BlankAfterLevel);
     void ShowProgress();
     void JoinContinuations();
 
