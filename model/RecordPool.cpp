@@ -44,7 +44,7 @@ void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
     if (!Block)
         return;
     if (!Pooling || RoundUp(Size) != BlockSize) {
-        ::operator delete(Block, Size);
+        ::operator delete(Block);
         return;
     }
     std::lock_guard<std::mutex> guard(Lock);
