@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,70 @@ using TStringList = std::vector<std::string>;
 class EListError : public std::out_of_range {
 public:
     EListError() : std::out_of_range("List index out of bounds") {}
+};
+
+// The pointers a record list holds: pointer, count and room in 16 bytes,
+// where a std::vector takes 24. A loaded tree has a few lists in every
+// person, family and event, hundreds of thousands of them.
+template <class T>
+class TPointerArray {
+public:
+    TPointerArray() = default;
+    TPointerArray(const TPointerArray& Other) { *this = Other; }
+    TPointerArray(TPointerArray&& Other) noexcept { Swap(Other); }
+    TPointerArray& operator=(const TPointerArray& Other) {
+        if (this != &Other) {
+            Count = 0;
+            reserve(Other.Count);
+            std::copy(Other.begin(), Other.end(), Data.get());
+            Count = Other.Count;
+        }
+        return *this;
+    }
+    TPointerArray& operator=(TPointerArray&& Other) noexcept {
+        TPointerArray gone(std::move(*this));
+        Swap(Other);
+        return *this;
+    }
+
+    std::size_t size() const { return Count; }
+    bool empty() const { return Count == 0; }
+    T* operator[](std::size_t Index) const { return Data[Index]; }
+    T*& operator[](std::size_t Index) { return Data[Index]; }
+    T* const* begin() const { return Data.get(); }
+    T* const* end() const { return Data.get() + Count; }
+
+    void reserve(std::size_t Capacity) {
+        if (Capacity <= Room)
+            return;
+        std::unique_ptr<T*[]> data(new T*[Capacity]);
+        std::copy(begin(), end(), data.get());
+        Data = std::move(data);
+        Room = static_cast<std::uint32_t>(Capacity);
+    }
+    void insert(std::size_t Index, T* Item) {
+        if (Count == Room)
+            reserve(Room == 0 ? 1 : std::size_t{Room} * 2);
+        std::copy_backward(Data.get() + Index, Data.get() + Count, Data.get() + Count + 1);
+        Data[Index] = Item;
+        ++Count;
+    }
+    void push_back(T* Item) { insert(Count, Item); }
+    void erase(std::size_t Index) {
+        std::copy(Data.get() + Index + 1, Data.get() + Count, Data.get() + Index);
+        --Count;
+    }
+    void clear() { Count = 0; }
+
+private:
+    void Swap(TPointerArray& Other) noexcept {
+        std::swap(Data, Other.Data);
+        std::swap(Count, Other.Count);
+        std::swap(Room, Other.Room);
+    }
+
+    std::unique_ptr<T*[]> Data;
+    std::uint32_t Count = 0, Room = 0;
 };
 
 // A growable list of records. It never frees the records it holds.
@@ -33,11 +98,11 @@ public:
     void Insert(int Index, T* Item) {
         if (Index < 0 || Index > Count())
             throw EListError();
-        Items.insert(Items.begin() + Index, Item);
+        Items.insert(static_cast<std::size_t>(Index), Item);
     }
     void Delete(int Index) {
         CheckIndex(Index);
-        Items.erase(Items.begin() + Index);
+        Items.erase(static_cast<std::size_t>(Index));
     }
     int IndexOf(const T* Item) const {
         auto it = std::find(Items.begin(), Items.end(), Item);
@@ -47,7 +112,7 @@ public:
     int Remove(const T* Item) {
         int i = IndexOf(Item);
         if (i >= 0)
-            Items.erase(Items.begin() + i);
+            Items.erase(static_cast<std::size_t>(i));
         return i;
     }
     void Clear() { Items.clear(); }
@@ -60,7 +125,7 @@ protected:
         if (Index < 0 || Index >= Count())
             throw EListError();
     }
-    std::vector<T*> Items; // non-owning
+    TPointerArray<T> Items; // non-owning
 };
 
 // A record list with an identifier index. The index is a snapshot taken by

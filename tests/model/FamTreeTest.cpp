@@ -92,6 +92,37 @@ TEST(FamTree, ReleasingTheTreeFreesEveryRecordItStillHolds) {
     SetFamTree(nullptr);
 }
 
+// The list keeps its own growable array: insertion and removal anywhere,
+// growth past its room, and copies that own their pointers.
+TEST(RecordList, InsertsRemovesGrowsAndCopiesInOrder) {
+    int records[12] = {};
+    auto record = [&](int i) { return &records[i]; };
+    TRecordList<int> list;
+    for (int i = 1; i < 12; i += 2)
+        list.Add(record(i));
+    for (int i = 0; i < 12; i += 2)
+        list.Insert(i, record(i));
+    ASSERT_EQ(list.Count(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(list.GetItem(i), record(i)) << i;
+    TRecordList<int> copy;
+    copy.Add(record(0));
+    copy = list;
+    list.Delete(0);
+    EXPECT_EQ(list.Remove(record(11)), 10);
+    EXPECT_EQ(list.Remove(record(11)), -1);
+    EXPECT_EQ(list.Count(), 10);
+    EXPECT_EQ(list.GetItem(0), record(1));
+    EXPECT_EQ(list.IndexOf(record(10)), 9);
+    EXPECT_EQ(copy.Count(), 12);
+    EXPECT_EQ(copy.GetItem(0), record(0));
+    EXPECT_EQ(copy.GetItem(11), record(11));
+    EXPECT_THROW(list.Insert(11, record(0)), EListError);
+    list.Clear();
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(copy.Count(), 12);
+}
+
 TEST_F(TreeTest, ListIndexOutOfRangeRaisesTheListError) {
     EXPECT_THROW(FamTree->INDIviduals.GetItem(0), EListError);
     TChildren children;
