@@ -37,6 +37,7 @@ void* TRecordPool::Take(std::size_t Size) {
     }
     TFreeBlock* block = FreeBlocks;
     FreeBlocks = block->Next;
+    ++Live;
     return block;
 }
 
@@ -49,4 +50,10 @@ void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
     }
     std::lock_guard<std::mutex> guard(Lock);
     FreeBlocks = new (Block) TFreeBlock{FreeBlocks};
+    // The last record of the kind gone (a tree released, nothing else
+    // open): its memory goes back for other uses.
+    if (--Live == 0) {
+        FreeBlocks = nullptr;
+        Slabs.clear();
+    }
 }

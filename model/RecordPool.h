@@ -9,9 +9,7 @@
 // persons, families and events. Taking and giving back a block is a step on
 // a free list, where the general allocator sorts and merges its chunks, most
 // of all when a whole tree is released at once. The blocks of one kind lie
-// side by side, so walking a tree's records touches fewer pages. Blocks
-// given back wait for the next tree: the pool keeps the memory of the
-// largest tree opened, as the general allocator would keep most of it.
+// side by side, so walking a tree's records touches fewer pages.
 //
 // Sizes other than the pool's (a class derived from a pooled record) and
 // builds with a sanitizer use the general allocator: a freed record must
@@ -35,6 +33,7 @@ private:
     std::mutex Lock; // records are made and freed by one thread at a time, but not always the same one
     TFreeBlock* FreeBlocks = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> Slabs;
+    std::size_t Live = 0; // blocks taken and not given back
 };
 
 // Gives a record class its pool: class TEvent : public TRecord, public TPooled<TEvent>.
