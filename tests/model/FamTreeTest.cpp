@@ -154,8 +154,9 @@ TEST_F(TreeTest, IdentifierIndexFindsNumberedAndOtherIdentifiersByTheirWholeText
     auto* duplicate = new TIndividual("@I2@");
     FamTree->INDIviduals.Hash();
     for (std::size_t i = 0; i < std::size(ids); ++i) {
-        if (std::string_view(ids[i]) != "@I2@")
+        if (std::string_view(ids[i]) != "@I2@") {
             EXPECT_EQ(FamTree->INDIviduals.GetXRefID(ids[i]), persons[i]) << ids[i];
+        }
     }
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), duplicate);
     for (const char* absent : {"@I3@", "@I0@", "@I11@", "@I01@", "@P1@", "@i1@", "@I1", "I1@", "@I99999999999@"})
