@@ -1,5 +1,8 @@
 #include "gedcom/GedcomWriter.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 
 #include "gedcom/AnsiEncoding.h"
@@ -42,12 +45,40 @@ std::size_t CutPoint(std::string_view Value, std::size_t Room) {
     return Cut;
 }
 
-// find_first_of would search the set once for every character of the text.
+// Whether one of the eight bytes equals the byte that Pattern repeats.
+bool HasByte(std::uint64_t Word, std::uint64_t Pattern) {
+    const std::uint64_t Zeroed = Word ^ Pattern;
+    return ((Zeroed - 0x0101010101010101ull) & ~Zeroed & 0x8080808080808080ull) != 0;
+}
+
+// Every value of the file passes through here: it skips eight bytes at a time
+// while none of them is a CR or LF.
 std::size_t FindLineBreak(std::string_view Text) {
-    for (std::size_t i = 0; i < Text.size(); ++i)
+    std::size_t i = 0;
+    for (; i + 8 <= Text.size(); i += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, Text.data() + i, 8);
+        if (HasByte(Word, 0x0A0A0A0A0A0A0A0Aull) || HasByte(Word, 0x0D0D0D0D0D0D0D0Dull))
+            break;
+    }
+    for (; i < Text.size(); ++i)
         if (Text[i] == '\n' || Text[i] == '\r')
             return i;
     return std::string_view::npos;
+}
+
+// Whether Tag and Value go out as one line as they stand: no byte of them
+// needs a continuation, so the line is written without measuring characters.
+bool FitsOneLine(int Level, std::size_t Bytes) { return Level >= 0 && Level < 10 && Bytes + 2 <= MaxLineLength; }
+
+// A line that FitsOneLine, its value in pieces.
+void AppendWholeLine(std::string& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
+    Out += static_cast<char>('0' + Level);
+    Out += ' ';
+    Out.append(Tag);
+    for (std::string_view Piece : Value)
+        Out.append(Piece);
+    Out.append("\r\n", 2);
 }
 
 // One line of the text, followed by as many "CONC" lines as its length needs.
@@ -107,16 +138,25 @@ void WriteSubmitter(std::string& Out, const TSubmitter* Submitter) {
         WriteTagLine(Out, 1, "PHON ", Phone);
 }
 
+// Assigns in place: the identifiers stay within the strings' own storage.
 template <class List>
-void Renumber(List& Records, const char* Prefix) {
+void Renumber(List& Records, char Letter) {
+    char XRef[16] = {'@', Letter};
     int i = 0;
-    for (auto* Record : Records)
-        Record->XRef = Prefix + std::to_string(i++) + "@";
+    for (auto* Record : Records) {
+        char* End = std::to_chars(XRef + 2, XRef + sizeof XRef - 1, i++).ptr;
+        *End++ = '@';
+        Record->XRef.assign(XRef, End);
+    }
 }
 
 } // namespace
 
 void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value) {
+    if (FitsOneLine(Level, Tag.size() + Value.size()) && FindLineBreak(Value) == std::string_view::npos) {
+        AppendWholeLine(Out, Level, Tag, {Value});
+        return;
+    }
     // The continuation of a "CONT" line stands beside it, as in a note; that
     // of any other line below it.
     const int ContinuationLevel = Tag == "CONT " || Tag == "CONC " ? Level : Level + 1;
@@ -128,6 +168,30 @@ void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string
             return;
         Value.remove_prefix(Break + (Value.substr(Break, 2) == "\r\n" ? 2 : 1));
     }
+}
+
+void WriteJoinedLine(std::string& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
+    std::size_t Bytes = Tag.size();
+    bool Breaks = false;
+    for (std::string_view Piece : Value) {
+        Bytes += Piece.size();
+        Breaks = Breaks || FindLineBreak(Piece) != std::string_view::npos;
+    }
+    if (FitsOneLine(Level, Bytes) && !Breaks) {
+        AppendWholeLine(Out, Level, Tag, Value);
+        return;
+    }
+    std::string Joined;
+    Joined.reserve(Bytes);
+    for (std::string_view Piece : Value)
+        Joined.append(Piece);
+    WriteTagLine(Out, Level, Tag, Joined);
+}
+
+void WriteNumberLine(std::string& Out, int Level, std::string_view Tag, int Value) {
+    char Digits[12];
+    const char* End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
+    WriteTagLine(Out, Level, Tag, std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
 }
 
 void WriteGedcomLine(std::string& Out, int Level, std::string_view Text) {
@@ -147,10 +211,10 @@ TDateTriple LocalToday() {
 }
 
 void RenumberRecords(TFamTree& Tree) {
-    Renumber(Tree.INDIviduals, "@I");
-    Renumber(Tree.FAMilies, "@F");
-    Renumber(Tree.NOTEs, "@N");
-    Renumber(Tree.Multimedias, "@O");
+    Renumber(Tree.INDIviduals, 'I');
+    Renumber(Tree.FAMilies, 'F');
+    Renumber(Tree.NOTEs, 'N');
+    Renumber(Tree.Multimedias, 'O');
 }
 
 std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const TWriterSettings& Settings,

@@ -1,5 +1,7 @@
 #include "gedcom/WriteRecords.h"
 
+#include <array>
+
 #include "gedcom/GedcomWriter.h"
 #include "model/Family.h"
 #include "model/Individual.h"
@@ -9,8 +11,15 @@ namespace {
 
 // An event of no kind, or of a kind the table lacks, is kept as an "other
 // event": the placeholder tag of kind 0 would not read back at all.
-std::string_view EventTag(TEventKind Kind) {
-    return Kind == 0 || Kind >= EventKindCount ? EventTags[EventKind::Other] : EventTags[Kind];
+// The tag comes with its blank, as the line of an attribute with a value needs it.
+std::string_view EventTagWithBlank(TEventKind Kind) {
+    static const std::array<std::string, EventKindCount> Tags = [] {
+        std::array<std::string, EventKindCount> WithBlank;
+        for (std::size_t i = 0; i < WithBlank.size(); ++i)
+            WithBlank[i] = std::string(EventTags[i]) + ' ';
+        return WithBlank;
+    }();
+    return Tags[Kind == 0 || Kind >= EventKindCount ? EventKind::Other : Kind];
 }
 
 template <class List>
@@ -30,7 +39,7 @@ void WriteSpouseAge(std::string& Out, int Level, std::string_view Spouse, const 
 // The relation of a child to a parent, written only when it is not natural.
 void WriteRelation(std::string& Out, std::string_view Tag, TRelationCode Relation) {
     if (Relation != Relation::Natural)
-        WriteTagLine(Out, 2, Tag, std::to_string(Relation & 127));
+        WriteNumberLine(Out, 2, Tag, Relation & 127);
 }
 
 } // namespace
@@ -40,11 +49,11 @@ void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
     // ('1 OCCU Schmied') as other programs read it; an event's is its "TYPE".
     const bool Attribute =
         Event.EventKind >= EventKind::FirstAttribute && Event.EventKind <= EventKind::LastAttribute;
-    const std::string Tag(EventTag(Event.EventKind));
+    const std::string_view Tag = EventTagWithBlank(Event.EventKind);
     if (Attribute && !Event.Description.empty())
-        WriteTagLine(Out, Level, Tag + ' ', Event.Description);
+        WriteTagLine(Out, Level, Tag, Event.Description);
     else
-        WriteTagLine(Out, Level, Tag, {});
+        WriteTagLine(Out, Level, Tag.substr(0, Tag.size() - 1), {});
     auto WriteGiven = [&Out, Level](std::string_view Tag, const std::string& Value) {
         if (!Value.empty())
             WriteTagLine(Out, Level + 1, Tag, Value);
@@ -63,8 +72,8 @@ void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
 }
 
 void WriteIndividual(std::string& Out, const TIndividual& Indi) {
-    WriteGedcomLine(Out, 0, Indi.XRef + " INDI");
-    WriteTagLine(Out, 1, "NAME ", Indi.GivenNames + " /" + Indi.Surname + "/");
+    WriteJoinedLine(Out, 0, Indi.XRef, {" INDI"});
+    WriteJoinedLine(Out, 1, "NAME ", {Indi.GivenNames, " /", Indi.Surname, "/"});
     if (std::string Sex = Indi.GetSexStr(); Sex != "-")
         WriteTagLine(Out, 1, "SEX ", Sex);
     WriteLinks(Out, 1, "FAMC ", Indi.FAMC);
@@ -76,13 +85,13 @@ void WriteIndividual(std::string& Out, const TIndividual& Indi) {
 }
 
 void WriteFamily(std::string& Out, const TFamily& Family) {
-    WriteGedcomLine(Out, 0, Family.XRef + " FAM");
+    WriteJoinedLine(Out, 0, Family.XRef, {" FAM"});
     if (Family.Husband)
         WriteTagLine(Out, 1, "HUSB ", Family.Husband->XRef);
     if (Family.Wife)
         WriteTagLine(Out, 1, "WIFE ", Family.Wife->XRef);
     if (Family.MarriageStatus != MarriageStatus::Unknown)
-        WriteTagLine(Out, 1, "_MSTAT ", std::to_string(Family.MarriageStatus));
+        WriteNumberLine(Out, 1, "_MSTAT ", Family.MarriageStatus);
     for (int i = 0; i < Family.Children.count(); ++i) {
         WriteTagLine(Out, 1, "CHIL ", Family.Children.GetIndi(i)->XRef);
         WriteRelation(Out, "_FREL ", Family.Children.GetFRel(i));
@@ -95,13 +104,13 @@ void WriteFamily(std::string& Out, const TFamily& Family) {
 }
 
 void WriteNote(std::string& Out, const TNote& Note) {
-    WriteGedcomLine(Out, 0, Note.XRef + " NOTE");
+    WriteJoinedLine(Out, 0, Note.XRef, {" NOTE"});
     for (const std::string& Line : Note.Text)
         WriteTagLine(Out, 1, "CONT ", Line);
 }
 
 void WriteMultimedia(std::string& Out, const TMultimedia& Object) {
-    WriteGedcomLine(Out, 0, Object.XRef + " OBJE");
+    WriteJoinedLine(Out, 0, Object.XRef, {" OBJE"});
     WriteTagLine(Out, 1, "FORM ", Object.Form);
     WriteTagLine(Out, 1, "TITL ", Object.Title);
     WriteTagLine(Out, 1, "FILE ", Object.FileName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ class TNote;
 // Appends Tag and Value as one line, continued as WriteGedcomLine describes;
 // Tag carries its trailing blank when a value follows.
 void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value);
+// The same for a value in pieces, which are joined only when the line needs continuing.
+void WriteJoinedLine(std::string& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value);
+// The same for a number as its decimal digits.
+void WriteNumberLine(std::string& Out, int Level, std::string_view Tag, int Value);
 
 void WriteIndividual(std::string& Out, const TIndividual& Indi);
 void WriteFamily(std::string& Out, const TFamily& Family);
