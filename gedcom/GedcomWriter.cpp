@@ -138,15 +138,68 @@ void WriteSubmitter(std::string& Out, const TSubmitter* Submitter) {
         WriteTagLine(Out, 1, "PHON ", Phone);
 }
 
+// Records lie scattered over the heap, and the lines of a record name others
+// (a family its members, a person its families and notes): waiting for each of
+// them in turn takes longer than writing them. So the loops ask for the records
+// some steps ahead: first the record itself, once it has come, those it names.
+constexpr std::size_t Ahead = 16;
+
+void Prefetch(const void* Address) { __builtin_prefetch(Address); }
+
+template <class List>
+void PrefetchXRefs(const List& Records) {
+    for (const auto* Record : Records)
+        Prefetch(&Record->XRef);
+}
+
+void PrefetchRecord(const TIndividual& Indi) {
+    Prefetch(&Indi.FAMC);
+    Prefetch(&Indi.Notes);
+}
+void PrefetchNamed(const TIndividual& Indi) {
+    PrefetchXRefs(Indi.FAMC);
+    PrefetchXRefs(Indi.FAMS);
+    PrefetchXRefs(Indi.Notes);
+}
+
+void PrefetchRecord(const TFamily& Family) {
+    Prefetch(&Family.Children);
+    Prefetch(&Family.Wife);
+}
+void PrefetchNamed(const TFamily& Family) {
+    if (Family.Husband)
+        Prefetch(&Family.Husband->XRef);
+    if (Family.Wife)
+        Prefetch(&Family.Wife->XRef);
+    for (int i = 0; i < Family.Children.count(); ++i)
+        Prefetch(&Family.Children.GetIndi(i)->XRef);
+}
+
+template <class List, class Write>
+void WriteEach(std::string& Out, const List& Records, Write WriteRecord) {
+    const auto First = Records.begin();
+    const auto Count = static_cast<std::size_t>(Records.end() - First);
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (i + 2 * Ahead < Count)
+            PrefetchRecord(*First[i + 2 * Ahead]);
+        if (i + Ahead < Count)
+            PrefetchNamed(*First[i + Ahead]);
+        WriteRecord(Out, *First[i]);
+    }
+}
+
 // Assigns in place: the identifiers stay within the strings' own storage.
 template <class List>
 void Renumber(List& Records, char Letter) {
     char XRef[16] = {'@', Letter};
-    int i = 0;
-    for (auto* Record : Records) {
-        char* End = std::to_chars(XRef + 2, XRef + sizeof XRef - 1, i++).ptr;
+    const auto First = Records.begin();
+    const auto Count = static_cast<std::size_t>(Records.end() - First);
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (i + Ahead < Count)
+            Prefetch(&First[i + Ahead]->XRef);
+        char* End = std::to_chars(XRef + 2, XRef + sizeof XRef - 1, i).ptr;
         *End++ = '@';
-        Record->XRef.assign(XRef, End);
+        First[i]->XRef.assign(XRef, End);
     }
 }
 
@@ -225,10 +278,8 @@ std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const 
     std::size_t CharLineStart = 0;
     WriteHeader(Out, FileName, Settings, Today, CharLineStart);
     WriteSubmitter(Out, Tree.FileSubmitter);
-    for (const TIndividual* Indi : Tree.INDIviduals)
-        WriteIndividual(Out, *Indi);
-    for (const TFamily* Family : Tree.FAMilies)
-        WriteFamily(Out, *Family);
+    WriteEach(Out, Tree.INDIviduals, WriteIndividual);
+    WriteEach(Out, Tree.FAMilies, WriteFamily);
     for (const TNote* Note : Tree.NOTEs)
         WriteNote(Out, *Note);
     for (const TMultimedia* Object : Tree.Multimedias)
