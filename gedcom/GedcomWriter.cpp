@@ -1,5 +1,6 @@
 #include "gedcom/GedcomWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -15,12 +16,12 @@ constexpr std::size_t MaxLineLength = 253; // characters of level, blank and tex
 
 bool IsContinuationByte(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
 
-void AppendLevel(std::string& Out, int Level) {
+void AppendLevel(TGedcomText& Out, int Level) {
     if (Level >= 0 && Level < 10)
-        Out += static_cast<char>('0' + Level);
+        Out.Add(static_cast<char>('0' + Level));
     else
-        Out += std::to_string(Level);
-    Out += ' ';
+        Out.Add(std::to_string(Level));
+    Out.Add(' ');
 }
 
 // The byte length of the longest start of Value with at most Room characters.
@@ -45,54 +46,39 @@ std::size_t CutPoint(std::string_view Value, std::size_t Room) {
     return Cut;
 }
 
-// Whether one of the eight bytes equals the byte that Pattern repeats.
-bool HasByte(std::uint64_t Word, std::uint64_t Pattern) {
-    const std::uint64_t Zeroed = Word ^ Pattern;
-    return ((Zeroed - 0x0101010101010101ull) & ~Zeroed & 0x8080808080808080ull) != 0;
-}
-
-// Every value of the file passes through here: it skips eight bytes at a time
-// while none of them is a CR or LF.
+// Every value of the file passes through here. A word of eight bytes none of
+// which is below 14 holds neither CR nor LF, so one test skips it.
 std::size_t FindLineBreak(std::string_view Text) {
     std::size_t i = 0;
     for (; i + 8 <= Text.size(); i += 8) {
         std::uint64_t Word;
         std::memcpy(&Word, Text.data() + i, 8);
-        if (HasByte(Word, 0x0A0A0A0A0A0A0A0Aull) || HasByte(Word, 0x0D0D0D0D0D0D0D0Dull))
+        if (((Word - 0x0E0E0E0E0E0E0E0Eull) & ~Word & 0x8080808080808080ull) != 0)
             break;
     }
     for (; i < Text.size(); ++i)
-        if (Text[i] == '\n' || Text[i] == '\r')
+        if (static_cast<unsigned char>(Text[i]) < 14 && (Text[i] == '\n' || Text[i] == '\r'))
             return i;
     return std::string_view::npos;
 }
 
-// Whether Tag and Value go out as one line as they stand: no byte of them
-// needs a continuation, so the line is written without measuring characters.
+// Whether Tag and Value go out as one line as they stand (TGedcomText::AddLine):
+// no byte of them needs a continuation, so the line is written without measuring
+// characters.
 bool FitsOneLine(int Level, std::size_t Bytes) { return Level >= 0 && Level < 10 && Bytes + 2 <= MaxLineLength; }
 
-// A line that FitsOneLine, its value in pieces.
-void AppendWholeLine(std::string& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
-    Out += static_cast<char>('0' + Level);
-    Out += ' ';
-    Out.append(Tag);
-    for (std::string_view Piece : Value)
-        Out.append(Piece);
-    Out.append("\r\n", 2);
-}
-
 // One line of the text, followed by as many "CONC" lines as its length needs.
-void WriteSplitLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value,
+void WriteSplitLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value,
                     int ContinuationLevel) {
     for (;;) {
-        const std::size_t Start = Out.size();
+        const std::size_t Start = Out.Size();
         AppendLevel(Out, Level);
-        Out += Tag;
-        const std::size_t Used = Out.size() - Start;
+        Out.Add(Tag);
+        const std::size_t Used = Out.Size() - Start;
         const std::size_t Room = Used < MaxLineLength ? MaxLineLength - Used : 1;
         const std::size_t Cut = Value.size() <= Room ? Value.size() : CutPoint(Value, Room);
-        Out.append(Value.substr(0, Cut));
-        Out += "\r\n";
+        Out.Add(Value.substr(0, Cut));
+        Out.Add("\r\n");
         if (Cut == Value.size())
             return;
         Value.remove_prefix(Cut);
@@ -101,7 +87,7 @@ void WriteSplitLine(std::string& Out, int Level, std::string_view Tag, std::stri
     }
 }
 
-void WriteHeader(std::string& Out, const std::string& FileName, const TWriterSettings& Settings,
+void WriteHeader(TGedcomText& Out, const std::string& FileName, const TWriterSettings& Settings,
                  const TDateTriple& Today, std::size_t& CharLineStart) {
     TDate Day;
     Day.Dates[0] = Today;
@@ -115,7 +101,7 @@ void WriteHeader(std::string& Out, const std::string& FileName, const TWriterSet
     WriteTagLine(Out, 4, "CONT ", Settings.Address[2]);
     WriteGedcomLine(Out, 1, "DEST TIRU");
     WriteTagLine(Out, 1, "DATE ", Day.GetGEDstr());
-    CharLineStart = Out.size();
+    CharLineStart = Out.Size();
     WriteGedcomLine(Out, 1, "CHAR ANSI");
     WriteGedcomLine(Out, 1, "SUBM @SUBM@");
     WriteTagLine(Out, 1, "FILE ", FileName);
@@ -125,7 +111,7 @@ void WriteHeader(std::string& Out, const std::string& FileName, const TWriterSet
 }
 
 // The file's submitter always has the identifier '@SUBM@', whatever it has in the tree.
-void WriteSubmitter(std::string& Out, const TSubmitter* Submitter) {
+void WriteSubmitter(TGedcomText& Out, const TSubmitter* Submitter) {
     WriteGedcomLine(Out, 0, "@SUBM@ SUBM");
     if (!Submitter) {
         WriteGedcomLine(Out, 1, "NAME unknown");
@@ -176,7 +162,7 @@ void PrefetchNamed(const TFamily& Family) {
 }
 
 template <class List, class Write>
-void WriteEach(std::string& Out, const List& Records, Write WriteRecord) {
+void WriteEach(TGedcomText& Out, const List& Records, Write WriteRecord) {
     const auto First = Records.begin();
     const auto Count = static_cast<std::size_t>(Records.end() - First);
     for (std::size_t i = 0; i < Count; ++i) {
@@ -205,9 +191,9 @@ void Renumber(List& Records, char Letter) {
 
 } // namespace
 
-void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value) {
+void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value) {
     if (FitsOneLine(Level, Tag.size() + Value.size()) && FindLineBreak(Value) == std::string_view::npos) {
-        AppendWholeLine(Out, Level, Tag, {Value});
+        Out.AddLine(static_cast<char>('0' + Level), Tag, {Value});
         return;
     }
     // The continuation of a "CONT" line stands beside it, as in a note; that
@@ -223,7 +209,7 @@ void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string
     }
 }
 
-void WriteJoinedLine(std::string& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
+void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
     std::size_t Bytes = Tag.size();
     bool Breaks = false;
     for (std::string_view Piece : Value) {
@@ -231,7 +217,7 @@ void WriteJoinedLine(std::string& Out, int Level, std::string_view Tag, std::ini
         Breaks = Breaks || FindLineBreak(Piece) != std::string_view::npos;
     }
     if (FitsOneLine(Level, Bytes) && !Breaks) {
-        AppendWholeLine(Out, Level, Tag, Value);
+        Out.AddLine(static_cast<char>('0' + Level), Tag, Value);
         return;
     }
     std::string Joined;
@@ -241,18 +227,36 @@ void WriteJoinedLine(std::string& Out, int Level, std::string_view Tag, std::ini
     WriteTagLine(Out, Level, Tag, Joined);
 }
 
-void WriteNumberLine(std::string& Out, int Level, std::string_view Tag, int Value) {
+void WriteNumberLine(TGedcomText& Out, int Level, std::string_view Tag, int Value) {
     char Digits[12];
     const char* End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
     WriteTagLine(Out, Level, Tag, std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
 }
 
-void WriteGedcomLine(std::string& Out, int Level, std::string_view Text) {
+void WriteGedcomLine(TGedcomText& Out, int Level, std::string_view Text) {
     const std::size_t Blank = Text.find(' ');
     if (Blank == std::string_view::npos)
         WriteTagLine(Out, Level, Text, {});
     else
         WriteTagLine(Out, Level, Text.substr(0, Blank + 1), Text.substr(Blank + 1));
+}
+
+void WriteGedcomLine(std::string& Out, int Level, std::string_view Text) {
+    TGedcomText Lines(std::move(Out));
+    WriteGedcomLine(Lines, Level, Text);
+    Out = Lines.Take();
+}
+
+TGedcomText::TGedcomText(std::string Start, std::size_t Expected) : Text(std::move(Start)), Used(Text.size()) {
+    Text.resize(Used + Expected);
+}
+
+void TGedcomText::Grow(std::size_t Bytes) { Text.resize(std::max(2 * Text.size(), Used + Bytes)); }
+
+std::string TGedcomText::Take() {
+    Text.resize(Used);
+    Used = 0;
+    return std::move(Text);
 }
 
 TDateTriple LocalToday() {
@@ -273,8 +277,7 @@ void RenumberRecords(TFamTree& Tree) {
 std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const TWriterSettings& Settings,
                              const TDateTriple& Today) {
     RenumberRecords(Tree);
-    std::string Out;
-    Out.reserve(200 * static_cast<std::size_t>(Tree.INDIviduals.Count() + Tree.FAMilies.Count()) + 1024);
+    TGedcomText Out({}, 200 * static_cast<std::size_t>(Tree.INDIviduals.Count() + Tree.FAMilies.Count()) + 1024);
     std::size_t CharLineStart = 0;
     WriteHeader(Out, FileName, Settings, Today, CharLineStart);
     WriteSubmitter(Out, Tree.FileSubmitter);
@@ -286,13 +289,14 @@ std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const 
         WriteMultimedia(Out, *Object);
     WriteGedcomLine(Out, 0, "TRLR");
 
-    if (FitsWindows1252(Out)) {
-        EncodeWindows1252(Out);
+    std::string File = Out.Take();
+    if (FitsWindows1252(File)) {
+        EncodeWindows1252(File);
     } else {
         const std::string_view Ansi = "1 CHAR ANSI\r\n";
-        Out.replace(CharLineStart, Ansi.size(), "1 CHAR UTF-8\r\n");
+        File.replace(CharLineStart, Ansi.size(), "1 CHAR UTF-8\r\n");
     }
-    return Out;
+    return File;
 }
 
 TSaveResult WriteGedcomFile(const std::string& FileName, const TWriterSettings& Settings,

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "gedcom/GedcomWriter.h"
 #include "model/Family.h"
 #include "model/Individual.h"
 #include "model/Records.h"
@@ -23,12 +22,12 @@ std::string_view EventTagWithBlank(TEventKind Kind) {
 }
 
 template <class List>
-void WriteLinks(std::string& Out, int Level, std::string_view Tag, const List& Records) {
+void WriteLinks(TGedcomText& Out, int Level, std::string_view Tag, const List& Records) {
     for (const auto* Record : Records)
         WriteTagLine(Out, Level, Tag, Record->XRef);
 }
 
-void WriteSpouseAge(std::string& Out, int Level, std::string_view Spouse, const TAge& Age) {
+void WriteSpouseAge(TGedcomText& Out, int Level, std::string_view Spouse, const TAge& Age) {
     std::string Text = Age.GetGEDstr();
     if (Text.empty())
         return;
@@ -37,14 +36,14 @@ void WriteSpouseAge(std::string& Out, int Level, std::string_view Spouse, const 
 }
 
 // The relation of a child to a parent, written only when it is not natural.
-void WriteRelation(std::string& Out, std::string_view Tag, TRelationCode Relation) {
+void WriteRelation(TGedcomText& Out, std::string_view Tag, TRelationCode Relation) {
     if (Relation != Relation::Natural)
         WriteNumberLine(Out, 2, Tag, Relation & 127);
 }
 
 } // namespace
 
-void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
+void WriteEvent(TGedcomText& Out, int Level, const TEvent& Event) {
     // An attribute's value is its description, on the attribute's own line
     // ('1 OCCU Schmied') as other programs read it; an event's is its "TYPE".
     const bool Attribute =
@@ -71,7 +70,7 @@ void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
     WriteLinks(Out, Level + 1, "NOTE ", Event.notes);
 }
 
-void WriteIndividual(std::string& Out, const TIndividual& Indi) {
+void WriteIndividual(TGedcomText& Out, const TIndividual& Indi) {
     WriteJoinedLine(Out, 0, Indi.XRef, {" INDI"});
     WriteJoinedLine(Out, 1, "NAME ", {Indi.GivenNames, " /", Indi.Surname, "/"});
     if (std::string Sex = Indi.GetSexStr(); Sex != "-")
@@ -84,7 +83,7 @@ void WriteIndividual(std::string& Out, const TIndividual& Indi) {
         WriteEvent(Out, 1, *Event);
 }
 
-void WriteFamily(std::string& Out, const TFamily& Family) {
+void WriteFamily(TGedcomText& Out, const TFamily& Family) {
     WriteJoinedLine(Out, 0, Family.XRef, {" FAM"});
     if (Family.Husband)
         WriteTagLine(Out, 1, "HUSB ", Family.Husband->XRef);
@@ -103,13 +102,13 @@ void WriteFamily(std::string& Out, const TFamily& Family) {
     WriteLinks(Out, 1, "OBJE ", Family.multimedias);
 }
 
-void WriteNote(std::string& Out, const TNote& Note) {
+void WriteNote(TGedcomText& Out, const TNote& Note) {
     WriteJoinedLine(Out, 0, Note.XRef, {" NOTE"});
     for (const std::string& Line : Note.Text)
         WriteTagLine(Out, 1, "CONT ", Line);
 }
 
-void WriteMultimedia(std::string& Out, const TMultimedia& Object) {
+void WriteMultimedia(TGedcomText& Out, const TMultimedia& Object) {
     WriteJoinedLine(Out, 0, Object.XRef, {" OBJE"});
     WriteTagLine(Out, 1, "FORM ", Object.Form);
     WriteTagLine(Out, 1, "TITL ", Object.Title);
