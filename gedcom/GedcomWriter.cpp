@@ -46,18 +46,42 @@ std::size_t CutPoint(std::string_view Value, std::size_t Room) {
     return Cut;
 }
 
-// Every value of the file passes through here. A word of eight bytes none of
-// which is below 14 holds neither CR nor LF, so one test skips it.
+// Whether a byte of the word is below 14, as CR and LF are.
+template <class Word>
+bool HasControl(Word Bytes) {
+    constexpr Word Ones = static_cast<Word>(0x0101010101010101ull);
+    return ((Bytes - Ones * 14) & ~Bytes & Ones * 0x80) != 0;
+}
+
+// The first CR or LF of the text. Every value of the file passes through here,
+// most a few bytes long: words of them without a control character are
+// skipped in one test, the last one overlapping the word before.
 std::size_t FindLineBreak(std::string_view Text) {
-    std::size_t i = 0;
-    for (; i + 8 <= Text.size(); i += 8) {
+    const char* Bytes = Text.data();
+    const std::size_t Size = Text.size();
+    std::size_t Suspect = 0;
+    if (Size >= 8) {
         std::uint64_t Word;
-        std::memcpy(&Word, Text.data() + i, 8);
-        if (((Word - 0x0E0E0E0E0E0E0E0Eull) & ~Word & 0x8080808080808080ull) != 0)
-            break;
+        for (; Suspect + 8 <= Size; Suspect += 8) {
+            std::memcpy(&Word, Bytes + Suspect, 8);
+            if (HasControl(Word))
+                break;
+        }
+        if (Suspect + 8 > Size) {
+            std::memcpy(&Word, Bytes + Size - 8, 8);
+            if (!HasControl(Word))
+                return std::string_view::npos;
+            Suspect = Size - 8;
+        }
+    } else if (Size >= 4) {
+        std::uint32_t Head, Tail;
+        std::memcpy(&Head, Bytes, 4);
+        std::memcpy(&Tail, Bytes + Size - 4, 4);
+        if (!HasControl(Head) && !HasControl(Tail))
+            return std::string_view::npos;
     }
-    for (; i < Text.size(); ++i)
-        if (static_cast<unsigned char>(Text[i]) < 14 && (Text[i] == '\n' || Text[i] == '\r'))
+    for (std::size_t i = Suspect; i < Size; ++i)
+        if (Bytes[i] == '\n' || Bytes[i] == '\r')
             return i;
     return std::string_view::npos;
 }

@@ -61,6 +61,24 @@ TEST(WriterLine, ALineBreakInTheTextStartsAContLine) {
     EXPECT_EQ(Line(1, "CONT a\r\nb\rc"), "1 CONT a\r\n1 CONT b\r\n1 CONT c\r\n");
 }
 
+TEST(WriterLine, FindsALineBreakAtAnyPlaceOfAValueOfAnyLength) {
+    // Values are scanned a word at a time: a break in the last, partly filled
+    // word must count as one in the first. Tabs, umlauts and blanks are no breaks.
+    for (std::size_t Size = 1; Size <= 24; ++Size) {
+        const std::string Plain(Size, 'x');
+        EXPECT_EQ(Line(1, "NOTE " + Plain), "1 NOTE " + Plain + "\r\n");
+        for (std::size_t At = 0; At < Size; ++At)
+            for (char Break : {'\n', '\r'}) {
+                std::string Value = Plain;
+                Value[At] = Break;
+                EXPECT_EQ(Line(1, "NOTE " + Value), "1 NOTE " + Plain.substr(0, At) + "\r\n2 CONT " +
+                                                        Plain.substr(At + 1) + "\r\n")
+                    << Size << " " << At;
+            }
+    }
+    EXPECT_EQ(Line(1, "NOTE \tä\x0B\x0C\x0E \x7F\tü"), "1 NOTE \tä\x0B\x0C\x0E \x7F\tü\r\n");
+}
+
 TEST(AnsiEncoding, TellsWhetherEveryCharacterHasAByte) {
     const struct {
         const char* Text;
