@@ -314,9 +314,7 @@ std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const 
     WriteGedcomLine(Out, 0, "TRLR");
 
     std::string File = Out.Take();
-    if (FitsWindows1252(File)) {
-        EncodeWindows1252(File);
-    } else {
+    if (!EncodeWindows1252(File)) {
         const std::string_view Ansi = "1 CHAR ANSI\r\n";
         File.replace(CharLineStart, Ansi.size(), "1 CHAR UTF-8\r\n");
     }

@@ -88,8 +88,14 @@ TEST(AnsiEncoding, TellsWhetherEveryCharacterHasAByte) {
         {"\xC2\x80", false},      {"Łukasz", false},        {"日本", false},        {"\xF0\x9F\x98\x80", false},
         {"\xFC", false},          {"\xC3", false},          {"\xC0\xBC", false}, // stray, cut, overlong
     };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(FitsWindows1252(Case.Text), Case.Fits) << Case.Text;
+    for (const auto& Case : Cases) {
+        // Behind plain text and a character that fits, as in a whole file.
+        const std::string Original = std::string("abc ä ") + Case.Text + " ö";
+        std::string Text = Original;
+        EXPECT_EQ(EncodeWindows1252(Text), Case.Fits) << Case.Text;
+        if (!Case.Fits)
+            EXPECT_EQ(Text, Original);
+    }
 }
 
 TEST(AnsiEncoding, EncodesEveryByteBackFromWhatTheReaderDecodes) {
@@ -102,8 +108,7 @@ TEST(AnsiEncoding, EncodesEveryByteBackFromWhatTheReaderDecodes) {
         Mixed += std::string(Run, 'a') + static_cast<char>(0x80 + Run) + static_cast<char>(0xFF - Run);
     for (const std::string& Bytes : {AllBytes, Mixed}) {
         std::string Text = Windows1252ToUtf8(Bytes);
-        ASSERT_TRUE(FitsWindows1252(Text));
-        EncodeWindows1252(Text);
+        ASSERT_TRUE(EncodeWindows1252(Text));
         EXPECT_EQ(Text, Bytes);
     }
 }
