@@ -217,7 +217,7 @@ void Renumber(List& Records, char Letter) {
 
 void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value) {
     if (FitsOneLine(Level, Tag.size() + Value.size()) && FindLineBreak(Value) == std::string_view::npos) {
-        Out.AddLine(static_cast<char>('0' + Level), Tag, {Value});
+        Out.AddLine(static_cast<char>('0' + Level), Tag, Value);
         return;
     }
     // The continuation of a "CONT" line stands beside it, as in a note; that

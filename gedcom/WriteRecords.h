@@ -29,7 +29,19 @@ public:
         Copy(Room(Piece.size()), Piece);
         Used += Piece.size();
     }
-    // A whole line: the level's digit, a blank, the tag, the value in pieces, CR LF.
+    // A whole line: the level's digit, a blank, the tag, the value, CR LF.
+    void AddLine(char Level, std::string_view Tag, std::string_view Value) {
+        const std::size_t Bytes = 2 + Tag.size() + Value.size() + 2;
+        char* To = Room(Bytes);
+        To[0] = Level;
+        To[1] = ' ';
+        Copy(To + 2, Tag);
+        Copy(To + 2 + Tag.size(), Value);
+        To[Bytes - 2] = '\r';
+        To[Bytes - 1] = '\n';
+        Used += Bytes;
+    }
+    // The same with the value in pieces.
     void AddLine(char Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
         std::size_t Bytes = 2 + Tag.size() + 2;
         for (std::string_view Piece : Value)
