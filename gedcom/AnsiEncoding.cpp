@@ -59,22 +59,24 @@ int ByteOf(char32_t C) {
 
 } // namespace
 
-bool FitsWindows1252(std::string_view Utf8) {
-    for (std::size_t Pos = SkipAscii(Utf8, 0); Pos < Utf8.size(); Pos = SkipAscii(Utf8, Pos))
-        if (ByteOf(NextCodePoint(Utf8, Pos)) == NoByte)
-            return false;
-    return true;
-}
-
-void EncodeWindows1252(std::string& Text) {
+bool EncodeWindows1252(std::string& Text) {
     std::size_t Pos = SkipAscii(Text, 0);
     std::size_t Out = Pos;
     while (Pos < Text.size()) {
-        Text[Out++] = static_cast<char>(ByteOf(NextCodePoint(Text, Pos)));
+        const std::size_t Character = Pos;
+        const int Byte = ByteOf(NextCodePoint(Text, Pos));
+        if (Byte == NoByte) {
+            // One pass both tests and encodes; the bytes encoded so far decode
+            // back to exactly the characters they were.
+            Text.replace(0, Character, Windows1252ToUtf8(std::string_view(Text).substr(0, Out)));
+            return false;
+        }
+        Text[Out++] = static_cast<char>(Byte);
         const std::size_t Run = SkipAscii(Text, Pos) - Pos;
         std::memmove(Text.data() + Out, Text.data() + Pos, Run);
         Out += Run;
         Pos += Run;
     }
     Text.resize(Out);
+    return true;
 }

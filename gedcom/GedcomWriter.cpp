@@ -1,5 +1,9 @@
 #include "gedcom/GedcomWriter.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 
 #include "gedcom/AnsiEncoding.h"
@@ -12,12 +16,12 @@ constexpr std::size_t MaxLineLength = 253; // characters of level, blank and tex
 
 bool IsContinuationByte(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
 
-void AppendLevel(std::string& Out, int Level) {
+void AppendLevel(TGedcomText& Out, int Level) {
     if (Level >= 0 && Level < 10)
-        Out += static_cast<char>('0' + Level);
+        Out.Add(static_cast<char>('0' + Level));
     else
-        Out += std::to_string(Level);
-    Out += ' ';
+        Out.Add(std::to_string(Level));
+    Out.Add(' ');
 }
 
 // The byte length of the longest start of Value with at most Room characters.
@@ -42,26 +46,63 @@ std::size_t CutPoint(std::string_view Value, std::size_t Room) {
     return Cut;
 }
 
-// find_first_of would search the set once for every character of the text.
+// Whether a byte of the word is below 14, as CR and LF are.
+template <class Word>
+bool HasControl(Word Bytes) {
+    constexpr Word Ones = static_cast<Word>(0x0101010101010101ull);
+    return ((Bytes - Ones * 14) & ~Bytes & Ones * 0x80) != 0;
+}
+
+// The first CR or LF of the text. Every value of the file passes through here,
+// most a few bytes long: words of them without a control character are
+// skipped in one test, the last one overlapping the word before.
 std::size_t FindLineBreak(std::string_view Text) {
-    for (std::size_t i = 0; i < Text.size(); ++i)
-        if (Text[i] == '\n' || Text[i] == '\r')
+    const char* Bytes = Text.data();
+    const std::size_t Size = Text.size();
+    std::size_t Suspect = 0;
+    if (Size >= 8) {
+        std::uint64_t Word;
+        for (; Suspect + 8 <= Size; Suspect += 8) {
+            std::memcpy(&Word, Bytes + Suspect, 8);
+            if (HasControl(Word))
+                break;
+        }
+        if (Suspect + 8 > Size) {
+            std::memcpy(&Word, Bytes + Size - 8, 8);
+            if (!HasControl(Word))
+                return std::string_view::npos;
+            Suspect = Size - 8;
+        }
+    } else if (Size >= 4) {
+        std::uint32_t Head, Tail;
+        std::memcpy(&Head, Bytes, 4);
+        std::memcpy(&Tail, Bytes + Size - 4, 4);
+        if (!HasControl(Head) && !HasControl(Tail))
+            return std::string_view::npos;
+    }
+    for (std::size_t i = Suspect; i < Size; ++i)
+        if (Bytes[i] == '\n' || Bytes[i] == '\r')
             return i;
     return std::string_view::npos;
 }
 
+// Whether Tag and Value go out as one line as they stand (TGedcomText::AddLine):
+// no byte of them needs a continuation, so the line is written without measuring
+// characters.
+bool FitsOneLine(int Level, std::size_t Bytes) { return Level >= 0 && Level < 10 && Bytes + 2 <= MaxLineLength; }
+
 // One line of the text, followed by as many "CONC" lines as its length needs.
-void WriteSplitLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value,
+void WriteSplitLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value,
                     int ContinuationLevel) {
     for (;;) {
-        const std::size_t Start = Out.size();
+        const std::size_t Start = Out.Size();
         AppendLevel(Out, Level);
-        Out += Tag;
-        const std::size_t Used = Out.size() - Start;
+        Out.Add(Tag);
+        const std::size_t Used = Out.Size() - Start;
         const std::size_t Room = Used < MaxLineLength ? MaxLineLength - Used : 1;
         const std::size_t Cut = Value.size() <= Room ? Value.size() : CutPoint(Value, Room);
-        Out.append(Value.substr(0, Cut));
-        Out += "\r\n";
+        Out.Add(Value.substr(0, Cut));
+        Out.Add("\r\n");
         if (Cut == Value.size())
             return;
         Value.remove_prefix(Cut);
@@ -70,7 +111,7 @@ void WriteSplitLine(std::string& Out, int Level, std::string_view Tag, std::stri
     }
 }
 
-void WriteHeader(std::string& Out, const std::string& FileName, const TWriterSettings& Settings,
+void WriteHeader(TGedcomText& Out, const std::string& FileName, const TWriterSettings& Settings,
                  const TDateTriple& Today, std::size_t& CharLineStart) {
     TDate Day;
     Day.Dates[0] = Today;
@@ -84,7 +125,7 @@ void WriteHeader(std::string& Out, const std::string& FileName, const TWriterSet
     WriteTagLine(Out, 4, "CONT ", Settings.Address[2]);
     WriteGedcomLine(Out, 1, "DEST TIRU");
     WriteTagLine(Out, 1, "DATE ", Day.GetGEDstr());
-    CharLineStart = Out.size();
+    CharLineStart = Out.Size();
     WriteGedcomLine(Out, 1, "CHAR ANSI");
     WriteGedcomLine(Out, 1, "SUBM @SUBM@");
     WriteTagLine(Out, 1, "FILE ", FileName);
@@ -94,7 +135,7 @@ void WriteHeader(std::string& Out, const std::string& FileName, const TWriterSet
 }
 
 // The file's submitter always has the identifier '@SUBM@', whatever it has in the tree.
-void WriteSubmitter(std::string& Out, const TSubmitter* Submitter) {
+void WriteSubmitter(TGedcomText& Out, const TSubmitter* Submitter) {
     WriteGedcomLine(Out, 0, "@SUBM@ SUBM");
     if (!Submitter) {
         WriteGedcomLine(Out, 1, "NAME unknown");
@@ -107,16 +148,78 @@ void WriteSubmitter(std::string& Out, const TSubmitter* Submitter) {
         WriteTagLine(Out, 1, "PHON ", Phone);
 }
 
+// Records lie scattered over the heap, and the lines of a record name others
+// (a family its members, a person its families and notes): waiting for each of
+// them in turn takes longer than writing them. So the loops ask for the records
+// some steps ahead: first the record itself, once it has come, those it names.
+constexpr std::size_t Ahead = 16;
+
+void Prefetch(const void* Address) { __builtin_prefetch(Address); }
+
 template <class List>
-void Renumber(List& Records, const char* Prefix) {
-    int i = 0;
-    for (auto* Record : Records)
-        Record->XRef = Prefix + std::to_string(i++) + "@";
+void PrefetchXRefs(const List& Records) {
+    for (const auto* Record : Records)
+        Prefetch(&Record->XRef);
+}
+
+void PrefetchRecord(const TIndividual& Indi) {
+    Prefetch(&Indi.FAMC);
+    Prefetch(&Indi.Notes);
+}
+void PrefetchNamed(const TIndividual& Indi) {
+    PrefetchXRefs(Indi.FAMC);
+    PrefetchXRefs(Indi.FAMS);
+    PrefetchXRefs(Indi.Notes);
+}
+
+void PrefetchRecord(const TFamily& Family) {
+    Prefetch(&Family.Children);
+    Prefetch(&Family.Wife);
+}
+void PrefetchNamed(const TFamily& Family) {
+    if (Family.Husband)
+        Prefetch(&Family.Husband->XRef);
+    if (Family.Wife)
+        Prefetch(&Family.Wife->XRef);
+    for (int i = 0; i < Family.Children.count(); ++i)
+        Prefetch(&Family.Children.GetIndi(i)->XRef);
+}
+
+template <class List, class Write>
+void WriteEach(TGedcomText& Out, const List& Records, Write WriteRecord) {
+    const auto First = Records.begin();
+    const auto Count = static_cast<std::size_t>(Records.end() - First);
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (i + 2 * Ahead < Count)
+            PrefetchRecord(*First[i + 2 * Ahead]);
+        if (i + Ahead < Count)
+            PrefetchNamed(*First[i + Ahead]);
+        WriteRecord(Out, *First[i]);
+    }
+}
+
+// Assigns in place: the identifiers stay within the strings' own storage.
+template <class List>
+void Renumber(List& Records, char Letter) {
+    char XRef[16] = {'@', Letter};
+    const auto First = Records.begin();
+    const auto Count = static_cast<std::size_t>(Records.end() - First);
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (i + Ahead < Count)
+            Prefetch(&First[i + Ahead]->XRef);
+        char* End = std::to_chars(XRef + 2, XRef + sizeof XRef - 1, i).ptr;
+        *End++ = '@';
+        First[i]->XRef.assign(XRef, End);
+    }
 }
 
 } // namespace
 
-void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string_view Value) {
+void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value) {
+    if (FitsOneLine(Level, Tag.size() + Value.size()) && FindLineBreak(Value) == std::string_view::npos) {
+        Out.AddLine(static_cast<char>('0' + Level), Tag, Value);
+        return;
+    }
     // The continuation of a "CONT" line stands beside it, as in a note; that
     // of any other line below it.
     const int ContinuationLevel = Tag == "CONT " || Tag == "CONC " ? Level : Level + 1;
@@ -130,12 +233,54 @@ void WriteTagLine(std::string& Out, int Level, std::string_view Tag, std::string
     }
 }
 
-void WriteGedcomLine(std::string& Out, int Level, std::string_view Text) {
+void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
+    std::size_t Bytes = Tag.size();
+    bool Breaks = false;
+    for (std::string_view Piece : Value) {
+        Bytes += Piece.size();
+        Breaks = Breaks || FindLineBreak(Piece) != std::string_view::npos;
+    }
+    if (FitsOneLine(Level, Bytes) && !Breaks) {
+        Out.AddLine(static_cast<char>('0' + Level), Tag, Value);
+        return;
+    }
+    std::string Joined;
+    Joined.reserve(Bytes);
+    for (std::string_view Piece : Value)
+        Joined.append(Piece);
+    WriteTagLine(Out, Level, Tag, Joined);
+}
+
+void WriteNumberLine(TGedcomText& Out, int Level, std::string_view Tag, int Value) {
+    char Digits[12];
+    const char* End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
+    WriteTagLine(Out, Level, Tag, std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
+}
+
+void WriteGedcomLine(TGedcomText& Out, int Level, std::string_view Text) {
     const std::size_t Blank = Text.find(' ');
     if (Blank == std::string_view::npos)
         WriteTagLine(Out, Level, Text, {});
     else
         WriteTagLine(Out, Level, Text.substr(0, Blank + 1), Text.substr(Blank + 1));
+}
+
+void WriteGedcomLine(std::string& Out, int Level, std::string_view Text) {
+    TGedcomText Lines(std::move(Out));
+    WriteGedcomLine(Lines, Level, Text);
+    Out = Lines.Take();
+}
+
+TGedcomText::TGedcomText(std::string Start, std::size_t Expected) : Text(std::move(Start)), Used(Text.size()) {
+    Text.resize(Used + Expected);
+}
+
+void TGedcomText::Grow(std::size_t Bytes) { Text.resize(std::max(2 * Text.size(), Used + Bytes)); }
+
+std::string TGedcomText::Take() {
+    Text.resize(Used);
+    Used = 0;
+    return std::move(Text);
 }
 
 TDateTriple LocalToday() {
@@ -147,37 +292,33 @@ TDateTriple LocalToday() {
 }
 
 void RenumberRecords(TFamTree& Tree) {
-    Renumber(Tree.INDIviduals, "@I");
-    Renumber(Tree.FAMilies, "@F");
-    Renumber(Tree.NOTEs, "@N");
-    Renumber(Tree.Multimedias, "@O");
+    Renumber(Tree.INDIviduals, 'I');
+    Renumber(Tree.FAMilies, 'F');
+    Renumber(Tree.NOTEs, 'N');
+    Renumber(Tree.Multimedias, 'O');
 }
 
 std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const TWriterSettings& Settings,
                              const TDateTriple& Today) {
     RenumberRecords(Tree);
-    std::string Out;
-    Out.reserve(200 * static_cast<std::size_t>(Tree.INDIviduals.Count() + Tree.FAMilies.Count()) + 1024);
+    TGedcomText Out({}, 200 * static_cast<std::size_t>(Tree.INDIviduals.Count() + Tree.FAMilies.Count()) + 1024);
     std::size_t CharLineStart = 0;
     WriteHeader(Out, FileName, Settings, Today, CharLineStart);
     WriteSubmitter(Out, Tree.FileSubmitter);
-    for (const TIndividual* Indi : Tree.INDIviduals)
-        WriteIndividual(Out, *Indi);
-    for (const TFamily* Family : Tree.FAMilies)
-        WriteFamily(Out, *Family);
+    WriteEach(Out, Tree.INDIviduals, WriteIndividual);
+    WriteEach(Out, Tree.FAMilies, WriteFamily);
     for (const TNote* Note : Tree.NOTEs)
         WriteNote(Out, *Note);
     for (const TMultimedia* Object : Tree.Multimedias)
         WriteMultimedia(Out, *Object);
     WriteGedcomLine(Out, 0, "TRLR");
 
-    if (FitsWindows1252(Out)) {
-        EncodeWindows1252(Out);
-    } else {
+    std::string File = Out.Take();
+    if (!EncodeWindows1252(File)) {
         const std::string_view Ansi = "1 CHAR ANSI\r\n";
-        Out.replace(CharLineStart, Ansi.size(), "1 CHAR UTF-8\r\n");
+        File.replace(CharLineStart, Ansi.size(), "1 CHAR UTF-8\r\n");
     }
-    return Out;
+    return File;
 }
 
 TSaveResult WriteGedcomFile(const std::string& FileName, const TWriterSettings& Settings,

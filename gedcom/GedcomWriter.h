@@ -8,7 +8,6 @@
 #include "gedcom/SafeSave.h"
 #include "model/Date.h"
 
-class TEvent;
 class TFamTree;
 
 // The maker of the program as the header of every written file names it. The
@@ -27,9 +26,6 @@ TDateTriple LocalToday();
 // and a line break in the text starts a "CONT" line, so nothing is cut. The
 // text is UTF-8; the file's character set is chosen when the whole file is known.
 void WriteGedcomLine(std::string& Out, int Level, std::string_view Text);
-
-// Appends the block of one event with its event line at Level.
-void WriteEvent(std::string& Out, int Level, const TEvent& Event);
 
 // Gives every person, family, note and multimedia object of the tree the
 // identifier of its position in its list: '@I0@', '@F0@', '@N0@', '@O0@' ...

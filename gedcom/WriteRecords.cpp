@@ -1,6 +1,7 @@
 #include "gedcom/WriteRecords.h"
 
-#include "gedcom/GedcomWriter.h"
+#include <array>
+
 #include "model/Family.h"
 #include "model/Individual.h"
 #include "model/Records.h"
@@ -9,17 +10,24 @@ namespace {
 
 // An event of no kind, or of a kind the table lacks, is kept as an "other
 // event": the placeholder tag of kind 0 would not read back at all.
-std::string_view EventTag(TEventKind Kind) {
-    return Kind == 0 || Kind >= EventKindCount ? EventTags[EventKind::Other] : EventTags[Kind];
+// The tag comes with its blank, as the line of an attribute with a value needs it.
+std::string_view EventTagWithBlank(TEventKind Kind) {
+    static const std::array<std::string, EventKindCount> Tags = [] {
+        std::array<std::string, EventKindCount> WithBlank;
+        for (std::size_t i = 0; i < WithBlank.size(); ++i)
+            WithBlank[i] = std::string(EventTags[i]) + ' ';
+        return WithBlank;
+    }();
+    return Tags[Kind == 0 || Kind >= EventKindCount ? EventKind::Other : Kind];
 }
 
 template <class List>
-void WriteLinks(std::string& Out, int Level, std::string_view Tag, const List& Records) {
+void WriteLinks(TGedcomText& Out, int Level, std::string_view Tag, const List& Records) {
     for (const auto* Record : Records)
         WriteTagLine(Out, Level, Tag, Record->XRef);
 }
 
-void WriteSpouseAge(std::string& Out, int Level, std::string_view Spouse, const TAge& Age) {
+void WriteSpouseAge(TGedcomText& Out, int Level, std::string_view Spouse, const TAge& Age) {
     std::string Text = Age.GetGEDstr();
     if (Text.empty())
         return;
@@ -28,23 +36,23 @@ void WriteSpouseAge(std::string& Out, int Level, std::string_view Spouse, const 
 }
 
 // The relation of a child to a parent, written only when it is not natural.
-void WriteRelation(std::string& Out, std::string_view Tag, TRelationCode Relation) {
+void WriteRelation(TGedcomText& Out, std::string_view Tag, TRelationCode Relation) {
     if (Relation != Relation::Natural)
-        WriteTagLine(Out, 2, Tag, std::to_string(Relation & 127));
+        WriteNumberLine(Out, 2, Tag, Relation & 127);
 }
 
 } // namespace
 
-void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
+void WriteEvent(TGedcomText& Out, int Level, const TEvent& Event) {
     // An attribute's value is its description, on the attribute's own line
     // ('1 OCCU Schmied') as other programs read it; an event's is its "TYPE".
     const bool Attribute =
         Event.EventKind >= EventKind::FirstAttribute && Event.EventKind <= EventKind::LastAttribute;
-    const std::string Tag(EventTag(Event.EventKind));
+    const std::string_view Tag = EventTagWithBlank(Event.EventKind);
     if (Attribute && !Event.Description.empty())
-        WriteTagLine(Out, Level, Tag + ' ', Event.Description);
+        WriteTagLine(Out, Level, Tag, Event.Description);
     else
-        WriteTagLine(Out, Level, Tag, {});
+        WriteTagLine(Out, Level, Tag.substr(0, Tag.size() - 1), {});
     auto WriteGiven = [&Out, Level](std::string_view Tag, const std::string& Value) {
         if (!Value.empty())
             WriteTagLine(Out, Level + 1, Tag, Value);
@@ -62,9 +70,9 @@ void WriteEvent(std::string& Out, int Level, const TEvent& Event) {
     WriteLinks(Out, Level + 1, "NOTE ", Event.notes);
 }
 
-void WriteIndividual(std::string& Out, const TIndividual& Indi) {
-    WriteGedcomLine(Out, 0, Indi.XRef + " INDI");
-    WriteTagLine(Out, 1, "NAME ", Indi.GivenNames + " /" + Indi.Surname + "/");
+void WriteIndividual(TGedcomText& Out, const TIndividual& Indi) {
+    WriteJoinedLine(Out, 0, Indi.XRef, {" INDI"});
+    WriteJoinedLine(Out, 1, "NAME ", {Indi.GivenNames, " /", Indi.Surname, "/"});
     if (std::string Sex = Indi.GetSexStr(); Sex != "-")
         WriteTagLine(Out, 1, "SEX ", Sex);
     WriteLinks(Out, 1, "FAMC ", Indi.FAMC);
@@ -75,14 +83,14 @@ void WriteIndividual(std::string& Out, const TIndividual& Indi) {
         WriteEvent(Out, 1, *Event);
 }
 
-void WriteFamily(std::string& Out, const TFamily& Family) {
-    WriteGedcomLine(Out, 0, Family.XRef + " FAM");
+void WriteFamily(TGedcomText& Out, const TFamily& Family) {
+    WriteJoinedLine(Out, 0, Family.XRef, {" FAM"});
     if (Family.Husband)
         WriteTagLine(Out, 1, "HUSB ", Family.Husband->XRef);
     if (Family.Wife)
         WriteTagLine(Out, 1, "WIFE ", Family.Wife->XRef);
     if (Family.MarriageStatus != MarriageStatus::Unknown)
-        WriteTagLine(Out, 1, "_MSTAT ", std::to_string(Family.MarriageStatus));
+        WriteNumberLine(Out, 1, "_MSTAT ", Family.MarriageStatus);
     for (int i = 0; i < Family.Children.count(); ++i) {
         WriteTagLine(Out, 1, "CHIL ", Family.Children.GetIndi(i)->XRef);
         WriteRelation(Out, "_FREL ", Family.Children.GetFRel(i));
@@ -94,14 +102,14 @@ void WriteFamily(std::string& Out, const TFamily& Family) {
     WriteLinks(Out, 1, "OBJE ", Family.multimedias);
 }
 
-void WriteNote(std::string& Out, const TNote& Note) {
-    WriteGedcomLine(Out, 0, Note.XRef + " NOTE");
+void WriteNote(TGedcomText& Out, const TNote& Note) {
+    WriteJoinedLine(Out, 0, Note.XRef, {" NOTE"});
     for (const std::string& Line : Note.Text)
         WriteTagLine(Out, 1, "CONT ", Line);
 }
 
-void WriteMultimedia(std::string& Out, const TMultimedia& Object) {
-    WriteGedcomLine(Out, 0, Object.XRef + " OBJE");
+void WriteMultimedia(TGedcomText& Out, const TMultimedia& Object) {
+    WriteJoinedLine(Out, 0, Object.XRef, {" OBJE"});
     WriteTagLine(Out, 1, "FORM ", Object.Form);
     WriteTagLine(Out, 1, "TITL ", Object.Title);
     WriteTagLine(Out, 1, "FILE ", Object.FileName);

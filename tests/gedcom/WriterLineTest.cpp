@@ -61,6 +61,24 @@ TEST(WriterLine, ALineBreakInTheTextStartsAContLine) {
     EXPECT_EQ(Line(1, "CONT a\r\nb\rc"), "1 CONT a\r\n1 CONT b\r\n1 CONT c\r\n");
 }
 
+TEST(WriterLine, FindsALineBreakAtAnyPlaceOfAValueOfAnyLength) {
+    // Values are scanned a word at a time: a break in the last, partly filled
+    // word must count as one in the first. Tabs, umlauts and blanks are no breaks.
+    for (std::size_t Size = 1; Size <= 24; ++Size) {
+        const std::string Plain(Size, 'x');
+        EXPECT_EQ(Line(1, "NOTE " + Plain), "1 NOTE " + Plain + "\r\n");
+        for (std::size_t At = 0; At < Size; ++At)
+            for (char Break : {'\n', '\r'}) {
+                std::string Value = Plain;
+                Value[At] = Break;
+                EXPECT_EQ(Line(1, "NOTE " + Value), "1 NOTE " + Plain.substr(0, At) + "\r\n2 CONT " +
+                                                        Plain.substr(At + 1) + "\r\n")
+                    << Size << " " << At;
+            }
+    }
+    EXPECT_EQ(Line(1, "NOTE \tä\x0B\x0C\x0E \x7F\tü"), "1 NOTE \tä\x0B\x0C\x0E \x7F\tü\r\n");
+}
+
 TEST(AnsiEncoding, TellsWhetherEveryCharacterHasAByte) {
     const struct {
         const char* Text;
@@ -70,8 +88,14 @@ TEST(AnsiEncoding, TellsWhetherEveryCharacterHasAByte) {
         {"\xC2\x80", false},      {"Łukasz", false},        {"日本", false},        {"\xF0\x9F\x98\x80", false},
         {"\xFC", false},          {"\xC3", false},          {"\xC0\xBC", false}, // stray, cut, overlong
     };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(FitsWindows1252(Case.Text), Case.Fits) << Case.Text;
+    for (const auto& Case : Cases) {
+        // Behind plain text and a character that fits, as in a whole file.
+        const std::string Original = std::string("abc ä ") + Case.Text + " ö";
+        std::string Text = Original;
+        EXPECT_EQ(EncodeWindows1252(Text), Case.Fits) << Case.Text;
+        if (!Case.Fits)
+            EXPECT_EQ(Text, Original);
+    }
 }
 
 TEST(AnsiEncoding, EncodesEveryByteBackFromWhatTheReaderDecodes) {
@@ -84,8 +108,7 @@ TEST(AnsiEncoding, EncodesEveryByteBackFromWhatTheReaderDecodes) {
         Mixed += std::string(Run, 'a') + static_cast<char>(0x80 + Run) + static_cast<char>(0xFF - Run);
     for (const std::string& Bytes : {AllBytes, Mixed}) {
         std::string Text = Windows1252ToUtf8(Bytes);
-        ASSERT_TRUE(FitsWindows1252(Text));
-        EncodeWindows1252(Text);
+        ASSERT_TRUE(EncodeWindows1252(Text));
         EXPECT_EQ(Text, Bytes);
     }
 }
