@@ -93,8 +93,9 @@ TEST(AnsiEncoding, TellsWhetherEveryCharacterHasAByte) {
         const std::string Original = std::string("abc ä ") + Case.Text + " ö";
         std::string Text = Original;
         EXPECT_EQ(EncodeWindows1252(Text), Case.Fits) << Case.Text;
-        if (!Case.Fits)
+        if (!Case.Fits) {
             EXPECT_EQ(Text, Original);
+        }
     }
 }
 
