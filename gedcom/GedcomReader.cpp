@@ -23,10 +23,14 @@ std::optional<std::string> ReadWholeFile(const std::string& FileName) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(FileName.c_str(), "rb"), &std::fclose);
     if (!f)
         return std::nullopt;
+    // Straight into the string, at the size the file has; a file that grows
+    // meanwhile is read on in blocks.
     std::string bytes;
     auto size = std::filesystem::file_size(FileName, error);
-    if (!error)
-        bytes.reserve(static_cast<std::size_t>(size));
+    if (!error) {
+        bytes.resize(static_cast<std::size_t>(size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+    }
     char block[65536];
     while (std::size_t n = std::fread(block, 1, sizeof block, f.get()))
         bytes.append(block, n);

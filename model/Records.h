@@ -38,7 +38,10 @@ public:
     TEvent();
     ~TEvent() override;
 
+    // The kind and the identifiers first: resolving a loaded file reads
+    // just these of every family event, and they share a cache line.
     TEventKind EventKind = 0;
+    TStringList IDnotes, IDmultimedias; // identifiers from a file, until resolved
     TDate date;
     TPlace Place;
     std::string Description; // for an attribute its value
@@ -48,7 +51,6 @@ public:
     TSourceCits SourceCits; // owned
     TMultimedias multimedias;
     TNotes notes;
-    TStringList IDnotes, IDmultimedias; // identifiers from a file, until resolved
 
     std::string GetDescription() const;
     bool Empty() const;
