@@ -124,8 +124,9 @@ bool ReadRecords(TGedcomLoad& Load) {
 // Turns the identifiers the records kept as text into links, through
 // indexes built once for the whole tree.
 void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
-    Tree.FAMilies.Hash();
-    Tree.INDIviduals.Hash();
+    // The readers made every person and family of this new tree.
+    Tree.FAMilies.Hash(Pending.FamilyKeys);
+    Tree.INDIviduals.Hash(Pending.PersonKeys);
     Tree.NOTEs.Hash();
     Tree.Multimedias.Hash();
     SetProgress(90);

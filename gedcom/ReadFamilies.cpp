@@ -36,6 +36,7 @@ void ReadFamily(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
     auto* family = new TFamily(std::string(first.Value)); // owned by the tree
+    Load.Pending.FamilyKeys.emplace_back(first.Value, family);
     TLevelStack paths;
     TChangeDate change;
     Load.ChildIds.clear();

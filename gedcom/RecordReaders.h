@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gedcom/LineReader.h"
@@ -10,6 +11,7 @@
 #include "model/RecordList.h"
 
 class TEvent;
+class TFamily;
 class TIndividual;
 class TTimeStamp;
 
@@ -28,6 +30,10 @@ struct TPendingLinks {
     // only ones whose identifiers are left to resolve.
     std::vector<TIndividual*> PersonsWithLinks;
     std::vector<TEvent*> PersonEventsWithLinks;
+    // The identifiers of the persons and families as they were made: their
+    // indexes are built from these, without reading every record again.
+    std::vector<std::pair<std::string, TIndividual*>> PersonKeys;
+    std::vector<std::pair<std::string, TFamily*>> FamilyKeys;
 
     void AddFamilyLink(TIndividual* Person, std::string_view Id, bool AsChild) {
         FamilyLinks.push_back({Person, static_cast<std::uint32_t>(FamilyIds.size()),

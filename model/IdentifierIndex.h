@@ -17,14 +17,15 @@
 template <class T>
 class TIdentifierIndex {
 public:
-    template <class Records>
-    explicit TIdentifierIndex(const Records& Items) {
+    // Entries: pairs of an identifier and its record.
+    template <class Entries>
+    explicit TIdentifierIndex(const Entries& KeysAndRecords) {
         std::size_t count = 0, chars = 0;
         TNumberedKeys numbered;
-        for (const T* item : Items) {
+        for (const auto& [key, record] : KeysAndRecords) {
             ++count;
-            chars += item->XRef.size() > sizeof(std::uint64_t) ? item->XRef.size() : 0;
-            numbered.Count(item->XRef);
+            chars += key.size() > sizeof(std::uint64_t) ? key.size() : 0;
+            numbered.Count(key);
         }
         if (numbered.WorthAnArray())
             Numbered = numbered.MakeArray();
@@ -34,9 +35,9 @@ public:
             capacity *= 2;
         Slots.resize(capacity);
         Keys.reserve(chars);
-        for (T* item : Items)
-            if (!Numbered.Add(item->XRef, item))
-                Add(item->XRef, item);
+        for (const auto& [key, record] : KeysAndRecords)
+            if (!Numbered.Add(key, record))
+                Add(key, record);
     }
 
     T* Find(std::string_view Key) const {

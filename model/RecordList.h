@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/IdentifierIndex.h"
@@ -134,7 +135,17 @@ template <class T>
 class TIndexedRecordList : public TRecordList<T> {
 public:
     void Hash() {
-        IDhashTable = std::make_unique<TIdentifierIndex<T>>(this->Items);
+        std::vector<std::pair<std::string_view, T*>> keys;
+        keys.reserve(this->Items.size());
+        for (T* item : this->Items)
+            keys.emplace_back(item->XRef, item);
+        Hash(keys);
+    }
+    // The same from identifiers the caller kept as it made the records, in
+    // the order of the list: the records themselves are not read again.
+    template <class Entries>
+    void Hash(const Entries& KeysAndRecords) {
+        IDhashTable = std::make_unique<TIdentifierIndex<T>>(KeysAndRecords);
     }
     void ReleaseIndex() { IDhashTable.reset(); }
     T* GetXRefID(std::string_view XRef) const { return IDhashTable ? IDhashTable->Find(XRef) : nullptr; }
