@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/IdentifierIndex.h"
+#include "model/RecordPool.h"
 
 using TStringList = std::vector<std::string>;
 
@@ -20,18 +21,20 @@ public:
 
 // The pointers a record list holds: pointer, count and room in 16 bytes,
 // where a std::vector takes 24. A loaded tree has a few lists in every
-// person, family and event, hundreds of thousands of them.
+// person, family and event, hundreds of thousands of them, and most hold
+// a few pointers: those arrays come from a pool of their own.
 template <class T>
 class TPointerArray {
 public:
     TPointerArray() = default;
+    ~TPointerArray() { PointerArrays::Give(Data, Room); }
     TPointerArray(const TPointerArray& Other) { *this = Other; }
     TPointerArray(TPointerArray&& Other) noexcept { Swap(Other); }
     TPointerArray& operator=(const TPointerArray& Other) {
         if (this != &Other) {
             Count = 0;
             reserve(Other.Count);
-            std::copy(Other.begin(), Other.end(), Data.get());
+            std::copy(Other.begin(), Other.end(), Data);
             Count = Other.Count;
         }
         return *this;
@@ -46,27 +49,29 @@ public:
     bool empty() const { return Count == 0; }
     T* operator[](std::size_t Index) const { return Data[Index]; }
     T*& operator[](std::size_t Index) { return Data[Index]; }
-    T* const* begin() const { return Data.get(); }
-    T* const* end() const { return Data.get() + Count; }
+    T* const* begin() const { return Data; }
+    T* const* end() const { return Data + Count; }
 
     void reserve(std::size_t Capacity) {
         if (Capacity <= Room)
             return;
-        std::unique_ptr<T*[]> data(new T*[Capacity]);
-        std::copy(begin(), end(), data.get());
-        Data = std::move(data);
-        Room = static_cast<std::uint32_t>(Capacity);
+        const std::size_t room = std::max(Capacity, PointerArrays::SmallCapacity);
+        T** data = static_cast<T**>(PointerArrays::Take(room));
+        std::copy(begin(), end(), data);
+        PointerArrays::Give(Data, Room);
+        Data = data;
+        Room = static_cast<std::uint32_t>(room);
     }
     void insert(std::size_t Index, T* Item) {
         if (Count == Room)
-            reserve(Room == 0 ? 1 : std::size_t{Room} * 2);
-        std::copy_backward(Data.get() + Index, Data.get() + Count, Data.get() + Count + 1);
+            reserve(std::size_t{Room} * 2 + 1);
+        std::copy_backward(Data + Index, Data + Count, Data + Count + 1);
         Data[Index] = Item;
         ++Count;
     }
     void push_back(T* Item) { insert(Count, Item); }
     void erase(std::size_t Index) {
-        std::copy(Data.get() + Index + 1, Data.get() + Count, Data.get() + Index);
+        std::copy(Data + Index + 1, Data + Count, Data + Index);
         --Count;
     }
     void clear() { Count = 0; }
@@ -78,7 +83,7 @@ private:
         std::swap(Room, Other.Room);
     }
 
-    std::unique_ptr<T*[]> Data;
+    T** Data = nullptr; // Room pointers, from PointerArrays
     std::uint32_t Count = 0, Room = 0;
 };
 

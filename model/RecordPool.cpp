@@ -57,3 +57,26 @@ void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
         Slabs.clear();
     }
 }
+
+namespace PointerArrays {
+namespace {
+TRecordPool& SmallArrays() {
+    static TRecordPool& pool = *new TRecordPool(SmallCapacity * sizeof(void*)); // never destroyed, as TPooled's
+    return pool;
+}
+} // namespace
+
+void* Take(std::size_t Capacity) {
+    return Capacity <= SmallCapacity ? SmallArrays().Take(SmallCapacity * sizeof(void*))
+                                     : ::operator new(Capacity * sizeof(void*));
+}
+
+void Give(void* Array, std::size_t Capacity) noexcept {
+    if (!Array)
+        return;
+    if (Capacity <= SmallCapacity)
+        SmallArrays().Give(Array, SmallCapacity * sizeof(void*));
+    else
+        ::operator delete(Array);
+}
+} // namespace PointerArrays

@@ -50,3 +50,14 @@ private:
         return pool;
     }
 };
+
+// The storage of record lists' pointer arrays. Arrays of up to
+// SmallCapacity pointers, those of nearly every list, are blocks of one
+// pool; larger ones come from the general allocator.
+namespace PointerArrays {
+constexpr std::size_t SmallCapacity = 4;
+// Room for Capacity pointers.
+void* Take(std::size_t Capacity);
+// Array: what Take gave for Capacity, or nullptr.
+void Give(void* Array, std::size_t Capacity) noexcept;
+} // namespace PointerArrays
