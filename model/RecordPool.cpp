@@ -1,5 +1,6 @@
 #include "model/RecordPool.h"
 
+#include <mutex>
 #include <new>
 
 namespace {
@@ -28,7 +29,7 @@ TRecordPool::TRecordPool(std::size_t BlockSize) : BlockSize(RoundUp(BlockSize)) 
 void* TRecordPool::Take(std::size_t Size) {
     if (!Pooling || RoundUp(Size) != BlockSize)
         return ::operator new(Size);
-    std::lock_guard<std::mutex> guard(Lock);
+    std::lock_guard<TSpinLock> guard(Lock);
     if (!FreeBlocks) {
         std::unique_ptr<std::byte[]> slab(new std::byte[BlockSize * BlocksPerSlab]);
         for (std::size_t i = BlocksPerSlab; i-- > 0;)
@@ -48,7 +49,7 @@ void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
         ::operator delete(Block);
         return;
     }
-    std::lock_guard<std::mutex> guard(Lock);
+    std::lock_guard<TSpinLock> guard(Lock);
     FreeBlocks = new (Block) TFreeBlock{FreeBlocks};
     // The last record of the kind gone (a tree released, nothing else
     // open): its memory goes back for other uses.

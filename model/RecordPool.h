@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
+#include <thread>
+#include <atomic>
 #include <vector>
 
 // Blocks of one size for the records a tree holds by the hundred thousand:
@@ -30,7 +31,20 @@ private:
     static constexpr std::size_t BlocksPerSlab = 512;
 
     const std::size_t BlockSize;
-    std::mutex Lock; // records are made and freed by one thread at a time, but not always the same one
+    // Records are made and freed by one thread at a time, but not always the
+    // same one. A lock held for a few instructions and almost never met
+    // taken: a spin on one flag costs far less than a mutex.
+    class TSpinLock {
+    public:
+        void lock() noexcept {
+            while (Taken.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+        void unlock() noexcept { Taken.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag Taken;
+    } Lock;
     TFreeBlock* FreeBlocks = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> Slabs;
     std::size_t Live = 0; // blocks taken and not given back
