@@ -226,6 +226,55 @@ bool HasGEDText(const TDateTriple& T) {
     return (T.Month >= 1 && T.Month <= 12) || T.Year != 0;
 }
 
+// The form nearly every file writes: '5 MAR 1900', 'MAR 1900' or '1900',
+// with single blanks, a day below 100, the month in capitals and
+// a year of up to four digits. Read at once, it gives the parts the general
+// reading gives; any other text is left to that.
+struct TPlainDate {
+    int Day = -1;  // -1: not given
+    int Month = 0; // 0: not given
+    int Year = 0;
+};
+
+bool ReadPlainGEDDate(std::string_view S, TPlainDate& Date) {
+    auto number = [&S](std::size_t MaxDigits, int& Value) {
+        std::size_t n = 0;
+        Value = 0;
+        while (n < S.size() && n < MaxDigits && IsDigit(S[n]))
+            Value = Value * 10 + (S[n++] - '0');
+        S.remove_prefix(n);
+        return n > 0;
+    };
+    auto blank = [&S] {
+        if (S.empty() || S.front() != ' ')
+            return false;
+        S.remove_prefix(1);
+        return true;
+    };
+    auto month = [&S](int& Value) {
+        if (S.size() < 3)
+            return false;
+        for (int m = 1; m <= 12; ++m)
+            if (S.substr(0, 3) == MonthNames[m]) {
+                Value = m;
+                S.remove_prefix(3);
+                return true;
+            }
+        return false;
+    };
+    int first = 0;
+    if (number(4, first)) {
+        if (S.empty()) { // the year alone
+            Date.Year = first;
+            return true;
+        }
+        if (first > 99 || !blank())
+            return false;
+        Date.Day = first;
+    }
+    return month(Date.Month) && blank() && number(4, Date.Year) && S.empty();
+}
+
 // One date of a GEDCOM date value, without the blank a missing year leaves.
 void AppendGEDTriple(std::string& R, const TDateTriple& T) {
     const std::size_t Start = R.size();
@@ -326,6 +375,17 @@ std::string TDate::GetGEDstr() const {
 bool TDate::SetGEDstr(std::string_view Text) {
     const auto Before = Dates;
     DateType = DateKind::Exact;
+    if (TPlainDate Plain; ReadPlainGEDDate(Text, Plain)) {
+        if (Plain.Day >= 0)
+            Dates[0].Day = static_cast<std::uint16_t>(Plain.Day);
+        if (Plain.Month > 0)
+            Dates[0].Month = static_cast<std::uint16_t>(Plain.Month);
+        Dates[0].Year = static_cast<std::uint16_t>(Plain.Year);
+        const bool Held = KeepWritable();
+        if (Dates != Before)
+            SetModified();
+        return Held;
+    }
     bool Held = true;
     std::string_view S = DropDatePhrase(DropCalendarEscape(TrimBlanks(Text)));
 

@@ -444,6 +444,37 @@ TEST_F(DateTest, SetGEDstrKeepsThePartsTheTextDoesNotGive) {
     ExpectDate(D, 0, {5, 3, 1901}, {}, "1901");
 }
 
+// The plain form is read on a shorter path; with a blank in front it takes
+// the general one. Both must leave every date exactly alike, also one that
+// held parts before.
+TEST_F(DateTest, ThePlainFormReadsAsTheGeneralReadingReadsIt) {
+    const char* texts[] = {"5 MAR 1900", "18 APR 1600", "MAR 1900", "1900", "0 JAN 1", "05 DEC 2000",
+                           "31 FEB 1900", "99 JUL 9999", "APR 0", "7", "123 MAR 1900", "5 MAR 19000",
+                           "5 mar 1900", "5  MAR 1900", "MAR", "5 MAR", "12345", "5 MARCH 1900"};
+    TDate previous;
+    previous.SetGEDstr("BET 3 FEB 1800 AND 4 APR 1810");
+    for (const char* text : texts)
+        for (const TDate& start : {TDate{}, previous}) {
+            TDate plain = start, general = start;
+            bool plainHeld = false, generalHeld = false;
+            bool plainThrew = false, generalThrew = false;
+            try {
+                plainHeld = plain.SetGEDstr(text);
+            } catch (const EConvertError&) {
+                plainThrew = true;
+            }
+            try {
+                generalHeld = general.SetGEDstr(std::string(" ") + text);
+            } catch (const EConvertError&) {
+                generalThrew = true;
+            }
+            EXPECT_EQ(plainThrew, generalThrew) << text;
+            EXPECT_EQ(plainHeld, generalHeld) << text;
+            EXPECT_EQ(plain.DateType, general.DateType) << text;
+            EXPECT_EQ(plain.Dates, general.Dates) << text;
+        }
+}
+
 TEST_F(DateTest, GedcomTextReadsBack) {
     const TDate Dates[] = {
         MakeDate(0, {5, 3, 1900}),  MakeDate(1, {0, 3, 1900}),
