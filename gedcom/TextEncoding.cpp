@@ -68,13 +68,21 @@ std::string DecodeUtf8(std::string Bytes) {
     if (StartsWith(Bytes, "\xEF\xBB\xBF"))
         Bytes.erase(0, 3);
     std::string_view in = Bytes;
-    const std::size_t asciiEnd = SkipAscii(in, 0);
-    if (asciiEnd == in.size())
+    // Text that is valid throughout, as nearly every file's, stays where it
+    // is; a copy is made only from the first byte that is not UTF-8 on.
+    std::size_t valid = SkipAscii(in, 0);
+    while (valid < in.size()) {
+        const std::size_t n = ValidUtf8Length(in.substr(valid));
+        if (n == 0)
+            break;
+        valid = SkipAscii(in, valid + n);
+    }
+    if (valid == in.size())
         return Bytes;
     std::string out;
     out.reserve(in.size());
-    out.append(in.substr(0, asciiEnd));
-    for (std::size_t i = asciiEnd; i < in.size();) {
+    out.append(in.substr(0, valid));
+    for (std::size_t i = valid; i < in.size();) {
         const std::size_t run = SkipAscii(in, i);
         out.append(in.substr(i, run - i));
         if ((i = run) == in.size())

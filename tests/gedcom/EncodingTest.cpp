@@ -185,6 +185,22 @@ TEST(Encoding, BytesThatAreNoUtf8AreReadAsWindows1252) {
               "aäb ä € À¯ í\u00A0€ 😀 â‚");
 }
 
+// Valid text stays as it is; text that turns bad after valid characters
+// keeps those and reads from the bad byte on as Windows-1252.
+TEST(Encoding, Utf8StaysUpToTheFirstByteThatIsNone) {
+    const struct {
+        const char* Bytes;
+        const char* Text;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "0 HEAD \xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80", "0 HEAD ä € 😀"},
+        {"\xC3\xA4\xE2\x82\xAC\xE4", "ä€ä"},
+        {"\xF0\x9F\x98\x80 x\xFC y \xC3\xBC", "😀 xü y ü"},
+        {"\xC3\xBC\xE2\x82", "üâ‚"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeGedcomText(c.Bytes, TGedcomEncoding::Utf8), c.Text) << c.Bytes;
+}
+
 TEST(Encoding, Utf16KeepsEveryCharacter) {
     auto le = [](std::u16string s) {
         std::string b;
