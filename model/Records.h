@@ -38,11 +38,12 @@ public:
     TEvent();
     ~TEvent() override;
 
-    // The kind and the identifiers first: resolving a loaded file reads
-    // just these of every family event, and they share a cache line.
+    // The kind, the date and the identifiers first: resolving a loaded file
+    // reads just the kind and the identifiers of every family event, and
+    // they share a cache line.
     TEventKind EventKind = 0;
-    TStringList IDnotes, IDmultimedias; // identifiers from a file, until resolved
     TDate date;
+    TStringList IDnotes, IDmultimedias; // identifiers from a file, until resolved
     TPlace Place;
     std::string Description; // for an attribute its value
     TAge Age, HusbAge, WifeAge;
