@@ -46,7 +46,9 @@ bool ShowsType(TEventKind Kind) {
            (Kind >= EventKind::FirstAttribute && Kind <= EventKind::LastAttribute);
 }
 
-void StoreText(const QLineEdit* Edit, std::string& Target) {
+// Target: a std::string or a record's TCompactString.
+template <class Text>
+void StoreText(const QLineEdit* Edit, Text& Target) {
     const std::string text = Edit->text().toStdString();
     if (text != Target) {
         Target = text;

@@ -47,7 +47,7 @@ int FirstYear(const TEvents& Events, TEventKind Kind) {
 template <class ForEachName> void RemoveMatchedBy(TWords& SearchWords, ForEachName EachName) {
     thread_local TWords names;
     names.clear();
-    EachName([](const std::string& Name) { SplitWords(Name, names); });
+    EachName([](std::string_view Name) { SplitWords(Name, names); });
     RemoveMatchedWords(names, SearchWords);
 }
 

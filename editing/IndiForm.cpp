@@ -194,7 +194,7 @@ void TIndiForm::FillEvents() {
 // Only what was typed since the edit was shown is written, so that showing a
 // person and leaving changes nothing: not a date shown in another language
 // before a switch, nor given names whose marks the edit cannot show as stored.
-void TIndiForm::StoreText(QLineEdit* Edit, std::string& Target) {
+void TIndiForm::StoreText(QLineEdit* Edit, TCompactString& Target) {
     if (!Edited(Edit))
         return;
     Shown[Edit] = Edit->text();

@@ -24,6 +24,7 @@ class QListWidget;
 class QMdiSubWindow;
 class QMenu;
 class QMimeData;
+class TCompactString;
 class TDropTargets;
 class TMultimedia;
 class TNote;
@@ -136,7 +137,7 @@ private:
     void ShowText(QLineEdit* Edit, const std::string& Text);
     // Whether the user changed the edit since it was shown or stored.
     bool Edited(const QLineEdit* Edit) const;
-    void StoreText(QLineEdit* Edit, std::string& Target);
+    void StoreText(QLineEdit* Edit, TCompactString& Target);
     void StoreEvents(TEvents& Events, std::span<const TPrincipalEvent> Principal);
 
     void FormDeactivate();

@@ -131,8 +131,11 @@ void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
     Tree.Multimedias.Hash();
     SetProgress(90);
     for (const TPendingLinks::TFamilyLink& link : Pending.FamilyLinks)
-        if (TFamily* family = Tree.FAMilies.GetXRefID(Pending.FamilyId(link)))
+        if (TFamily* family = Tree.FAMilies.GetXRefID(Pending.Id(link.Family)))
             (link.AsChild ? link.Person->FAMC : link.Person->FAMS).Add(family);
+    for (const TPendingLinks::TChildLink& link : Pending.ChildLinks)
+        if (TIndividual* child = Tree.INDIviduals.GetXRefID(Pending.Id(link.Child)))
+            link.Family->Children.Add(child, link.FRel, link.MRel);
     for (TIndividual* person : Pending.PersonsWithLinks)
         person->XREFOwnLinks();
     for (TEvent* event : Pending.PersonEventsWithLinks)

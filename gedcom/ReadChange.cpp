@@ -26,7 +26,7 @@ void ApplyChange(TGedcomLoad& Load, TTimeStamp& Stamp, const TChangeDate& Change
 
 void ReadSourceCitation(TGedcomLoad& Load) { Load.File.SkipGedcomBlock(); }
 
-bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TStringList& Notes, TStringList& Objects,
+bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TUnresolvedTexts& Notes, TUnresolvedTexts& Objects,
                          TChangeDate& Change) {
     switch (Line.Code) {
     case Tag::NOTE:

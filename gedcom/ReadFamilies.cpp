@@ -6,18 +6,18 @@ namespace {
 
 bool IsOneDigit(std::string_view S) { return S.size() == 1 && S[0] >= '0' && S[0] <= '9'; }
 
-// The relation of a child to a parent, as the decimal text the family keeps
-// until resolution.
-std::string RelationText(std::string_view Value) {
+// The relation of a child to a parent: its digit, or one of the words of
+// older files.
+TRelationCode RelationOf(std::string_view Value) {
     if (IsOneDigit(Value))
-        return std::string(Value);
+        return static_cast<TRelationCode>(Value[0] - '0');
     if (Value == "Leiblich" || Value == "Natural")
-        return "1";
+        return 1;
     if (Value == "Adoptiert")
-        return "2";
+        return 2;
     if (Value == "Stiefkind")
-        return "4";
-    return "0";
+        return 4;
+    return 0;
 }
 
 TMarriageStatus MarriageStatusOf(std::string_view Value) {
@@ -39,9 +39,8 @@ void ReadFamily(TGedcomLoad& Load) {
     Load.Pending.FamilyKeys.emplace_back(first.Value, family);
     TLevelStack paths;
     TChangeDate change;
-    Load.ChildIds.clear();
-    Load.ChildFRels.clear();
-    Load.ChildMRels.clear();
+    std::vector<TPendingLinks::TChildLink>& children = Load.Pending.ChildLinks;
+    const std::size_t firstChild = children.size();
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
         paths.Enter(line);
@@ -55,17 +54,15 @@ void ReadFamily(TGedcomLoad& Load) {
             family->IDWife = line.Value;
             break;
         case Tag::CHIL:
-            Load.ChildIds.emplace_back(line.Value);
-            Load.ChildFRels.emplace_back("1");
-            Load.ChildMRels.emplace_back("1");
+            children.push_back({family, Load.Pending.Keep(line.Value), 1, 1});
             break;
         case Tag::uFREL:
-            if (!Load.ChildFRels.empty())
-                Load.ChildFRels.back() = RelationText(line.Value);
+            if (children.size() > firstChild)
+                children.back().FRel = RelationOf(line.Value);
             break;
         case Tag::uMREL:
-            if (!Load.ChildMRels.empty())
-                Load.ChildMRels.back() = RelationText(line.Value);
+            if (children.size() > firstChild)
+                children.back().MRel = RelationOf(line.Value);
             break;
         case Tag::uMSTAT:
             family->MarriageStatus = MarriageStatusOf(line.Value);
@@ -79,8 +76,6 @@ void ReadFamily(TGedcomLoad& Load) {
             }
         }
     }
-    family->IDChildren.assign(Load.ChildIds.begin(), Load.ChildIds.end());
-    family->GEDChildrenFREL.assign(Load.ChildFRels.begin(), Load.ChildFRels.end());
-    family->GEDChildrenMREL.assign(Load.ChildMRels.begin(), Load.ChildMRels.end());
+    family->Children.Reserve(static_cast<int>(children.size() - firstChild));
     ApplyChange(Load, family->Modification, change);
 }

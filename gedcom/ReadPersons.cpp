@@ -61,7 +61,7 @@ void ReadIndividual(TGedcomLoad& Load) {
             break;
         case Tag::FAMC:
         case Tag::FAMS:
-            Load.Pending.AddFamilyLink(person, line.Value, line.Code == Tag::FAMC);
+            Load.Pending.FamilyLinks.push_back({person, Load.Pending.Keep(line.Value), line.Code == Tag::FAMC});
             file.SkipGedcomBlock();
             break;
         case Tag::uCREAT:

@@ -8,6 +8,7 @@
 
 #include "gedcom/LineReader.h"
 #include "model/ConvertError.h"
+#include "model/Family.h"
 #include "model/RecordList.h"
 
 class TEvent;
@@ -19,13 +20,23 @@ class TTimeStamp;
 // by the load instead of by each person: a tree of a hundred thousand
 // persons then makes and frees no list of identifiers per person.
 struct TPendingLinks {
+    struct TIdentifier {
+        std::uint32_t Offset, Length; // in Identifiers
+    };
     struct TFamilyLink {
         TIndividual* Person;
-        std::uint32_t Offset, Length; // the family's identifier in FamilyIds
-        bool AsChild;                 // 'FAMC', else 'FAMS'
+        TIdentifier Family;
+        bool AsChild; // 'FAMC', else 'FAMS'
     };
-    std::vector<TFamilyLink> FamilyLinks; // in the order of the file
-    std::string FamilyIds;
+    struct TChildLink {
+        TFamily* Family;
+        TIdentifier Child;
+        TRelationCode FRel, MRel;
+    };
+    // In the order of the file.
+    std::vector<TFamilyLink> FamilyLinks;
+    std::vector<TChildLink> ChildLinks;
+    std::string Identifiers;
     // The persons, and the persons' events, that name notes or objects: the
     // only ones whose identifiers are left to resolve.
     std::vector<TIndividual*> PersonsWithLinks;
@@ -35,13 +46,13 @@ struct TPendingLinks {
     std::vector<std::pair<std::string, TIndividual*>> PersonKeys;
     std::vector<std::pair<std::string, TFamily*>> FamilyKeys;
 
-    void AddFamilyLink(TIndividual* Person, std::string_view Id, bool AsChild) {
-        FamilyLinks.push_back({Person, static_cast<std::uint32_t>(FamilyIds.size()),
-                               static_cast<std::uint32_t>(Id.size()), AsChild});
-        FamilyIds.append(Id);
+    TIdentifier Keep(std::string_view Id) {
+        const TIdentifier kept{static_cast<std::uint32_t>(Identifiers.size()), static_cast<std::uint32_t>(Id.size())};
+        Identifiers.append(Id);
+        return kept;
     }
-    std::string_view FamilyId(const TFamilyLink& Link) const {
-        return std::string_view(FamilyIds).substr(Link.Offset, Link.Length);
+    std::string_view Id(TIdentifier Kept) const {
+        return std::string_view(Identifiers).substr(Kept.Offset, Kept.Length);
     }
 };
 
@@ -53,11 +64,9 @@ struct TGedcomLoad {
     TGedcomLineReader& File;
     std::int32_t InlineNoteCounter = 1;   // numbers the next 'INLINENOTE<n>'
     std::int32_t InlineObjectCounter = 1; // numbers the next 'INLINEOBJECT<n>' and 'PHOTO<n>'
-    // The children of the family being read, with their relations; kept
-    // here between families, so that each family's lists are made once at
-    // their size.
-    TStringList ChildIds{}, ChildFRels{}, ChildMRels{};
-    std::vector<TEvent*> PersonEvents{}; // the same for the events of the person being read
+    // The events of the person being read, kept here between persons, so
+    // that each person's list is made once at its size.
+    std::vector<TEvent*> PersonEvents{};
     TPendingLinks Pending{};
 
     void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
@@ -87,7 +96,7 @@ void ReadSourceCitation(TGedcomLoad& Load);
 // The sub-records persons, families and events share: a note, an object, a
 // citation (skipped) or a change date. Reads Line's block and gives true when
 // Line is one of them; the identifiers go to Notes and Objects.
-bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TStringList& Notes, TStringList& Objects,
+bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TUnresolvedTexts& Notes, TUnresolvedTexts& Objects,
                          TChangeDate& Change);
 
 // Sets Stamp from a record's pending change date and time, also when they

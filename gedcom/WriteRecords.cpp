@@ -53,7 +53,7 @@ void WriteEvent(TGedcomText& Out, int Level, const TEvent& Event) {
         WriteTagLine(Out, Level, Tag, Event.Description);
     else
         WriteTagLine(Out, Level, Tag.substr(0, Tag.size() - 1), {});
-    auto WriteGiven = [&Out, Level](std::string_view Tag, const std::string& Value) {
+    auto WriteGiven = [&Out, Level](std::string_view Tag, std::string_view Value) {
         if (!Value.empty())
             WriteTagLine(Out, Level + 1, Tag, Value);
     };

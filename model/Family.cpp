@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+
 #include "model/FamTree.h"
 #include "model/Resolve.h"
 #include "texts/LanguageTexts.h"
@@ -55,8 +56,8 @@ std::string SpouseName(const TIndividual* Spouse) {
     return Spouse ? Spouse->GetShortGivenNames() + " " + Spouse->Surname : GetText(8100);
 }
 
-// The reader stores one-digit relation texts; anything else is an unknown relation.
-TRelationCode RelationAt(const TStringList& Relations, std::size_t k) {
+// A relation is one digit; anything else is an unknown relation.
+TRelationCode RelationAt(const TUnresolvedTexts& Relations, std::size_t k) {
     int value = 0;
     if (k < Relations.size()) {
         const std::string& s = Relations[k];

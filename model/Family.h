@@ -49,11 +49,12 @@ public:
     TChildren Children;
     TIndividual* Husband = nullptr;
     TIndividual* Wife = nullptr;
-    // Parallel lists filled while a file is read: father relation, mother
-    // relation (decimal text) and identifier of each child.
-    TStringList GEDChildrenFREL, GEDChildrenMREL, IDChildren;
-    std::string IDHusband, IDWife;
-    TStringList IDnotes, IDMultimedias;
+    // Identifiers from a file, until resolved, and the father's and mother's
+    // relation (a digit) of each child. The load links its families'
+    // children itself.
+    TUnresolvedTexts GEDChildrenFREL, GEDChildrenMREL, IDChildren;
+    TCompactString IDHusband, IDWife;
+    TUnresolvedTexts IDnotes, IDMultimedias;
 
     std::string Names() const;
     void XREF();

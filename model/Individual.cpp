@@ -8,15 +8,15 @@
 namespace {
 std::string Trim(std::string_view S) { return std::string(TrimBlanks(S)); }
 
-void StoreIfChanged(std::string& Field, std::string Value) {
+void StoreIfChanged(TCompactString& Field, std::string_view Value) {
     if (Field != Value) {
-        Field = std::move(Value);
+        Field = Value;
         SetModified();
     }
 }
 } // namespace
 
-std::string RemoveUnderscores(const std::string& S) {
+std::string RemoveUnderscores(std::string_view S) {
     std::string r;
     r.reserve(S.size());
     for (char c : S)

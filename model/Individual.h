@@ -23,11 +23,11 @@ public:
     TSourceCits SourceCits; // owned
     TNotes Notes;
     TMultimedias Multimedias;
-    std::string GivenNames;
-    std::string Surname;
+    TCompactString GivenNames;
+    TCompactString Surname;
     TSexCode Sex = Sex::Unknown;
     std::int32_t Number = 0;
-    TStringList IDFamc, IDFams, IDnotes, IDMultimedias; // identifiers from a file, until resolved
+    TUnresolvedTexts IDFamc, IDFams, IDnotes, IDMultimedias; // identifiers from a file, until resolved
     std::vector<TIndiRep*> Reps; // the chart boxes showing the person; the boxes belong to their chart
 
     // Display texts, in the order chart styles number them.
@@ -84,4 +84,4 @@ private:
     mutable bool WalkInProgress = false;
 };
 
-std::string RemoveUnderscores(const std::string& S);
+std::string RemoveUnderscores(std::string_view S);

@@ -30,15 +30,20 @@ void* TRecordPool::Take(std::size_t Size) {
     if (!Pooling || RoundUp(Size) != BlockSize)
         return ::operator new(Size);
     std::lock_guard<TSpinLock> guard(Lock);
-    if (!FreeBlocks) {
-        std::unique_ptr<std::byte[]> slab(new std::byte[BlockSize * BlocksPerSlab]);
-        for (std::size_t i = BlocksPerSlab; i-- > 0;)
-            FreeBlocks = new (slab.get() + i * BlockSize) TFreeBlock{FreeBlocks};
-        Slabs.push_back(std::move(slab));
-    }
-    TFreeBlock* block = FreeBlocks;
-    FreeBlocks = block->Next;
     ++Live;
+    if (TFreeBlock* block = FreeBlocks) {
+        FreeBlocks = block->Next;
+        return block;
+    }
+    // Blocks never given out are taken in order from the newest slab, which
+    // is touched only as its blocks are used.
+    if (Unused == SlabEnd) {
+        Slabs.emplace_back(new std::byte[BlockSize * BlocksPerSlab]);
+        Unused = Slabs.back().get();
+        SlabEnd = Unused + BlockSize * BlocksPerSlab;
+    }
+    void* block = Unused;
+    Unused += BlockSize;
     return block;
 }
 
@@ -55,6 +60,7 @@ void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
     // open): its memory goes back for other uses.
     if (--Live == 0) {
         FreeBlocks = nullptr;
+        Unused = SlabEnd = nullptr;
         Slabs.clear();
     }
 }

@@ -45,7 +45,9 @@ private:
     private:
         std::atomic_flag Taken;
     } Lock;
-    TFreeBlock* FreeBlocks = nullptr;
+    TFreeBlock* FreeBlocks = nullptr; // blocks given back
+    std::byte* Unused = nullptr;      // the newest slab's first block never given out
+    std::byte* SlabEnd = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> Slabs;
     std::size_t Live = 0; // blocks taken and not given back
 };

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "model/Age.h"
+#include "model/CompactString.h"
 #include "model/Date.h"
+#include "model/UnresolvedTexts.h"
 #include "model/Lists.h"
 #include "model/RecordPool.h"
 #include "model/TimeStamp.h"
@@ -17,7 +19,7 @@ public:
     TRecord(const TRecord&) = delete;
     TRecord& operator=(const TRecord&) = delete;
 
-    std::string XRef; // GEDCOM identifier with its at signs; "NEW" for records made in the windows
+    TCompactString XRef; // GEDCOM identifier with its at signs; "NEW" for records made in the windows
     TTimeStamp Creation;
     TTimeStamp Modification;
 
@@ -43,12 +45,12 @@ public:
     // they share a cache line.
     TEventKind EventKind = 0;
     TDate date;
-    TStringList IDnotes, IDmultimedias; // identifiers from a file, until resolved
+    TUnresolvedTexts IDnotes, IDmultimedias; // identifiers from a file, until resolved
     TPlace Place;
-    std::string Description; // for an attribute its value
+    TCompactString Description; // for an attribute its value
     TAge Age, HusbAge, WifeAge;
-    std::string Agency;
-    std::string Cause;
+    TCompactString Agency;
+    TCompactString Cause;
     TSourceCits SourceCits; // owned
     TMultimedias multimedias;
     TNotes notes;

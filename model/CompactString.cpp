@@ -1,0 +1,22 @@
+#include "model/CompactString.h"
+
+#include <ostream>
+
+void TCompactString::Assign(std::string_view S) {
+    if (S.size() <= InlineCapacity) {
+        if (!S.empty())
+            std::memmove(Bytes, S.data(), S.size());
+        SetInlineSize(S.size());
+        return;
+    }
+    char* text = new char[S.size() + 1];
+    std::memcpy(text, S.data(), S.size());
+    text[S.size()] = '\0';
+    std::memcpy(Bytes, &text, sizeof text);
+    std::uint64_t size = S.size();
+    for (std::size_t i = 0; i < 7; ++i, size >>= 8)
+        Bytes[8 + i] = static_cast<char>(size & 0xFF);
+    Bytes[LastByte] = static_cast<char>(OnHeapMark);
+}
+
+std::ostream& operator<<(std::ostream& Out, const TCompactString& S) { return Out << std::string_view(S); }

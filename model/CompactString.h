@@ -1,0 +1,145 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// The text of a record's field: 16 bytes where std::string takes 32. A tree
+// holds several per record and hundreds of thousands of records, most of
+// them with empty or short texts. Up to 15 bytes live inside it, as in
+// std::string; a longer text lives on the heap at its size.
+//
+// It reads as a std::string_view or a std::string wherever one is expected,
+// compares with any text, and is assigned any text; the editing of text
+// (substr, find, insert) is done on a std::string made from it.
+class TCompactString;
+template <class Text>
+concept TextOtherThanThis =
+    std::is_convertible_v<const Text&, std::string_view> && !std::is_same_v<Text, TCompactString>;
+
+class TCompactString {
+public:
+    TCompactString() noexcept { SetInlineSize(0); }
+    TCompactString(std::string_view S) { Assign(S); }
+    TCompactString(const char* S) : TCompactString(std::string_view(S)) {}
+    TCompactString(const std::string& S) : TCompactString(std::string_view(S)) {}
+    TCompactString(const TCompactString& Other) : TCompactString(std::string_view(Other)) {}
+    TCompactString(TCompactString&& Other) noexcept {
+        std::memcpy(Bytes, Other.Bytes, sizeof Bytes);
+        Other.SetInlineSize(0);
+    }
+    ~TCompactString() { FreeHeap(); }
+
+    TCompactString& operator=(std::string_view S) {
+        // S may be a view of this text itself: the old text goes last.
+        const char* old = OnHeap() ? HeapData() : nullptr;
+        Assign(S);
+        delete[] old;
+        return *this;
+    }
+    TCompactString& operator=(const char* S) { return *this = std::string_view(S); }
+    TCompactString& operator=(const std::string& S) { return *this = std::string_view(S); }
+    TCompactString& operator=(const TCompactString& Other) { return *this = std::string_view(Other); }
+    TCompactString& operator=(TCompactString&& Other) noexcept {
+        if (this != &Other) {
+            FreeHeap();
+            std::memcpy(Bytes, Other.Bytes, sizeof Bytes);
+            Other.SetInlineSize(0);
+        }
+        return *this;
+    }
+    TCompactString& operator+=(std::string_view S) { return *this = std::string(*this).append(S); }
+    TCompactString& operator+=(char C) { return *this += std::string_view(&C, 1); }
+
+    std::size_t size() const noexcept { return OnHeap() ? HeapSize() : InlineCapacity - Bytes[LastByte]; }
+    std::size_t length() const noexcept { return size(); }
+    bool empty() const noexcept { return size() == 0; }
+    const char* data() const noexcept { return OnHeap() ? HeapData() : Bytes; }
+    const char* c_str() const noexcept { return data(); } // always ends in a NUL
+    const char* begin() const noexcept { return data(); }
+    const char* end() const noexcept { return data() + size(); }
+    char operator[](std::size_t Index) const noexcept { return data()[Index]; }
+    // What std::string offers for reading a text.
+    static constexpr std::size_t npos = std::string_view::npos;
+    std::size_t find(std::string_view S, std::size_t Pos = 0) const noexcept { return View().find(S, Pos); }
+    std::size_t find(char C, std::size_t Pos = 0) const noexcept { return View().find(C, Pos); }
+    std::size_t rfind(char C, std::size_t Pos = npos) const noexcept { return View().rfind(C, Pos); }
+    bool starts_with(std::string_view S) const noexcept { return View().starts_with(S); }
+    bool ends_with(std::string_view S) const noexcept { return View().ends_with(S); }
+    std::string substr(std::size_t Pos = 0, std::size_t Count = npos) const {
+        return std::string(View().substr(Pos, Count));
+    }
+    template <class Iterator>
+    void assign(Iterator First, Iterator Last) {
+        *this = std::string(First, Last);
+    }
+    char front() const noexcept { return data()[0]; }
+    char back() const noexcept { return data()[size() - 1]; }
+    void clear() noexcept {
+        FreeHeap();
+        SetInlineSize(0);
+    }
+
+    operator std::string_view() const noexcept { return View(); }
+    operator std::string() const { return std::string(data(), size()); }
+    std::string str() const { return std::string(data(), size()); }
+
+    friend bool operator==(const TCompactString& A, std::string_view B) noexcept { return std::string_view(A) == B; }
+    friend std::strong_ordering operator<=>(const TCompactString& A, std::string_view B) noexcept {
+        return std::string_view(A).compare(B) <=> 0;
+    }
+    // Any other text: a template, so that a literal or std::string matches
+    // it better than the conversion to TCompactString.
+    template <class Text>
+        requires TextOtherThanThis<Text>
+    friend std::string operator+(const TCompactString& A, const Text& B) {
+        return A.str().append(std::string_view(B));
+    }
+    template <class Text>
+        requires TextOtherThanThis<Text>
+    friend std::string operator+(const Text& A, const TCompactString& B) {
+        return std::string(std::string_view(A)).append(B);
+    }
+    friend std::string operator+(const TCompactString& A, const TCompactString& B) { return A.str().append(B); }
+    friend std::string operator+(const TCompactString& A, char B) { return A.str() + B; }
+    friend std::string operator+(char A, const TCompactString& B) { return A + B.str(); }
+    friend std::ostream& operator<<(std::ostream& Out, const TCompactString& S);
+
+private:
+    static constexpr std::size_t InlineCapacity = 15;
+    static constexpr std::size_t LastByte = 15;
+    // The last byte holds 15 minus the size of an inline text, so that it is
+    // the NUL after a text of 15 bytes, or OnHeapMark. A heap text keeps its
+    // pointer in the first eight bytes and its size in the next seven.
+    static constexpr unsigned char OnHeapMark = 0xFF;
+
+    std::string_view View() const noexcept { return {data(), size()}; }
+    bool OnHeap() const noexcept { return static_cast<unsigned char>(Bytes[LastByte]) == OnHeapMark; }
+    const char* HeapData() const noexcept {
+        const char* p;
+        std::memcpy(&p, Bytes, sizeof p);
+        return p;
+    }
+    std::size_t HeapSize() const noexcept {
+        std::uint64_t size = 0;
+        for (std::size_t i = 7; i-- > 0;)
+            size = size << 8 | static_cast<unsigned char>(Bytes[8 + i]);
+        return static_cast<std::size_t>(size);
+    }
+    void SetInlineSize(std::size_t Size) noexcept {
+        Bytes[Size] = '\0';
+        Bytes[LastByte] = static_cast<char>(InlineCapacity - Size);
+    }
+    void Assign(std::string_view S);
+    void FreeHeap() noexcept {
+        if (OnHeap())
+            delete[] HeapData();
+    }
+
+    alignas(8) char Bytes[16];
+};
