@@ -35,8 +35,8 @@ TMarriageStatus MarriageStatusOf(std::string_view Value) {
 void ReadFamily(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
-    auto* family = new TFamily(std::string(first.Value)); // owned by the tree
-    Load.Pending.FamilyKeys.emplace_back(first.Value, family);
+    auto* family = new TFamily(first.Value); // owned by the tree
+    Load.Pending.FamilyKeys.emplace_back(family->XRef, family);
     TLevelStack paths;
     TChangeDate change;
     std::vector<TPendingLinks::TChildLink>& children = Load.Pending.ChildLinks;

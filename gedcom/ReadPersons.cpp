@@ -42,8 +42,8 @@ TMultimedia* ReadPicture(TGedcomLoad& Load, TIndividual& Person, std::string_vie
 void ReadIndividual(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
-    auto* person = new TIndividual(std::string(first.Value)); // owned by the tree
-    Load.Pending.PersonKeys.emplace_back(first.Value, person);
+    auto* person = new TIndividual(first.Value); // owned by the tree
+    Load.Pending.PersonKeys.emplace_back(person->XRef, person);
     TChangeDate change;
     TMultimedia* lastPicture = nullptr;
     Load.PersonEvents.clear();

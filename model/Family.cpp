@@ -39,7 +39,7 @@ TChildrecord& TChildren::At(int Index) {
     return const_cast<TChildrecord&>(static_cast<const TChildren&>(*this).At(Index));
 }
 
-TFamily::TFamily(std::string XRef) : TRecord(std::move(XRef)) {
+TFamily::TFamily(std::string_view XRef) : TRecord(XRef) {
     if (FamTree)
         FamTree->FAMilies.Add(this);
 }

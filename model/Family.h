@@ -38,7 +38,7 @@ private:
 // A couple and its children.
 class TFamily : public TRecord, public TPooled<TFamily> {
 public:
-    explicit TFamily(std::string XRef);
+    explicit TFamily(std::string_view XRef);
     ~TFamily() override;
 
     TEvents events; // owned

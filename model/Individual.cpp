@@ -25,7 +25,7 @@ std::string RemoveUnderscores(std::string_view S) {
     return r;
 }
 
-TIndividual::TIndividual(std::string XRef) : TRecord(std::move(XRef)) {
+TIndividual::TIndividual(std::string_view XRef) : TRecord(XRef) {
     if (FamTree)
         FamTree->INDIviduals.Add(this);
     SetSexStr("-");

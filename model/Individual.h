@@ -14,7 +14,7 @@ class TIndiRep;
 // as in 'Johann _Friedrich_ Wilhelm'.
 class TIndividual : public TRecord, public TPooled<TIndividual> {
 public:
-    explicit TIndividual(std::string XRef);
+    explicit TIndividual(std::string_view XRef);
     ~TIndividual() override;
 
     TFamilies FAMC; // families in which the person is a child; the first gives the parents

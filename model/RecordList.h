@@ -55,7 +55,7 @@ public:
     void reserve(std::size_t Capacity) {
         if (Capacity <= Room)
             return;
-        const std::size_t room = std::max(Capacity, PointerArrays::SmallCapacity);
+        const std::size_t room = PointerArrays::RoomFor(Capacity);
         T** data = static_cast<T**>(PointerArrays::Take(room));
         std::copy(begin(), end(), data);
         PointerArrays::Give(Data, Room);
@@ -64,7 +64,7 @@ public:
     }
     void insert(std::size_t Index, T* Item) {
         if (Count == Room)
-            reserve(std::size_t{Room} * 2 + 1);
+            reserve(std::max<std::size_t>(1, std::size_t{Room} * 2)); // room for 2, 4, 8, 16 ...
         std::copy_backward(Data + Index, Data + Count, Data + Count + 1);
         Data[Index] = Item;
         ++Count;

@@ -67,22 +67,30 @@ void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
 
 namespace PointerArrays {
 namespace {
-TRecordPool& SmallArrays() {
-    static TRecordPool& pool = *new TRecordPool(SmallCapacity * sizeof(void*)); // never destroyed, as TPooled's
+// Never destroyed, as TPooled's pools.
+TRecordPool& PairArrays() {
+    static TRecordPool& pool = *new TRecordPool(2 * sizeof(void*));
+    return pool;
+}
+TRecordPool& QuadArrays() {
+    static TRecordPool& pool = *new TRecordPool(4 * sizeof(void*));
     return pool;
 }
 } // namespace
 
 void* Take(std::size_t Capacity) {
-    return Capacity <= SmallCapacity ? SmallArrays().Take(SmallCapacity * sizeof(void*))
-                                     : ::operator new(Capacity * sizeof(void*));
+    const std::size_t bytes = RoomFor(Capacity) * sizeof(void*);
+    return Capacity <= 2 ? PairArrays().Take(bytes) : Capacity <= 4 ? QuadArrays().Take(bytes) : ::operator new(bytes);
 }
 
 void Give(void* Array, std::size_t Capacity) noexcept {
     if (!Array)
         return;
-    if (Capacity <= SmallCapacity)
-        SmallArrays().Give(Array, SmallCapacity * sizeof(void*));
+    const std::size_t bytes = RoomFor(Capacity) * sizeof(void*);
+    if (Capacity <= 2)
+        PairArrays().Give(Array, bytes);
+    else if (Capacity <= 4)
+        QuadArrays().Give(Array, bytes);
     else
         ::operator delete(Array);
 }

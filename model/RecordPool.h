@@ -67,12 +67,14 @@ private:
     }
 };
 
-// The storage of record lists' pointer arrays. Arrays of up to
-// SmallCapacity pointers, those of nearly every list, are blocks of one
-// pool; larger ones come from the general allocator.
+// The storage of record lists' pointer arrays. Arrays of up to two and of
+// up to four pointers, those of nearly every list (a person's families and
+// events, a family's events), are blocks of two pools; larger ones come
+// from the general allocator.
 namespace PointerArrays {
-constexpr std::size_t SmallCapacity = 4;
-// Room for Capacity pointers.
+// The room an array for Capacity pointers is given: 2, 4 or Capacity.
+constexpr std::size_t RoomFor(std::size_t Capacity) { return Capacity <= 2 ? 2 : Capacity <= 4 ? 4 : Capacity; }
+// Room for RoomFor(Capacity) pointers.
 void* Take(std::size_t Capacity);
 // Array: what Take gave for Capacity, or nullptr.
 void Give(void* Array, std::size_t Capacity) noexcept;

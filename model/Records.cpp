@@ -9,7 +9,7 @@ namespace {
 std::string Trim(const std::string& S) { return std::string(TrimBlanks(S)); }
 } // namespace
 
-TRecord::TRecord(std::string XRef) : XRef(std::move(XRef)) { SetModified(); }
+TRecord::TRecord(std::string_view XRef) : XRef(XRef) { SetModified(); }
 
 TRecord::TRecord(Unmarked) {}
 

@@ -24,7 +24,7 @@ public:
     TTimeStamp Modification;
 
 protected:
-    explicit TRecord(std::string XRef = {});
+    explicit TRecord(std::string_view XRef = {});
     struct Unmarked {};
     explicit TRecord(Unmarked); // a citation is made without marking the tree modified
 };
