@@ -64,13 +64,6 @@ int BarPosition(std::uint64_t Percent) {
     return static_cast<int>(bar);
 }
 
-// Whether the split line is '<Level> CONC text' or '<Level> CONT text':
-// a blank between level and tag, and the short tag only.
-bool IsContinuationAt(const TGedcomLine& Line, bool BlankAfterLevel, std::int32_t Level) {
-    return BlankAfterLevel && Line.Level == Level && (Line.Code == Tag::CONC || Line.Code == Tag::CONT) &&
-           Line.Tag.size() == 4;
-}
-
 } // namespace
 
 TGedcomLineReader::TGedcomLineReader(std::string_view Text, bool Utf16Ends, TImportReport& Report,
@@ -78,12 +71,6 @@ TGedcomLineReader::TGedcomLineReader(std::string_view Text, bool Utf16Ends, TImp
     : Data(Text), Utf16(Utf16Ends), EndReached(Text.empty()), ErrorReport(Report), Progress(Progress) {}
 
 std::string_view TGedcomLineReader::ReadRawLine() {
-    if (Pos == Peeked.Start) {
-        Pos = Peeked.Next;
-        EndReached = Peeked.EndReached;
-        Peeked.Start = std::string_view::npos;
-        return Peeked.Line;
-    }
     const std::size_t size = Data.size();
     while (Pos < size && IsLineEnd(Data[Pos]))
         ++Pos;
@@ -120,28 +107,47 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
     CurrentPastEnd = EndReached;
     for (;;) {
         ++Lines;
-        if (Pos == Peeked.Start && Peeked.IsSplit) {
-            ReadRawLine(); // takes the peeked line, split when it was peeked
-            ShowProgress();
-            Current = Peeked.Split.Line;
+        const std::string_view raw = ReadRawLine();
+        ShowProgress();
+        const std::size_t p = SkipIndent(raw);
+        if (p != std::string_view::npos && IsDigit(raw[p])) {
+            Split(raw, p, Current);
+            CurrentStart = static_cast<std::size_t>(raw.data() - Data.data());
         } else {
-            const std::string_view raw = ReadRawLine();
-            ShowProgress();
-            const std::size_t p = SkipIndent(raw);
-            if (p != std::string_view::npos && IsDigit(raw[p])) {
-                bool blankAfterLevel = false;
-                Split(raw, p, Current, blankAfterLevel);
-            } else {
-                if (p != std::string_view::npos) // neither empty nor blanks only
-                    ErrorReport.AddErrorReportLine(Severity::Error, "indentation Fault", {}, raw);
-                if (!EndReached)
-                    continue;
-                Current = TGedcomLine{};
-            }
+            if (p != std::string_view::npos) // neither empty nor blanks only
+                ErrorReport.AddErrorReportLine(Severity::Error, "indentation Fault", {}, raw);
+            if (!EndReached)
+                continue;
+            Current = TGedcomLine{};
         }
         JoinContinuations();
         return Current;
     }
+}
+
+bool TGedcomLineReader::ContinuationFollows(std::int32_t Level) const {
+    // The same reading as ReadRawLine, SkipIndent and Split, up to the tag.
+    const char* p = Data.data() + Pos;
+    const char* const end = Data.data() + Data.size();
+    while (p < end && IsLineEnd(*p))
+        ++p;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    if (p == end || !IsDigit(*p))
+        return false;
+    std::int32_t level = 0;
+    for (; p < end && IsDigit(*p); ++p)
+        level = level >= MaxLevel ? MaxLevel : level * 10 + (*p - '0');
+    // A blank between level and tag ('2CONC' is no continuation).
+    if (level != Level || p == end || *p != ' ')
+        return false;
+    while (p < end && *p == ' ')
+        ++p;
+    // The tag itself, ended by a blank or the line's end.
+    if (end - p < 4 || p[0] != 'C' || p[1] != 'O' || p[2] != 'N' || (p[3] != 'C' && p[3] != 'T'))
+        return false;
+    p += 4;
+    return p == end || *p == ' ' || IsLineEnd(*p);
 }
 
 void TGedcomLineReader::JoinContinuations() {
@@ -149,42 +155,24 @@ void TGedcomLineReader::JoinContinuations() {
     if (Current.Level == 0 || Current.Code == Tag::NOTE || Current.Code == Tag::COMM || Current.Code == Tag::ADDR ||
         Current.Code == Tag::CONC || Current.Code == Tag::CONT)
         return;
-    bool joined = false;
-    while (!EndReached) {
-        const std::size_t pos = Pos;
+    const std::int32_t level = Current.Level + 1;
+    if (EndReached || !ContinuationFollows(level))
+        return;
+    Joined.assign(Current.Value);
+    do {
         const std::string_view raw = ReadRawLine();
-        const std::size_t p = SkipIndent(raw);
-        const bool startsWithLevel = p != std::string_view::npos && IsDigit(raw[p]);
-        TSplitLine& next = Peeked.Split;
-        if (startsWithLevel)
-            Split(raw, p, next.Line, next.BlankAfterLevel);
-        if (!startsWithLevel || !IsContinuationAt(next.Line, next.BlankAfterLevel, Current.Level + 1)) {
-            // The line is read again as a line of its own, without splitting it again.
-            Peeked.Start = pos;
-            Peeked.Next = Pos;
-            Peeked.Line = raw;
-            Peeked.EndReached = EndReached;
-            Peeked.IsSplit = startsWithLevel;
-            Pos = pos;
-            EndReached = false;
-            break;
-        }
+        TGedcomLine next;
+        Split(raw, SkipIndent(raw), next);
         ++Lines;
         ++JoinedLines;
-        if (!joined) {
-            Joined.assign(Current.Value);
-            joined = true;
-        }
-        if (next.Line.Code == Tag::CONT)
+        if (next.Code == Tag::CONT)
             Joined += '\n';
-        Joined.append(next.Line.Value);
-    }
-    if (joined)
-        Current.Value = Joined;
+        Joined.append(next.Value);
+    } while (!EndReached && ContinuationFollows(level));
+    Current.Value = Joined;
 }
 
-void TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart, TGedcomLine& Line,
-                              bool& BlankAfterLevel) {
+void TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart, TGedcomLine& Line) {
     TGedcomLine& line = Line;
     line.Value = line.Text = {};
     std::size_t i = LevelStart;
@@ -193,7 +181,6 @@ void TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart, TGed
     for (; i < size && IsDigit(Raw[i]); ++i)
         level = level >= MaxLevel ? MaxLevel : level * 10 + (Raw[i] - '0');
     line.Level = level;
-    BlankAfterLevel = i < size && Raw[i] == ' ';
     while (i < size && Raw[i] == ' ')
         ++i;
     // Tags are a few characters: a loop finds their end sooner than a search.

@@ -45,36 +45,26 @@ public:
     // is reported once.
     void SkipGedcomBlock();
 
+    // Where the line last returned begins in the text.
+    std::size_t LineStart() const { return CurrentStart; }
     std::int64_t LinesRead() const { return Lines; }
     std::int64_t SkippedLines() const { return Skipped; }
     TImportReport& Report() const { return ErrorReport; }
 
 private:
-    // A line split once: the look for continuation lines splits the line
-    // after a value, and when it is none, its next read takes the split.
-    struct TSplitLine {
-        TGedcomLine Line;
-        bool BlankAfterLevel = false; // '2 CONC', not '2CONC'
-    };
-
     std::string_view ReadRawLine();
     // Raw from its level on, which begins at LevelStart, into Line: no copy
     // of a split line on its way.
-    static void Split(std::string_view Raw, std::size_t LevelStart, TGedcomLine& Line, bool& BlankAfterLevel);
+    static void Split(std::string_view Raw, std::size_t LevelStart, TGedcomLine& Line);
     void ShowProgress();
+    // Whether the next line is '<Level> CONC ...' or '<Level> CONT ...',
+    // told from its first bytes: most lines are followed by none, and the
+    // next line is then split only when it is read.
+    bool ContinuationFollows(std::int32_t Level) const;
     void JoinContinuations();
 
     std::string_view Data;
     std::size_t Pos = 0;
-    // The raw line a look for continuation lines read and gave back: the next
-    // read at its start takes it as it is instead of scanning it again.
-    struct TPeekedLine {
-        std::size_t Start = std::string_view::npos, Next = 0;
-        std::string_view Line;
-        bool EndReached = false;
-        bool IsSplit = false; // Split holds the line split
-        TSplitLine Split;
-    } Peeked;
     bool Utf16;
     bool EndReached;
     TImportReport& ErrorReport;
@@ -83,6 +73,7 @@ private:
     int LastBar = -1;
 
     TGedcomLine Current;
+    std::size_t CurrentStart = 0;
     std::string Joined; // the value of Current when continuation lines were joined to it
     std::int64_t JoinedLines = 0; // how many: a skipped block counts them as its lines
     bool CurrentPastEnd = false; // read after the end had been reached
