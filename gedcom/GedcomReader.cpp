@@ -10,7 +10,6 @@
 #include "gedcom/LevelStack.h"
 #include "gedcom/RecordReaders.h"
 #include "gedcom/TextEncoding.h"
-#include "gedcom/TextPages.h"
 #include "gedcom/Utf8.h"
 #include "model/FamTree.h"
 
@@ -73,9 +72,8 @@ bool IsRecordLine(const TGedcomLine& Line) {
     }
 }
 
-// Reads every record; whether there was any. The pages of the text before
-// each record go: nothing of the records before is read again.
-bool ReadRecords(TGedcomLoad& Load, TTextPages& Pages) {
+// Reads every record; whether there was any.
+bool ReadRecords(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     TLevelStack paths;
     bool trailer = false;
@@ -87,7 +85,6 @@ bool ReadRecords(TGedcomLoad& Load, TTextPages& Pages) {
             Load.Report(Severity::Error, "indentation Fault", paths.Path(0), line.Value);
             continue;
         }
-        Pages.ForgetBefore(file.LineStart());
         anyRecord = anyRecord || IsRecordLine(line);
         switch (line.Code) {
         case Tag::HEAD:
@@ -182,8 +179,7 @@ TTextRead ReadText(std::string Bytes) {
     TGedcomLineReader file(text, utf16, ImportReport, ProgressSink);
     TGedcomLoad load{file};
     ReportCharacterSet(load, encoding, text);
-    TTextPages pages(text);
-    if (!ReadRecords(load, pages) && !text.empty())
+    if (!ReadRecords(load) && !text.empty())
         return {false, false, {}};
     if (file.SkippedLines() == 0)
         return {true, false, std::move(load.Pending)};

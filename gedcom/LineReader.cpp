@@ -112,7 +112,6 @@ TGedcomLine TGedcomLineReader::ReadGedcomLine() {
         const std::size_t p = SkipIndent(raw);
         if (p != std::string_view::npos && IsDigit(raw[p])) {
             Split(raw, p, Current);
-            CurrentStart = static_cast<std::size_t>(raw.data() - Data.data());
         } else {
             if (p != std::string_view::npos) // neither empty nor blanks only
                 ErrorReport.AddErrorReportLine(Severity::Error, "indentation Fault", {}, raw);

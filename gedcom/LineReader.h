@@ -45,8 +45,6 @@ public:
     // is reported once.
     void SkipGedcomBlock();
 
-    // Where the line last returned begins in the text.
-    std::size_t LineStart() const { return CurrentStart; }
     std::int64_t LinesRead() const { return Lines; }
     std::int64_t SkippedLines() const { return Skipped; }
     TImportReport& Report() const { return ErrorReport; }
@@ -73,7 +71,6 @@ private:
     int LastBar = -1;
 
     TGedcomLine Current;
-    std::size_t CurrentStart = 0;
     std::string Joined; // the value of Current when continuation lines were joined to it
     std::int64_t JoinedLines = 0; // how many: a skipped block counts them as its lines
     bool CurrentPastEnd = false; // read after the end had been reached

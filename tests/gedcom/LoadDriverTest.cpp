@@ -1,7 +1,6 @@
 #include "ReaderTestSupport.h"
 
 #include "gedcom/Progress.h"
-#include "support/TreeGenerator.h"
 
 namespace {
 
@@ -110,27 +109,3 @@ TEST_F(LoadDriverProgress, ProgressRunsFromZeroThroughReadingToResolutionAndHide
 }
 
 } // namespace
-
-// The pages of a large file's text go while it is read: every record still
-// reads whole, up to its identifier on the first line.
-TEST_F(LoadDriver, ALargeFileReadsWholeWhileTheTextBehindIsGivenBack) {
-    constexpr int persons = 20000; // about 4.4 MB
-    ASSERT_TRUE(ReadGedcomBytes(TreeGenerator::Generate(persons)));
-    EXPECT_EQ(ImportReport.Count(), 0);
-    ASSERT_EQ(FamTree->INDIviduals.Count(), persons);
-    ASSERT_EQ(FamTree->FAMilies.Count(), persons / 2);
-    auto wholeText = [](std::string_view Text) { return !Text.empty() && Text.find('\0') == std::string_view::npos; };
-    for (int i = 0; i < persons; ++i) {
-        const TIndividual* p = FamTree->INDIviduals.GetItem(i);
-        ASSERT_EQ(p->XRef, "@I" + std::to_string(i) + "@");
-        ASSERT_TRUE(wholeText(p->Surname) && wholeText(p->GivenNames)) << p->XRef;
-        ASSERT_GT(p->Events.Count(), 0) << p->XRef;
-        ASSERT_TRUE(wholeText(p->Events.GetItem(0)->Place.Name)) << p->XRef;
-    }
-    for (int f = 0; f < persons / 2; ++f) {
-        const TFamily* family = FamTree->FAMilies.GetItem(f);
-        ASSERT_EQ(family->Husband, FamTree->INDIviduals.GetItem(2 * f));
-        ASSERT_EQ(family->Wife, FamTree->INDIviduals.GetItem(2 * f + 1));
-        ASSERT_EQ(family->Children.count(), std::min(3, std::max(0, persons - (3 * f + 2))));
-    }
-}
