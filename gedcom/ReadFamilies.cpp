@@ -36,7 +36,7 @@ void ReadFamily(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
     auto* family = new TFamily(first.Value); // owned by the tree
-    Load.Pending.FamilyKeys.emplace_back(family->XRef, family);
+    Load.Pending.FamilyKeys.emplace_back(first.Value, family);
     TLevelStack paths;
     TChangeDate change;
     std::vector<TPendingLinks::TChildLink>& children = Load.Pending.ChildLinks;

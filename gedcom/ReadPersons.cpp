@@ -43,7 +43,7 @@ void ReadIndividual(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
     auto* person = new TIndividual(first.Value); // owned by the tree
-    Load.Pending.PersonKeys.emplace_back(person->XRef, person);
+    Load.Pending.PersonKeys.emplace_back(first.Value, person);
     TChangeDate change;
     TMultimedia* lastPicture = nullptr;
     Load.PersonEvents.clear();

@@ -41,11 +41,11 @@ struct TPendingLinks {
     // only ones whose identifiers are left to resolve.
     std::vector<TIndividual*> PersonsWithLinks;
     std::vector<TEvent*> PersonEventsWithLinks;
-    // The identifiers of the persons and families as they were made (views
-    // of the records' own): their indexes are built from these, without
-    // reading every record again.
-    std::vector<std::pair<std::string_view, TIndividual*>> PersonKeys;
-    std::vector<std::pair<std::string_view, TFamily*>> FamilyKeys;
+    // The identifiers of the persons and families as they were made: their
+    // indexes are built from these copies side by side, without a look into
+    // every record again.
+    std::vector<std::pair<std::string, TIndividual*>> PersonKeys;
+    std::vector<std::pair<std::string, TFamily*>> FamilyKeys;
 
     TIdentifier Keep(std::string_view Id) {
         const TIdentifier kept{static_cast<std::uint32_t>(Identifiers.size()), static_cast<std::uint32_t>(Id.size())};
