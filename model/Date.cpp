@@ -255,7 +255,7 @@ bool ReadPlainGEDDate(std::string_view S, TPlainDate& Date) {
         if (S.size() < 3)
             return false;
         for (int m = 1; m <= 12; ++m)
-            if (S.substr(0, 3) == MonthNames[m]) {
+            if (S.substr(0, 3) == std::string_view(MonthNames[m], 3)) { // no length to count
                 Value = m;
                 S.remove_prefix(3);
                 return true;
