@@ -53,7 +53,7 @@ void ReadIndividual(TGedcomLoad& Load) {
             continue;
         switch (line.Code) {
         case Tag::NAME:
-            person->SetGEDName(std::string(line.Value));
+            person->SetGEDName(line.Value);
             file.SkipGedcomBlock();
             break;
         case Tag::SEX:

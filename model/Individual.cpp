@@ -8,6 +8,15 @@
 namespace {
 std::string Trim(std::string_view S) { return std::string(TrimBlanks(S)); }
 
+// Before and After joined, without blanks at either end. Joined holds the
+// text when both are given; most names have nothing after the surname.
+std::string_view TrimmedJoin(std::string_view Before, std::string_view After, std::string& Joined) {
+    if (After.empty())
+        return TrimBlanks(Before);
+    Joined.assign(Before).append(After);
+    return TrimBlanks(Joined);
+}
+
 void StoreIfChanged(TCompactString& Field, std::string_view Value) {
     if (Field != Value) {
         Field = Value;
@@ -38,26 +47,27 @@ TIndividual::~TIndividual() {
         FamTree->INDIviduals.Remove(this);
 }
 
-void TIndividual::SetGEDName(const std::string& S) {
+void TIndividual::SetGEDName(std::string_view S) {
     auto p = S.find('/');
-    if (p == std::string::npos) {
+    if (p == std::string_view::npos) {
         StoreIfChanged(Surname, {});
-        StoreIfChanged(GivenNames, Trim(S));
+        StoreIfChanged(GivenNames, TrimBlanks(S));
         return;
     }
-    std::string_view rest = std::string_view(S).substr(p + 1);
+    const std::string_view before = S.substr(0, p);
+    const std::string_view rest = S.substr(p + 1);
     // The surname ends at the last slash: slashes between belong to it, so
     // the given names never hold one, and the writer's 'given /surname/'
     // reads back to the same two ('Gerald R/Jr/Ford/').
     auto q = rest.rfind('/');
-    std::string before = S.substr(0, p);
+    std::string joined;
     if (q == std::string_view::npos) {
         StoreIfChanged(Surname, {});
-        StoreIfChanged(GivenNames, Trim(before + std::string(rest)));
+        StoreIfChanged(GivenNames, TrimmedJoin(before, rest, joined));
         return;
     }
-    StoreIfChanged(Surname, std::string(rest.substr(0, q)));
-    StoreIfChanged(GivenNames, Trim(before + std::string(rest.substr(q + 1))));
+    StoreIfChanged(Surname, rest.substr(0, q));
+    StoreIfChanged(GivenNames, TrimmedJoin(before, rest.substr(q + 1), joined));
 }
 
 std::string TIndividual::GetShortGivenNames() const {

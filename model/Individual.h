@@ -42,7 +42,7 @@ public:
     // The full name as windows show it in captions: without the call-name marks.
     std::string GetPlainFullName() const;
 
-    void SetGEDName(const std::string& S);
+    void SetGEDName(std::string_view S);
     std::string GetShortGivenNames() const;
     void SetSexStr(const std::string& S);
 
