@@ -2,13 +2,7 @@
 
 #include <ostream>
 
-void TCompactString::Assign(std::string_view S) {
-    if (S.size() <= InlineCapacity) {
-        if (!S.empty())
-            std::memmove(Bytes, S.data(), S.size());
-        SetInlineSize(S.size());
-        return;
-    }
+void TCompactString::AssignToHeap(std::string_view S) {
     char* text = new char[S.size() + 1];
     std::memcpy(text, S.data(), S.size());
     text[S.size()] = '\0';

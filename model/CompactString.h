@@ -135,7 +135,14 @@ private:
         Bytes[Size] = '\0';
         Bytes[LastByte] = static_cast<char>(InlineCapacity - Size);
     }
-    void Assign(std::string_view S);
+    void Assign(std::string_view S) {
+        if (S.size() > InlineCapacity)
+            return AssignToHeap(S);
+        if (!S.empty())
+            std::memmove(Bytes, S.data(), S.size());
+        SetInlineSize(S.size());
+    }
+    void AssignToHeap(std::string_view S);
     void FreeHeap() noexcept {
         if (OnHeap())
             delete[] HeapData();
