@@ -99,7 +99,7 @@ void TGedcomLineReader::ShowProgress() {
     }
 }
 
-TGedcomLine TGedcomLineReader::ReadGedcomLine() {
+const TGedcomLine& TGedcomLineReader::ReadGedcomLine() {
     if (PushedBack) {
         PushedBack = false;
         return Current;

@@ -37,7 +37,9 @@ public:
     // The "CONC" and "CONT" lines right below a value are part of it (joined,
     // and a line break for "CONT"), except below notes and addresses, whose
     // readers keep their lines apart; such a value stays valid until the next read.
-    TGedcomLine ReadGedcomLine();
+    // The line is the reader's own, and changes with the next read: a caller
+    // that reads on keeps a copy.
+    const TGedcomLine& ReadGedcomLine();
     // The next read returns the line last returned again (once, however often this is called).
     void UngetGedcomLine() { PushedBack = true; }
     // Drops the line last returned and every following deeper line; the first
