@@ -74,9 +74,8 @@ public:
     std::string substr(std::size_t Pos = 0, std::size_t Count = npos) const {
         return std::string(View().substr(Pos, Count));
     }
-    template <class Iterator>
-    void assign(Iterator First, Iterator Last) {
-        *this = std::string(First, Last);
+    void assign(const char* First, const char* Last) {
+        *this = std::string_view(First, static_cast<std::size_t>(Last - First));
     }
     char front() const noexcept { return data()[0]; }
     char back() const noexcept { return data()[size() - 1]; }
