@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +57,9 @@ public:
     TCompactString& operator+=(std::string_view S) { return *this = std::string(*this).append(S); }
     TCompactString& operator+=(char C) { return *this += std::string_view(&C, 1); }
 
-    std::size_t size() const noexcept { return OnHeap() ? HeapSize() : InlineCapacity - Bytes[LastByte]; }
+    std::size_t size() const noexcept {
+        return OnHeap() ? HeapSize() : InlineCapacity - static_cast<unsigned char>(Bytes[LastByte]);
+    }
     std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
     const char* data() const noexcept { return OnHeap() ? HeapData() : Bytes; }
@@ -117,7 +120,12 @@ private:
     // pointer in the first eight bytes and its size in the next seven.
     static constexpr unsigned char OnHeapMark = 0xFF;
 
-    std::string_view View() const noexcept { return {data(), size()}; }
+    // One test of where the text lives, where data() and size() take one each.
+    std::string_view View() const noexcept {
+        if (OnHeap())
+            return {HeapData(), HeapSize()};
+        return {Bytes, InlineCapacity - static_cast<unsigned char>(Bytes[LastByte])};
+    }
     bool OnHeap() const noexcept { return static_cast<unsigned char>(Bytes[LastByte]) == OnHeapMark; }
     const char* HeapData() const noexcept {
         const char* p;
@@ -126,6 +134,10 @@ private:
     }
     std::size_t HeapSize() const noexcept {
         std::uint64_t size = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&size, Bytes + 8, 8);
+            return static_cast<std::size_t>(size & 0x00FF'FFFF'FFFF'FFFFull);
+        }
         for (std::size_t i = 7; i-- > 0;)
             size = size << 8 | static_cast<unsigned char>(Bytes[8 + i]);
         return static_cast<std::size_t>(size);
