@@ -16,8 +16,8 @@
 // std::string; a longer text lives on the heap at its size.
 //
 // It reads as a std::string_view or a std::string wherever one is expected,
-// compares with any text, and is assigned any text; the editing of text
-// (substr, find, insert) is done on a std::string made from it.
+// compares with any text, and is assigned any text; text is edited in a
+// std::string made from it.
 class TCompactString;
 template <class Text>
 concept TextOtherThanThis =
@@ -54,34 +54,22 @@ public:
         }
         return *this;
     }
-    TCompactString& operator+=(std::string_view S) { return *this = std::string(*this).append(S); }
-    TCompactString& operator+=(char C) { return *this += std::string_view(&C, 1); }
 
     std::size_t size() const noexcept {
         return OnHeap() ? HeapSize() : InlineCapacity - static_cast<unsigned char>(Bytes[LastByte]);
     }
-    std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
     const char* data() const noexcept { return OnHeap() ? HeapData() : Bytes; }
     const char* c_str() const noexcept { return data(); } // always ends in a NUL
-    const char* begin() const noexcept { return data(); }
-    const char* end() const noexcept { return data() + size(); }
-    char operator[](std::size_t Index) const noexcept { return data()[Index]; }
-    // What std::string offers for reading a text.
+    // What of std::string's reading the program uses.
     static constexpr std::size_t npos = std::string_view::npos;
-    std::size_t find(std::string_view S, std::size_t Pos = 0) const noexcept { return View().find(S, Pos); }
     std::size_t find(char C, std::size_t Pos = 0) const noexcept { return View().find(C, Pos); }
-    std::size_t rfind(char C, std::size_t Pos = npos) const noexcept { return View().rfind(C, Pos); }
-    bool starts_with(std::string_view S) const noexcept { return View().starts_with(S); }
-    bool ends_with(std::string_view S) const noexcept { return View().ends_with(S); }
     std::string substr(std::size_t Pos = 0, std::size_t Count = npos) const {
         return std::string(View().substr(Pos, Count));
     }
     void assign(const char* First, const char* Last) {
         *this = std::string_view(First, static_cast<std::size_t>(Last - First));
     }
-    char front() const noexcept { return data()[0]; }
-    char back() const noexcept { return data()[size() - 1]; }
     void clear() noexcept {
         FreeHeap();
         SetInlineSize(0);
@@ -108,8 +96,6 @@ public:
         return std::string(std::string_view(A)).append(B);
     }
     friend std::string operator+(const TCompactString& A, const TCompactString& B) { return A.str().append(B); }
-    friend std::string operator+(const TCompactString& A, char B) { return A.str() + B; }
-    friend std::string operator+(char A, const TCompactString& B) { return A + B.str(); }
     friend std::ostream& operator<<(std::ostream& Out, const TCompactString& S);
 
 private:

@@ -76,10 +76,6 @@ TEST(CompactString, ComparesJoinsAndPrintsAsText) {
     EXPECT_EQ(meyer + ", " + long_name, "Meyer, Meyer-Lüdenscheidt-Hohenlohe");
     EXPECT_EQ("Herr " + meyer, "Herr Meyer");
     EXPECT_EQ(meyer + meyer, "MeyerMeyer");
-    TCompactString grown("Meyer");
-    grown += " geb. Schulz und noch mehr";
-    grown += '!';
-    EXPECT_EQ(grown, "Meyer geb. Schulz und noch mehr!");
     std::ostringstream out;
     out << long_name;
     EXPECT_EQ(out.str(), "Meyer-Lüdenscheidt-Hohenlohe");
