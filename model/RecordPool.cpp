@@ -67,30 +67,26 @@ void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
 
 namespace PointerArrays {
 namespace {
-// Never destroyed, as TPooled's pools.
-TRecordPool& PairArrays() {
-    static TRecordPool& pool = *new TRecordPool(2 * sizeof(void*));
-    return pool;
-}
-TRecordPool& QuadArrays() {
-    static TRecordPool& pool = *new TRecordPool(4 * sizeof(void*));
-    return pool;
+// The pool of an array for Capacity pointers; nullptr for the general
+// allocator. Never destroyed, as TPooled's pools.
+TRecordPool* PoolFor(std::size_t Capacity) {
+    static TRecordPool& pairs = *new TRecordPool(2 * sizeof(void*));
+    static TRecordPool& quads = *new TRecordPool(4 * sizeof(void*));
+    return Capacity <= 2 ? &pairs : Capacity <= 4 ? &quads : nullptr;
 }
 } // namespace
 
 void* Take(std::size_t Capacity) {
     const std::size_t bytes = RoomFor(Capacity) * sizeof(void*);
-    return Capacity <= 2 ? PairArrays().Take(bytes) : Capacity <= 4 ? QuadArrays().Take(bytes) : ::operator new(bytes);
+    TRecordPool* pool = PoolFor(Capacity);
+    return pool ? pool->Take(bytes) : ::operator new(bytes);
 }
 
 void Give(void* Array, std::size_t Capacity) noexcept {
     if (!Array)
         return;
-    const std::size_t bytes = RoomFor(Capacity) * sizeof(void*);
-    if (Capacity <= 2)
-        PairArrays().Give(Array, bytes);
-    else if (Capacity <= 4)
-        QuadArrays().Give(Array, bytes);
+    if (TRecordPool* pool = PoolFor(Capacity))
+        pool->Give(Array, RoomFor(Capacity) * sizeof(void*));
     else
         ::operator delete(Array);
 }
