@@ -3,19 +3,10 @@
 #include <mutex>
 #include <new>
 
-namespace {
+// No-ops unless the address checker is built in.
+#include <sanitizer/asan_interface.h>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool Pooling = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool Pooling = false;
-#else
-constexpr bool Pooling = true;
-#endif
-#else
-constexpr bool Pooling = true;
-#endif
+namespace {
 
 constexpr std::size_t RoundUp(std::size_t Size) {
     constexpr std::size_t align = alignof(std::max_align_t);
@@ -27,11 +18,12 @@ constexpr std::size_t RoundUp(std::size_t Size) {
 TRecordPool::TRecordPool(std::size_t BlockSize) : BlockSize(RoundUp(BlockSize)) {}
 
 void* TRecordPool::Take(std::size_t Size) {
-    if (!Pooling || RoundUp(Size) != BlockSize)
+    if (RoundUp(Size) != BlockSize)
         return ::operator new(Size);
     std::lock_guard<TSpinLock> guard(Lock);
     ++Live;
     if (TFreeBlock* block = FreeBlocks) {
+        ASAN_UNPOISON_MEMORY_REGION(block, BlockSize);
         FreeBlocks = block->Next;
         return block;
     }
@@ -41,8 +33,10 @@ void* TRecordPool::Take(std::size_t Size) {
         Slabs.emplace_back(new std::byte[BlockSize * BlocksPerSlab]);
         Unused = Slabs.back().get();
         SlabEnd = Unused + BlockSize * BlocksPerSlab;
+        ASAN_POISON_MEMORY_REGION(Unused, BlockSize * BlocksPerSlab);
     }
     void* block = Unused;
+    ASAN_UNPOISON_MEMORY_REGION(block, BlockSize);
     Unused += BlockSize;
     return block;
 }
@@ -50,17 +44,21 @@ void* TRecordPool::Take(std::size_t Size) {
 void TRecordPool::Give(void* Block, std::size_t Size) noexcept {
     if (!Block)
         return;
-    if (!Pooling || RoundUp(Size) != BlockSize) {
+    if (RoundUp(Size) != BlockSize) {
         ::operator delete(Block);
         return;
     }
     std::lock_guard<TSpinLock> guard(Lock);
     FreeBlocks = new (Block) TFreeBlock{FreeBlocks};
+    ASAN_POISON_MEMORY_REGION(Block, BlockSize);
     // The last record of the kind gone (a tree released, nothing else
-    // open): its memory goes back for other uses.
+    // open): its memory goes back for other uses, as the address checker's
+    // own allocator then sees it.
     if (--Live == 0) {
         FreeBlocks = nullptr;
         Unused = SlabEnd = nullptr;
+        for (const auto& slab : Slabs)
+            ASAN_UNPOISON_MEMORY_REGION(slab.get(), BlockSize * BlocksPerSlab);
         Slabs.clear();
     }
 }

@@ -12,9 +12,11 @@
 // of all when a whole tree is released at once. The blocks of one kind lie
 // side by side, so walking a tree's records touches fewer pages.
 //
-// Sizes other than the pool's (a class derived from a pooled record) and
-// builds with a sanitizer use the general allocator: a freed record must
-// stay visible to the address checker.
+// Sizes other than the pool's (a class derived from a pooled record) use the
+// general allocator. The sanitizer builds run the pool as users run it: a
+// block given back, and one never given out, is poisoned for the address
+// checker, so a use of a freed record is reported as the general allocator's
+// would be; the thread checker follows the guard below, an atomic flag.
 class TRecordPool {
 public:
     explicit TRecordPool(std::size_t BlockSize);
@@ -33,7 +35,9 @@ private:
     const std::size_t BlockSize;
     // Records are made and freed by one thread at a time, but not always the
     // same one. A lock held for a few instructions and almost never met
-    // taken: a spin on one flag costs far less than a mutex.
+    // taken: a spin on one flag costs far less than a mutex. Its acquire and
+    // release order every use of a block before the block's next owner, and
+    // the poisoning of blocks happens under it.
     class TSpinLock {
     public:
         void lock() noexcept {
