@@ -2,6 +2,8 @@
 #include "model/TextTools.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -140,8 +142,12 @@ int DualSecondYear(int FirstYear, std::string_view Text) {
     bool TwoDigits = Text.size() == 2 && IsDigit(Text[0]) && IsDigit(Text[1]);
     if (!TwoDigits || FirstYear < 100)
         return Written;
-    int Year = FirstYear - FirstYear % 100 + Written;
-    return Year > FirstYear ? Year : Year + 100;
+    // Counted wide and saturated: a first year near the largest integer has
+    // no following year that an int holds.
+    std::int64_t Year = std::int64_t{FirstYear} - FirstYear % 100 + Written;
+    if (Year <= FirstYear)
+        Year += 100;
+    return static_cast<int>(std::min<std::int64_t>(Year, std::numeric_limits<int>::max()));
 }
 
 bool IsEmpty(const TDateTriple& T) {

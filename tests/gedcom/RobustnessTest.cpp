@@ -136,11 +136,12 @@ TEST_F(Robustness, ASkippedContinuedValueIsReportedWhole) {
 }
 
 // Every input the fuzzer once broke the reader with keeps what every load
-// promises (the fuzz target checks the same).
+// promises (the fuzz target checks the same). The folder is part of the
+// sources: without it the test would pass on nothing.
 TEST_F(Robustness, EveryFileTheFuzzerBrokeOnceLoads) {
     const std::filesystem::path dir = std::filesystem::path(TIRU_FIXTURES) / "fuzz";
-    if (!std::filesystem::is_directory(dir))
-        GTEST_SKIP() << "no fuzzer finding kept in " << dir;
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    ASSERT_FALSE(std::filesystem::is_empty(dir)) << dir;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(entry.path().string());
         ReadGedcomFile(entry.path().string()); // bytes without any record are no family tree: False
