@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "support/SharedGedcom.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -250,9 +251,7 @@ TEST(Encoding, CodePage437ReadsTheLettersAndBoxesOfThePc) {
 }
 
 TEST_F(ReaderTest, AnselFileKeepsItsLetters) {
-    std::filesystem::path path = std::filesystem::path(TIRU_SHARED_GEDCOM) / "ANSEL.GED";
-    if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "the shared GEDCOM files are not here: " << path;
+    SHARED_GEDCOM_PATH(path, "ANSEL.GED");
     ASSERT_TRUE(ReadGedcomFile(path.string()));
     auto places = [](std::string_view Surname) {
         for (TIndividual* p : FamTree->INDIviduals)
