@@ -151,7 +151,8 @@ void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
                              : Tree.SUBMitters.GetXRefID(Tree.SubmitterID);
     Tree.INDIviduals.ReleaseIndex();
     Tree.FAMilies.ReleaseIndex();
-    Tree.NOTEs.ReleaseIndex(); // the objects' index stays: the media windows look objects up by it
+    Tree.NOTEs.ReleaseIndex();
+    Tree.Multimedias.ReleaseIndex(); // nothing looks objects up by identifier after the load
 }
 
 // Says which set the text was read in when the header names another one (or

@@ -70,7 +70,7 @@ TEST_F(ReadNotes, ObjectRecordsInlineObjectsAndPointers) {
     EXPECT_EQ(report[0], "OBJE-Tag unknown: FILE lost.jpg");
     EXPECT_EQ(report[1], "OBJE-Tag unknown: NOTE n");
     EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Error);
-    EXPECT_EQ(FamTree->Multimedias.GetXRefID("@O1@"), media.GetItem(1)); // this index stays after the load
+    EXPECT_EQ(FamTree->Multimedias.GetXRefID("@O1@"), nullptr); // no index outlives the load
 }
 
 } // namespace
