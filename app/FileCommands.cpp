@@ -1,6 +1,7 @@
 // The File menu: new, open, save, save as, the import report, and the
 // question whether to save a changed tree.
 
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -31,15 +32,50 @@ TWriterSettings WriterSettings() {
                            .toStdString();
     return s;
 }
+
+// Asked when the open file at Path, now as Now, is no longer the one read or last written.
+QString ChangedFileQuestion(const QString& Path, const TFileIdentity& Now) {
+    if (Now.IsLink)
+        return Text(11201).arg(Path, QFileInfo(Path).symLinkTarget());
+    return Text(11200).arg(Path);
+}
 } // namespace
 
-bool TMainForm::ReadFile(const QString& Path) { return ReadGedcomFile(Path.toStdString()); }
+bool TMainForm::ReadFile(const QString& Path) {
+    // Taken before the read: a change while it reads is a change since.
+    OpenFileIdentity = IdentifyFile(Path.toStdString());
+    return ReadGedcomFile(Path.toStdString());
+}
 
+// Writes the tree to Path, which is then the open file as it is on disk.
 bool TMainForm::SaveTo(const QString& Path) {
     const TSaveResult result = WriteGedcomFile(Path.toStdString(), WriterSettings());
-    if (!result)
+    if (!result) {
         Dialogs::ShowMessage(this, "Error", QString::fromStdString(result.Message));
-    return result.Ok;
+        return false;
+    }
+    FileName = Path;
+    SetTitle();
+    OpenFileIdentity = IdentifyFile(Path.toStdString());
+    return true;
+}
+
+// Another program may have changed the open file since it was read or last
+// written, or put a symbolic link in its place: then the user chooses
+// between this tree replacing it and another name. A file that is gone
+// holds nothing to lose.
+bool TMainForm::SaveOpenFile() {
+    const TFileIdentity now = IdentifyFile(FileName.toStdString());
+    if (now == OpenFileIdentity || !now.Name.Exists ||
+        Dialogs::AskYesNo(this, "Velk Tiru!", ChangedFileQuestion(FileName, now)))
+        return SaveTo(FileName);
+    return SaveUnderAnotherName();
+}
+
+// False when the dialog is cancelled or the save fails.
+bool TMainForm::SaveUnderAnotherName() {
+    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged", FileName);
+    return !name.isEmpty() && SaveTo(name);
 }
 
 // Gives false only when the user wanted the tree saved and that failed: the
@@ -49,7 +85,7 @@ bool TMainForm::AskSaveChanges() {
         return true;
     if (!Dialogs::AskYesNo(this, "Velk Tiru!", Text(8520)))
         return true;
-    return SaveTo(FileName);
+    return SaveOpenFile();
 }
 
 // What is typed in the person window and the event editor belongs to the tree
@@ -82,6 +118,7 @@ void TMainForm::MenuNewClick() {
         return;
     SetFamTree(std::make_unique<TFamTree>());
     FileName = name;
+    OpenFileIdentity = IdentifyFile(name.toStdString());
     SetTitle();
     FormShow();
     MenuNewIndividualClick(); // the first person of the new tree
@@ -112,19 +149,19 @@ void TMainForm::MenuOpenClick() {
 
 void TMainForm::ButtonSaveClick() {
     StorePendingEdits();
-    if (!FileName.isEmpty())
-        SaveTo(FileName);
+    if (FileName.isEmpty() || !FamTree)
+        return;
+    // Nothing changed since the file was read or written: writing it again
+    // could only lose what another program put there since, or what the
+    // reader could not read.
+    if (!FamTree->Modified && OpenFileIdentity.Name.Exists)
+        return;
+    SaveOpenFile();
 }
 
 void TMainForm::MenuSaveAsClick() {
     StorePendingEdits();
-    const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged", FileName);
-    if (name.isEmpty())
-        return;
-    if (SaveTo(name)) {
-        FileName = name;
-        SetTitle();
-    }
+    SaveUnderAnotherName();
 }
 
 void TMainForm::MenuErrorReportClick() {

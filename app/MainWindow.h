@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "gedcom/SafeSave.h"
 #include "shell/MainWindowInterface.h"
 
 class QAction;
@@ -77,6 +78,8 @@ private:
     void LayoutToolButtons();
     bool AskSaveChanges();
     bool SaveTo(const QString& Path);
+    bool SaveOpenFile();
+    bool SaveUnderAnotherName();
     void StorePendingEdits();
     void CloseAllWindows();
     void CloseChartWindows();
@@ -91,6 +94,10 @@ private:
     QList<TVelkColorBitBtn*> CaptionedButtons;
     QList<TVelkColorBitBtn*> FileButtons;
     bool Shown = false;
+    // The open file as it was when the tree was read from it or last written
+    // to it (for a new tree: what was at its name then); a save over a file
+    // that is no longer this one asks first.
+    TFileIdentity OpenFileIdentity;
 };
 
 // The main window, while it exists.

@@ -63,6 +63,15 @@ public:
     std::string Path;
 };
 
+TFileIdentity::TEntry Entry(const struct stat& Status) {
+    return {true,
+            static_cast<std::uint64_t>(Status.st_dev),
+            static_cast<std::uint64_t>(Status.st_ino),
+            static_cast<std::int64_t>(Status.st_size),
+            static_cast<std::int64_t>(Status.st_ctim.tv_sec),
+            static_cast<std::int64_t>(Status.st_ctim.tv_nsec)};
+}
+
 // Makes the rename itself durable; a folder that refuses this loses nothing.
 void SyncFolder(const std::string& Folder) {
     int Fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -114,4 +123,18 @@ TSaveResult SaveFileSafely(const std::string& FileName, std::string_view Content
     Temp.Released();
     SyncFolder(Folder);
     return {};
+}
+
+TFileIdentity IdentifyFile(const std::string& FileName) {
+    TFileIdentity Identity;
+    struct stat Status {};
+    if (::lstat(FileName.c_str(), &Status) != 0)
+        return Identity;
+    Identity.Name = Entry(Status);
+    Identity.IsLink = S_ISLNK(Status.st_mode);
+    if (!Identity.IsLink)
+        Identity.File = Identity.Name;
+    else if (::stat(FileName.c_str(), &Status) == 0)
+        Identity.File = Entry(Status);
+    return Identity;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,27 @@ struct TSaveResult {
 // file it points to is replaced; a replaced file keeps its permission bits and,
 // where the system allows it, its owner.
 TSaveResult SaveFileSafely(const std::string& FileName, std::string_view Content);
+
+// What tells the file at a name from one that another program put in its
+// place since: the entry the name holds (a symbolic link is an entry of its
+// own) and the file it leads to, each by device, inode, size and change time.
+// A save writes a new file, so the identity is taken again after every save.
+struct TFileIdentity {
+    struct TEntry {
+        bool Exists = false;
+        std::uint64_t Device = 0;
+        std::uint64_t Inode = 0;
+        std::int64_t Size = 0;
+        std::int64_t ChangeSeconds = 0;
+        std::int64_t ChangeNanoseconds = 0;
+        bool operator==(const TEntry&) const = default;
+    };
+    TEntry Name; // what the name holds
+    TEntry File; // the file it leads to: the same as Name unless Name is a symbolic link
+    bool IsLink = false;
+
+    bool operator==(const TFileIdentity&) const = default;
+};
+
+// The identity of what is at FileName now; nothing Exists where nothing is.
+TFileIdentity IdentifyFile(const std::string& FileName);

@@ -1,6 +1,6 @@
 #include "texts/BuiltinTexts.h"
 
-// The main window: menus, tool buttons and the save question.
+// The main window: menus, tool buttons and the questions before a save.
 
 namespace {
 
@@ -44,6 +44,10 @@ constexpr TTextEntry GermanEntries[] = {
     {4112, "Auflistung aller Medien mit den zugehörigen Personen"},
     {5010, "Person"},
     {8520, "Änderungen am aktuellen Familienbaum speichern?"},
+    {11200, "Die Datei „%1“ wurde seit dem Lesen oder Speichern von einem anderen Programm geändert. "
+            "Mit diesem Familienbaum überschreiben? Nein speichert ihn unter einem anderen Namen."},
+    {11201, "An Stelle der Datei „%1“ steht jetzt eine Verknüpfung auf „%2“. „%2“ mit diesem Familienbaum "
+            "überschreiben? Nein speichert ihn unter einem anderen Namen."},
 };
 
 constexpr TTextEntry EnglishEntries[] = {
@@ -86,6 +90,10 @@ constexpr TTextEntry EnglishEntries[] = {
     {4112, "-"},
     {5010, "Person"},
     {8520, "Save changes to current family tree?"},
+    {11200, "The file \"%1\" was changed by another program since it was read or saved. Overwrite it with "
+            "this family tree? No saves the tree under another name."},
+    {11201, "In place of the file \"%1\" there is now a link to \"%2\". Overwrite \"%2\" with this family "
+            "tree? No saves the tree under another name."},
 };
 
 } // namespace

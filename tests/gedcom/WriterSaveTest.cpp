@@ -166,3 +166,33 @@ TEST_F(WriterSaveTest, NoOpenTreeIsAnErrorToo) {
     EXPECT_EQ(Result.Message, "could not save: no family tree is open");
     EXPECT_FALSE(fs::exists(Target));
 }
+
+// The identity a save is checked against: the same while the file is left
+// alone, another once it is saved, written to or replaced by a link.
+TEST_F(WriterSaveTest, AFileKeepsItsIdentityUntilItIsWrittenOrReplaced) {
+    WriteOld();
+    const TFileIdentity Read = IdentifyFile(Target);
+    EXPECT_TRUE(Read.Name.Exists);
+    EXPECT_FALSE(Read.IsLink);
+    EXPECT_EQ(Read.File, Read.Name);
+    EXPECT_EQ(IdentifyFile(Target), Read);
+    (void)ReadBytes(Target); // reading changes nothing
+    EXPECT_EQ(IdentifyFile(Target), Read);
+
+    ASSERT_TRUE(Save(Target).Ok);
+    const TFileIdentity Saved = IdentifyFile(Target);
+    EXPECT_NE(Saved, Read);
+    std::ofstream(Target, std::ios::binary | std::ios::app) << "more";
+    EXPECT_NE(IdentifyFile(Target), Saved);
+
+    fs::rename(Target, Folder / "real.ged");
+    fs::create_symlink("real.ged", Target);
+    const TFileIdentity Linked = IdentifyFile(Target);
+    EXPECT_TRUE(Linked.IsLink);
+    EXPECT_EQ(Linked.File, IdentifyFile((Folder / "real.ged").string()).File);
+    EXPECT_NE(Linked.Name, Linked.File);
+
+    fs::remove(Target);
+    EXPECT_FALSE(IdentifyFile(Target).Name.Exists);
+    EXPECT_EQ(IdentifyFile(Target), TFileIdentity());
+}

@@ -167,12 +167,13 @@ private slots:
         FamTree->INDIviduals.GetItem(0)->SetGEDName("Berta /Weiß/");
         if (!MakeReadOnly(path, true))
             QSKIP("this file system cannot keep root from writing a file");
-        Dialogs::SetNextAnswer(true);
+        Dialogs::SetNextAnswer(true); // its rights changed since it was read: overwrite it all the same
+        Dialogs::SetNextAnswer(true); // the OK of the error
         start.Main()->ButtonSaveClick();
         MakeReadOnly(path, false);
         const QStringList shown = Dialogs::TakeShownTexts();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].startsWith("could not save"), qPrintable(shown[0]));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[1].startsWith("could not save"), qPrintable(shown[1]));
         QVERIFY(FamTree->Modified);
         QFile f(path);
         f.open(QIODevice::ReadOnly);
