@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "gedcom/AnsiEncoding.h"
+#include "gedcom/TextEncoding.h"
 #include "gedcom/WriteRecords.h"
 #include "model/FamTree.h"
 
@@ -314,10 +315,15 @@ std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const 
     WriteGedcomLine(Out, 0, "TRLR");
 
     std::string File = Out.Take();
-    if (!EncodeWindows1252(File)) {
-        const std::string_view Ansi = "1 CHAR ANSI\r\n";
-        File.replace(CharLineStart, Ansi.size(), "1 CHAR UTF-8\r\n");
+    if (EncodeWindows1252(File)) {
+        // Bytes that happen to form UTF-8 ('Ã©') are read as UTF-8 whatever
+        // the header says, so such a tree is written in UTF-8 too.
+        if (DetectEncoding(File) != TGedcomEncoding::Utf8)
+            return File;
+        File = DecodeGedcomText(std::move(File), TGedcomEncoding::Ansi);
     }
+    const std::string_view Ansi = "1 CHAR ANSI\r\n";
+    File.replace(CharLineStart, Ansi.size(), "1 CHAR UTF-8\r\n");
     return File;
 }
 

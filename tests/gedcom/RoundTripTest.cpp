@@ -1,5 +1,6 @@
 #include "WriterFixture.h"
 #include "support/SharedGedcom.h"
+#include "support/TreeDump.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,85 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <class List, class Item>
-int Index(const List& Records, const Item* Record) {
-    return Records.IndexOf(Record);
-}
-
-// Everything of a tree that a file carries, with records named by their list
-// positions instead of identifiers: persons with their names, families,
-// events with their dates and places, notes, media and the submitter. Time
-// stamps, sources and citations are not written and so left out, and a
-// missing submitter is the unknown one the file names.
-class TTreeDump {
-public:
-    explicit TTreeDump(const TFamTree& Tree) : Tree(Tree) {}
-
-    std::string Text() {
-        const TSubmitter* Submitter = Tree.FileSubmitter;
-        Out << "SUBM " << (Submitter ? Submitter->Name : "unknown");
-        if (Submitter) {
-            Lines(Submitter->Address);
-            for (const std::string& Phone : Submitter->Phone)
-                Out << " PHON " << Phone;
-        }
-        for (const TIndividual* Indi : Tree.INDIviduals) {
-            Out << "\nINDI " << Indi->GivenNames << '/' << Indi->Surname << '/' << Indi->GetSexStr();
-            Links(" FAMC", Tree.FAMilies, Indi->FAMC);
-            Links(" FAMS", Tree.FAMilies, Indi->FAMS);
-            Links(" NOTE", Tree.NOTEs, Indi->Notes);
-            Links(" OBJE", Tree.Multimedias, Indi->Multimedias);
-            Events(Indi->Events);
-        }
-        for (const TFamily* Family : Tree.FAMilies) {
-            Out << "\nFAM " << Index(Tree.INDIviduals, Family->Husband) << ' '
-                << Index(Tree.INDIviduals, Family->Wife) << ' ' << int(Family->MarriageStatus);
-            for (int i = 0; i < Family->Children.count(); ++i)
-                Out << " CHIL " << Index(Tree.INDIviduals, Family->Children.GetIndi(i)) << ':'
-                    << int(Family->Children.GetFRel(i)) << ':' << int(Family->Children.GetMRel(i));
-            Links(" NOTE", Tree.NOTEs, Family->notes);
-            Links(" OBJE", Tree.Multimedias, Family->multimedias);
-            Events(Family->events);
-        }
-        for (const TNote* Note : Tree.NOTEs) {
-            Out << "\nNOTE";
-            Lines(Note->Text);
-        }
-        for (const TMultimedia* Object : Tree.Multimedias)
-            Out << "\nOBJE " << Object->Form << '|' << Object->Title << '|' << Object->FileName;
-        return Out.str();
-    }
-
-private:
-    template <class List>
-    void Links(const char* Tag, const List& All, const List& Linked) {
-        for (const auto* Record : Linked)
-            Out << Tag << ' ' << Index(All, Record);
-    }
-    void Lines(const TStringList& Text) {
-        for (const std::string& Line : Text)
-            Out << " |" << Line;
-    }
-    void Events(const TEvents& List) {
-        for (const TEvent* E : List) {
-            const TDate& D = E->date;
-            Out << "\n  " << EventTags[E->EventKind] << " date=" << D.GetGEDstr() << " (" << int(D.DateType);
-            for (const TDateTriple& T : D.Dates)
-                Out << ' ' << T.Day << '.' << T.Month << '.' << T.Year;
-            Out << ") plac=" << E->Place.Name << " desc=" << E->Description << " caus=" << E->Cause
-                << " agnc=" << E->Agency << " age=" << E->Age.GetGEDstr()
-                << " husb=" << E->HusbAge.GetGEDstr() << " wife=" << E->WifeAge.GetGEDstr();
-            Links(" NOTE", Tree.NOTEs, E->notes);
-            Links(" OBJE", Tree.Multimedias, E->multimedias);
-        }
-    }
-
-    const TFamTree& Tree;
-    std::ostringstream Out;
-};
-
 std::string Dump() {
-    return TTreeDump(*FamTree).Text();
+    return DumpTree(*FamTree);
 }
 
 } // namespace
@@ -281,6 +205,24 @@ TEST_F(RoundTripTest, EveryNameOfLettersBlanksAndSlashesReadsBackTheSame) {
     const std::string First = Dump();
     WriteAndRead();
     EXPECT_EQ(Dump(), First);
+}
+
+// Every input the fuzzers once stopped on reads back the same after it was
+// written, and a file written from it is written the same again (the
+// writer's fuzz target checks the same).
+TEST_F(RoundTripTest, EveryFileTheFuzzerBrokeOnceReadsBackTheSame) {
+    const fs::path Dir = fs::path(TIRU_FIXTURES) / "fuzz";
+    ASSERT_TRUE(fs::is_directory(Dir)) << Dir;
+    for (const auto& Entry : fs::directory_iterator(Dir)) {
+        SCOPED_TRACE(Entry.path().string());
+        if (!ReadGedcomFile(Entry.path().string()))
+            continue; // no family tree, nothing to write
+        const std::string First = Dump();
+        WriteAndRead();
+        EXPECT_EQ(Dump(), First);
+        const std::string Written = WriteAndRead();
+        EXPECT_EQ(WriteAndRead(), Written);
+    }
 }
 
 // Every sample file: read, write, read again gives the same tree.
