@@ -31,6 +31,8 @@ void ReadSubmitter(TGedcomLoad& Load) {
             submitter->Name = line.Value;
         } else if (IsAddressPath(path)) {
             submitter->Address.emplace_back(line.Value);
+        } else if (path == "ADDR.CONC" && !submitter->Address.empty()) {
+            submitter->Address.back() += line.Value; // the rest of a line too long for one
         } else if (path == "ADDR.PHON" || path == "PHON") {
             submitter->Phone.emplace_back(line.Value);
         } else if (path == "LANG" || path == "FAX") {
