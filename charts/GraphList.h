@@ -30,6 +30,8 @@ public:
     // The person of the first entry on Page whose inside (edges excluded) holds
     // the point; nothing for a heading or beside every entry.
     TIndividual* WhoIsAt(int Page, double X, double Y) const override;
+    // Three lines of text.
+    double ScrollStep() const override { return 3 * Line; }
 
     // Sets Entry.h, in lines of LineHeight.
     virtual void CalcSize(TIndiRep& Entry) = 0;

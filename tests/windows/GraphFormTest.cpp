@@ -12,6 +12,7 @@
 #include "charts/GraphForm.h"
 #include "charts/PrintLayoutForm.h"
 #include "controls/ColorBitBtn.h"
+#include "model/FreeRecords.h"
 #include "model/IndiRep.h"
 #include "platform/Dialogs.h"
 #include "texts/LanguageTexts.h"
@@ -131,13 +132,37 @@ private slots:
         QCOMPARE(t.PagesAcross, across);
         QCOMPARE(t.PagesDown, down);
         QCOMPARE(t.TiledWidth, tiledWidth);
+        QCOMPARE(t.SheetCount(), across * down);
         if (across == 3) {
             QCOMPARE(t.PageLeft(1), 10.0);
             QCOMPARE(t.PageLeft(2), 195.0);
             QCOMPARE(t.PageLeft(3), 380.0);
+        }
+        if (across == 3 && down == 3) {
             QCOMPARE(t.PageLeft(4), 10.0);
             QCOMPARE(t.PageTop(4), 282.0);
         }
+    }
+
+    // Of a grid of 3 x 2 sheets, the parts of the chart meet the top left and
+    // the bottom row: the two empty sheets are not counted, the others are
+    // numbered row by row.
+    void sheetsThatHoldNothingAreLeftOut() {
+        const TChartArea drawn[] = {{20, 20, 30, 30},     // a box on the first sheet
+                                    {25, 30, 25, 400},    // a line down to the second row
+                                    {200, 400, 300, 410}, // a box across sheets 5 and 6 of the grid
+                                    {390, 420, 400, 430}};
+        const TTiling t(500, 500, A4(10), drawn);
+        QCOMPARE(t.PagesAcross, 3);
+        QCOMPARE(t.PagesDown, 2);
+        QCOMPARE(t.SheetCount(), 4);
+        const double lefts[] = {10, 10, 195, 380}, tops[] = {10, 282, 282, 282};
+        for (int p = 1; p <= 4; ++p) {
+            QCOMPARE(t.PageLeft(p), lefts[p - 1]);
+            QCOMPARE(t.PageTop(p), tops[p - 1]);
+        }
+        // Nothing at all still prints one sheet.
+        QCOMPARE(TTiling(500, 500, A4(10), {}).SheetCount(), 1);
     }
 
     void aListAsLargeAsThePaperIsNotTiled() {
@@ -222,18 +247,19 @@ private slots:
         QCOMPARE(form->EditPage->text(), QString("1"));
     }
 
+    // The sheets right of the line of fathers hold nothing and are not counted.
     void aTiledChartPagesThroughItsSheets() {
         auto form = Open(WideAndTall(), 3);
         QCOMPARE(form->Tiling().PagesAcross, 3);
         QCOMPARE(form->Tiling().PagesDown, 2);
-        QCOMPARE(form->PageCount(), 6);
+        QCOMPARE(form->PageCount(), 4);
         for (int i = 0; i < 7; ++i)
             form->NextPageClick();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
         QVERIFY(!form->ButtonNextPage->isEnabled());
         form->EditPage->setText("99");
         form->EditPageExit();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
         form->EditPage->setText("-2");
         form->EditPageExit();
         QCOMPARE(form->CurrentPage, 1);
@@ -242,9 +268,9 @@ private slots:
         QCOMPARE(form->CurrentPage, 1);
         QCOMPARE(form->EditPage->text(), QString("drei"));
         form->ButtonLastPageClick();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
         form->Rebuild();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
     }
 
     // What the build left out is told once, when the chart opens.
@@ -344,6 +370,19 @@ private slots:
         QCOMPARE(form->MouseState, 0);
     }
 
+    // The person window selects someone who has no box in this chart, and that
+    // person is freed: the chart stays open and forgets the selection.
+    void aSelectedPersonWithoutABoxIsForgottenWhenFreed() {
+        auto form = Open(Person("Hans", "M"), 1);
+        TIndividual* other = Person("Karl", "M");
+        form->SelectIndi(other);
+        QCOMPARE(form->Output->selectedindi, other);
+        FreeIndividual(other);
+        QCOMPARE(form->Output->selectedindi, nullptr);
+        QVERIFY(form->isVisible());
+        form->PaintBoxDblClick(); // nothing to open
+    }
+
     // The window of every box chart and one printed chart, in both languages,
     // with the default layout and the borders of the printable areas shown.
     void everyChartWindowAndAPrintedChartAreDrawn_data() {
@@ -380,13 +419,13 @@ private slots:
         const QList<QImage> pages = Printed(*form, {}, "all");
         if (pages.isEmpty())
             QSKIP("pdftoppm is not installed");
-        QCOMPARE(pages.size(), 6);
-        // The line of fathers stands at the left, on sheets 1 and 4; Hans and his
-        // wives fill the bottom row of sheets 4 to 6; sheets 2 and 3 stay empty.
-        const bool ink[] = {true, false, false, true, true, true};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(HasInk(pages[i]), ink[i]);
-        QVERIFY(pages[3] != pages[4] && pages[4] != pages[5]);
+        // The line of fathers stands at the left, on the first column of the
+        // grid; Hans and his wives fill its bottom row. The two sheets right of
+        // the fathers would stay empty and are not printed.
+        QCOMPARE(pages.size(), 4);
+        for (const QImage& page : pages)
+            QVERIFY(HasInk(page));
+        QVERIFY(pages[1] != pages[2] && pages[2] != pages[3]);
         // Collated copies repeat the range, uncollated ones each sheet.
         TPrintJob job;
         job.Range = TPrintJob::PageRange;
@@ -407,15 +446,15 @@ private slots:
         QCOMPARE(uncollated[2], pages[1]);
         QVERIFY(uncollated[2] != uncollated[1]);
         // The selection is the sheet of the page edit; a range past the count is cut.
-        form->CurrentPage = 5;
+        form->CurrentPage = 3;
         TPrintJob selection;
         selection.Range = TPrintJob::Selection;
         const QList<QImage> one = Printed(*form, selection, "selection");
         QCOMPARE(one.size(), 1);
-        QCOMPARE(one[0], pages[4]);
+        QCOMPARE(one[0], pages[2]);
         TPrintJob beyond;
         beyond.Range = TPrintJob::PageRange;
-        beyond.FromPage = 5;
+        beyond.FromPage = 3;
         beyond.ToPage = 9;
         QCOMPARE(Printed(*form, beyond, "beyond").size(), 2);
     }
