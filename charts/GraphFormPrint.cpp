@@ -44,11 +44,8 @@ void TGraphForm::StartPrintClick() {
 }
 
 void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
-    const QPageLayout layout = Printer.pageLayout();
-    const int dpi = Printer.resolution();
-    const QRect paint = layout.paintRectPixels(dpi);
-    const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
-    const double dx = paint.width() / paintMM.width(), dy = paint.height() / paintMM.height();
+    const QPointF factors = PrinterFactors(Printer);
+    const double dx = factors.x(), dy = factors.y();
     // Laid out anew for the printer chosen, its texts measured as they will
     // be printed, so that the lines of a list end where the paper's margin does.
     BuildFor(Printer, dx);

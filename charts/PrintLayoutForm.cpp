@@ -45,12 +45,17 @@ struct TDeviceValues {
 TDeviceValues DeviceValues(const QPrinter& Printer) {
     const QPageLayout layout = Printer.pageLayout();
     const int dpi = Printer.resolution();
-    const QRect paint = layout.paintRectPixels(dpi);
-    const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
-    return {paint, layout.fullRectPixels(dpi), paint.width() / paintMM.width(),
-            paint.height() / paintMM.height()};
+    const QPointF factors = PrinterFactors(Printer);
+    return {layout.paintRectPixels(dpi), layout.fullRectPixels(dpi), factors.x(), factors.y()};
 }
 } // namespace
+
+QPointF PrinterFactors(const QPrinter& Printer) {
+    const QPageLayout layout = Printer.pageLayout();
+    const QRect paint = layout.paintRectPixels(Printer.resolution());
+    const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
+    return {paint.width() / paintMM.width(), paint.height() / paintMM.height()};
+}
 
 TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
     : QDialog(Parent), PrinterName(new QLabel), PaperSize(new QLabel), PrintSize(new QLabel),

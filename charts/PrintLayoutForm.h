@@ -74,3 +74,7 @@ private:
 
 // The page setup while it exists, else nothing.
 extern TPrintLayoutForm* PrintLayoutForm;
+
+// The device pixels per millimetre of a printer, across and down, from the
+// printable area of its page layout.
+QPointF PrinterFactors(const QPrinter& Printer);

@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ChartTestSupport.h"
+#include "PdfTestSupport.h"
 #include "charts/BoxDrawing.h"
 #include "charts/ChartTexts.h"
 #include "charts/GraphForm.h"
@@ -18,35 +22,17 @@
 #include "texts/LanguageTexts.h"
 
 using namespace ChartTest;
+using namespace PdfTest;
 
 namespace {
 TPageValues A4(double Margin) {
     return {Margin, Margin, Margin, Margin, 210, 297, 210 - 2 * Margin, 297 - 2 * Margin};
 }
 
-// The pages of a PDF file as pictures, by poppler's pdftoppm; empty when it cannot run.
-QList<QImage> PdfPages(const QString& File, const QString& Folder) {
-    QProcess pdftoppm;
-    pdftoppm.start("pdftoppm", {"-r", "40", "-png", File, Folder + "/page"});
-    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
-        return {};
-    QList<QImage> pages;
-    QStringList names = QDir(Folder).entryList({"page*.png"}, QDir::Files, QDir::Name);
-    for (const QString& name : names)
-        pages << QImage(QDir(Folder).filePath(name)).convertToFormat(QImage::Format_RGB32);
-    return pages;
-}
-
-bool HasInk(const QImage& Image) {
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            if (qGray(Image.pixel(x, y)) < 240)
-                return true;
-    return false;
-}
 } // namespace
 
-// The chart window with its page setup, tiling and printing, on the PDF printer.
+// The chart window with its page setup, tiling and printing to PDF files, on
+// a machine with a printer (the test run's queue) and without one.
 class GraphFormTest : public QObject {
     Q_OBJECT
 
@@ -85,14 +71,13 @@ class GraphFormTest : public QObject {
         QPrinter& printer = PageSetup->Printer();
         printer.setOutputFileName(PdfFile(Name));
         Form.Print(printer, Job);
-        QDir(Folder()).mkdir(Name);
         return PdfPages(PdfFile(Name), QDir(Folder()).filePath(Name));
     }
 
 private slots:
     void initTestCase() {
         PageSetup = std::make_unique<TPrintLayoutForm>();
-        QVERIFY(PageSetup->PrintsToPdf());
+        QCOMPARE(PageSetup->PrintsToPdf(), QPrinterInfo::availablePrinters().isEmpty());
     }
     void cleanupTestCase() { PageSetup.reset(); }
 
@@ -172,16 +157,101 @@ private slots:
         QCOMPARE(t.PageTop(3), 10.0);
     }
 
-    void thePageSetupMeasuresThePdfPrinter() {
+    // The test run's queue when it runs, else the PDF printer that stands in for none.
+    void thePageSetupMeasuresItsPrinter() {
         PageSetup->FormShow();
-        QCOMPARE(PageSetup->MinLeft, 0.0);
-        QVERIFY(qAbs(PageSetup->PaperWidth - 210) < 0.1);
-        QVERIFY(qAbs(PageSetup->PaperHeight - 297) < 0.1);
+        const bool none = QPrinterInfo::availablePrinters().isEmpty();
+        QVERIFY(PageSetup->MinLeft >= 0 && PageSetup->MinTop >= 0);
+        QVERIFY(qAbs(PageSetup->PaperWidth - 210) < 0.5);
+        QVERIFY(qAbs(PageSetup->PaperHeight - 297) < 0.5);
         QCOMPARE(PageSetup->LeftMargin, 10.0);
-        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.1);
+        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.5);
         QCOMPARE(PageSetup->PaperSize->text(), QString("210 x 297 mm"));
-        QCOMPARE(PageSetup->PrintSize->text(), QString("190 x 277 mm"));
-        QCOMPARE(PageSetup->NoPrinterNote->text(), QString::fromStdString(GetText(TextNoPrinter)));
+        // A4 of a print queue is whole points: 209.9 x 297.04 mm.
+        const QStringList print = PageSetup->PrintSize->text().split(' ');
+        QCOMPARE(print.size(), 4);
+        QVERIFY(qAbs(print[0].toDouble() - 190) < 0.5 && qAbs(print[2].toDouble() - 277) < 0.5);
+        if (none)
+            QCOMPARE(PageSetup->PrintSize->text(), QString("190 x 277 mm"));
+        QCOMPARE(PageSetup->PrinterName->text(), none ? QString("PDF") : QPrinterInfo::defaultPrinterName());
+        QCOMPARE(PageSetup->NoPrinterNote->text(),
+                 none ? QString::fromStdString(GetText(TextNoPrinter)) : QString());
+        PageSetup->hide();
+    }
+
+    // Margins taken over while the dialog was open go again with Escape or
+    // Cancel, and so does the error they would bring at the next opening.
+    void escapeAndCancelRestoreWhatTheDialogOpenedWith_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void escapeAndCancelRestoreWhatTheDialogOpenedWith() {
+        QFETCH(bool, escape);
+        PageSetup->show();
+        PageSetup->LeftMarginMM->setText("100");
+        PageSetup->RightMarginMM->setText("95");
+        QVERIFY(PageSetup->Check());
+        QCOMPARE(PageSetup->LeftMargin, 100.0);
+        PageSetup->TopMarginMM->setText("300");
+        if (escape)
+            QTest::keyClick(PageSetup.get(), Qt::Key_Escape);
+        else
+            PageSetup->ButtonCancel->click();
+        QVERIFY(!PageSetup->isVisible());
+        for (QLineEdit* e : {PageSetup->LeftMarginMM, PageSetup->RightMarginMM, PageSetup->TopMarginMM})
+            QCOMPARE(e->text(), QString("10"));
+        QCOMPARE(PageSetup->LeftMargin, 10.0);
+        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.5);
+        auto form = Open(Person("Hans", "M"), 5);
+        QCOMPARE(form->Output->leftmargin, 10.0);
+        PageSetup->show();
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
+        PageSetup->hide();
+    }
+
+    void aMarginThatIsNoFiniteNumberIsRefused_data() {
+        QTest::addColumn<QString>("margin");
+        for (const char* text : {"nan", "inf", "-inf", "NaN"})
+            QTest::newRow(text) << text;
+    }
+    void aMarginThatIsNoFiniteNumberIsRefused() {
+        QFETCH(QString, margin);
+        PageSetup->TopMarginMM->setText(margin);
+        Dialogs::SetNextAnswer(true);
+        QVERIFY(!PageSetup->Check());
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString("'%1' is not a valid floating point value").arg(margin)});
+        QCOMPARE(PageSetup->TopMargin, 10.0);
+        auto form = Open(WideAndTall(), 3);
+        QCOMPARE(form->Output->topmargin, 10.0);
+        QVERIFY(form->PageCount() >= 1);
+    }
+
+    // Qt's print dialog chooses among the queues; without any there is nothing to choose.
+    void thePrinterButtonChoosesAPrinterOrSaysThereIsNone() {
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            Dialogs::SetNextAnswer(true);
+            PageSetup->ButtonPrinterSetupClick();
+            QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString::fromStdString(GetText(TextNoPrinter))});
+            QVERIFY(PageSetup->PrintsToPdf());
+            return;
+        }
+        QStringList offered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QComboBox* box : dialog->findChildren<QComboBox*>())
+                for (int i = 0; i < box->count(); ++i)
+                    offered << box->itemText(i);
+            dialog->reject();
+        });
+        answer.start(50);
+        PageSetup->ButtonPrinterSetupClick();
+        answer.stop();
+        QVERIFY2(offered.contains("TiruPDF"), qPrintable(offered.join(", ")));
+        QCOMPARE(PageSetup->PrinterName->text(), QString("TiruPDF"));
         PageSetup->hide();
     }
 
@@ -197,10 +267,10 @@ private slots:
         SetLanguage(static_cast<TLanguageId>(language));
         PageSetup->show();
         QCOMPARE(PageSetup->windowTitle(), caption);
-        QCOMPARE(PageSetup->PrinterName->text(), QString("PDF"));
         QCOMPARE(PageSetup->SetMinMargins->text(), QString::fromStdString(GetText(3148)));
         QCOMPARE(PageSetup->ButtonPrinterSetup->text(), QString::fromStdString(GetText(3011)));
-        QVERIFY(PageSetup->NoPrinterNote->isVisible());
+        QCOMPARE(PageSetup->ButtonCancel->text(), QString::fromStdString(GetText(3001)));
+        QCOMPARE(PageSetup->NoPrinterNote->isVisible(), QPrinterInfo::availablePrinters().isEmpty());
         QVERIFY(PageSetup->grab().save(
             QDir(Folder()).filePath(QString("page-setup-%1.png").arg(QTest::currentDataTag()))));
         PageSetup->hide();
@@ -230,11 +300,13 @@ private slots:
         QVERIFY(qAbs(PageSetup->PrintWidth - 10) < 0.1);
     }
 
-    void theLeastMarginsOfThePdfPrinterAreNone() {
+    void theLeastMarginsButtonTakesThePrintersStrips() {
         PageSetup->SetMinMarginsClick();
-        QCOMPARE(PageSetup->LeftMarginMM->text(), QString("0"));
-        QCOMPARE(PageSetup->TopMargin, 0.0);
-        QVERIFY(qAbs(PageSetup->PrintHeight - 297) < 0.1);
+        QCOMPARE(PageSetup->LeftMargin, PageSetup->MinLeft);
+        QCOMPARE(PageSetup->TopMargin, PageSetup->MinTop);
+        if (PageSetup->MinLeft == 0)
+            QCOMPARE(PageSetup->LeftMarginMM->text(), QString("0"));
+        QVERIFY(qAbs(PageSetup->PrintHeight - (297 - PageSetup->MinTop - PageSetup->MinBottom)) < 0.5);
     }
 
     void aSmallChartIsOneSheet() {
