@@ -277,10 +277,15 @@ void TGraphForm::CopyPageValues() {
     Output->printheight = v.PrintHeight;
 }
 
+// Measured on the printer, so that the window shows the sheets and pages as
+// they will be printed, their number included.
 void TGraphForm::Rebuild() {
     if (!Output)
         return;
-    BuildFor(*this, ScreenFactor());
+    if (PrintLayoutForm)
+        BuildFor(PrintLayoutForm->Printer(), PrinterFactors(PrintLayoutForm->Printer()).x());
+    else
+        BuildFor(*this, ScreenFactor());
     UpdatePageControls();
     SetPaintBoxSize();
     ScrollBox->viewport()->update();

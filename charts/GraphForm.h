@@ -146,7 +146,8 @@ private:
     void SetPaintBoxSize();
     void SetZoom(double NewZoom);
     void CopyPageValues();
-    // Builds the chart measured on Device at Factor pixels per mm and cuts it into sheets.
+    // Builds the chart measured on Device at Factor pixels per mm, under the
+    // page setup's values, and cuts it into sheets.
     void BuildFor(const QPaintDevice& Device, double Factor);
     // Prints the sheets of Job as the last build for Printer cut them.
     void PrintSheets(QPrinter& Printer, const TPrintJob& Job, double XFactor, double YFactor);

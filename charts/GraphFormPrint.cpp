@@ -45,12 +45,11 @@ void TGraphForm::StartPrintClick() {
 
 void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
     const QPointF factors = PrinterFactors(Printer);
-    const double dx = factors.x(), dy = factors.y();
     // Laid out anew for the printer chosen, its texts measured as they will
     // be printed, so that the lines of a list end where the paper's margin does.
-    BuildFor(Printer, dx);
-    PrintSheets(Printer, Job, dx, dy);
-    Rebuild(); // and again for the screen
+    BuildFor(Printer, factors.x());
+    PrintSheets(Printer, Job, factors.x(), factors.y());
+    Rebuild(); // for the page setup's printer again, which the window shows
 }
 
 void TGraphForm::PrintSheets(QPrinter& Printer, const TPrintJob& Job, double dx, double dy) {

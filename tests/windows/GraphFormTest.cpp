@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -385,6 +386,43 @@ private slots:
         form->ScrollBox->resize(3, 3);
         form->ZoomFitClick();
         QVERIFY(form->Zoom > 0);
+    }
+
+    // A notch of the wheel scrolls one row of boxes at the zoom; with Ctrl it
+    // zooms in or out a step, as do Ctrl+plus and Ctrl+minus.
+    void theWheelScrollsARowOfBoxesAndCtrlZooms() {
+        auto form = Open(WideAndTall(), 1);
+        form->resize(400, 300);
+        QApplication::processEvents();
+        const TGraphTree& chart = static_cast<TGraphTree&>(*form->Output);
+        const double row = Box(chart, 0, 0)->y - Box(chart, -1, 0)->y;
+        QCOMPARE(form->WheelStep(), RoundPixels(row * form->ScreenFactor()));
+        QVERIFY(form->WheelStep() > 20);
+        auto turn = [&](int Delta, Qt::KeyboardModifiers Keys) {
+            QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, Delta), Qt::NoButton, Keys,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(form->ScrollBox->viewport(), &wheel);
+        };
+        turn(-120, Qt::NoModifier);
+        QCOMPARE(form->ScrollBox->ScrollPosition(), QPoint(0, form->WheelStep()));
+        turn(120, Qt::NoModifier);
+        QCOMPARE(form->ScrollBox->ScrollPosition(), QPoint(0, 0));
+        turn(120, Qt::ControlModifier);
+        QCOMPARE(form->Zoom, 1.414);
+        QCOMPARE(form->WheelStep(), RoundPixels(row * form->ScreenFactor() * 1.414));
+        turn(-60, Qt::ControlModifier); // half a notch of a fine wheel: nothing yet
+        QCOMPARE(form->Zoom, 1.414);
+        turn(-60, Qt::ControlModifier);
+        QVERIFY(qAbs(form->Zoom - 1.0) < 1e-9);
+        form->activateWindow();
+        form->ScrollBox->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->ScrollBox, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->Zoom, 1.414);
+        QTest::keyClick(form->ScrollBox, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(qAbs(form->Zoom - 1.0) < 1e-9);
+        QTest::keyClick(form->ScrollBox, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(form->Zoom, 1.414);
     }
 
     // A large chart at zoom 10 scrolls over a paint box that exists only as a size.

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QtTest>
+#include <filesystem>
 
 #include "ChartTestSupport.h"
 #include "PdfTestSupport.h"
@@ -10,6 +11,10 @@
 #include "charts/GraphForm.h"
 #include "charts/GraphTree.h"
 #include "charts/PrintLayoutForm.h"
+#include "gedcom/GedcomReader.h"
+#include "model/Individual.h"
+#include "support/SharedGedcomFolder.h"
+#include "support/TreeGenerator.h"
 #include "texts/LanguageTexts.h"
 
 using namespace ChartTest;
@@ -124,6 +129,20 @@ class PrintQueueTest : public QObject {
         }
     }
 
+    // The words as the queue's PDF places them (its fonts keep their widths,
+    // not their letters), each inside the printable width.
+    void CheckWords(const QString& File) {
+        const QList<TPdfWord> words = PdfWords(File);
+        QVERIFY(words.size() > 100);
+        const double left = Left * PointsPerMm - 1, right = (210 - Right) * PointsPerMm + 1;
+        for (const TPdfWord& w : words)
+            QVERIFY2(w.Box.left() >= left && w.Box.right() <= right,
+                     qPrintable(QString("a word on page %1 from %2 to %3 pt")
+                                    .arg(w.Page)
+                                    .arg(w.Box.left())
+                                    .arg(w.Box.right())));
+    }
+
 private slots:
     void initTestCase() {
         if (Out.isEmpty() || QPrinterInfo::availablePrinters().isEmpty()) {
@@ -162,14 +181,54 @@ private slots:
         const int pages = SheetsOnThePrinter(list);
         QVERIFY(pages >= 2);
         CheckSheets(file, "list", pages);
-        // The words as the queue's PDF places them (its fonts keep their
-        // widths, not their letters), each inside the printable width.
-        const QList<TPdfWord> words = PdfWords(file);
-        QVERIFY(words.size() > 100);
-        const double left = Left * PointsPerMm - 1, right = (210 - Right) * PointsPerMm + 1;
-        for (const TPdfWord& w : words)
-            QVERIFY2(w.Box.left() >= left && w.Box.right() <= right,
-                     qPrintable(QString("a word on page %1 from %2 to %3 pt").arg(w.Page).arg(w.Box.left()).arg(w.Box.right())));
+        CheckWords(file);
+    }
+
+    // The generated tree of 2,500 persons: the descendants list of its first
+    // person holds nearly all of them, many generations deep.
+    void aDescendantsListOfThousandsIsPrintedInsideItsMargins() {
+        const QString file = QDir(Out).filePath("generated.ged");
+        TreeGenerator::WriteFile(file.toStdString(), 2500);
+        QVERIFY(ReadGedcomFile(file.toStdString()));
+        TIndividual* start = FamTree->INDIviduals.GetItem(0);
+        TAncDescList list(start, 1);
+        const int pages = SheetsOnThePrinter(list);
+        QVERIFY(list.Entries().size() >= 2000);
+        auto form = Open(start, 6);
+        const QString printed = PrintedThroughTheQueue(*form);
+        QVERIFY2(!printed.isEmpty(), "the queue wrote no file");
+        CheckSheets(printed, "generated-list", pages);
+        QCOMPARE(form->PageCount(), pages); // the window counts the pages printed
+        CheckWords(printed);
+    }
+
+    // The largest of the real files: the descendants chart of a person with
+    // several hundred descendants, hundreds of boxes on sheets of which many
+    // would stay blank.
+    void aDescendantsChartOfHundredsOfBoxesPrintsOnlyTheSheetsThatHoldSomething() {
+        const std::filesystem::path file = SharedGedcomFolder() / "ROYALS.GED";
+        if (!std::filesystem::exists(file)) {
+            if (RunningInCi())
+                QFAIL("the shared GEDCOM files are missing in CI");
+            QSKIP("the shared GEDCOM files are not here");
+        }
+        QVERIFY(ReadGedcomFile(file.string()));
+        // John William Friso of Orange: 379 descendants, on two rows of sheets.
+        TIndividual* start = nullptr;
+        for (TIndividual* p : FamTree->INDIviduals)
+            if (p->GetPlainFullName().starts_with("John William ofOrange Friso"))
+                start = p;
+        QVERIFY(start);
+        TAncDescTree chart(start, 1);
+        const int sheets = SheetsOnThePrinter(chart);
+        QVERIFY(chart.BoxCount() > 300);
+        const TTiling grid(chart.totalwidth, chart.totalheight, PageSetup->PageValues());
+        QVERIFY(sheets < grid.SheetCount());
+        auto form = Open(start, 2);
+        const QString printed = PrintedThroughTheQueue(*form);
+        QVERIFY2(!printed.isEmpty(), "the queue wrote no file");
+        CheckSheets(printed, "real-chart", sheets);
+        QCOMPARE(form->PageCount(), sheets);
     }
 
     // Only the sheets that hold part of a box or line come out of the queue.
