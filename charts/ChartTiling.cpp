@@ -12,14 +12,21 @@ int Steps(double Excess, double Step) {
     return std::max(0, static_cast<int>(Excess / Step + 0.99999));
 }
 
-// The first and last of Count sheets, each Size long and starting at First +
-// i * Step, that meet the span Low to High; an empty range when none does.
-std::pair<int, int> SheetsMeeting(double Low, double High, double First, double Size, double Step, int Count) {
+// The first and last of Count sheets whose own part of the chart meets the
+// span Low to High: sheet i starts at First + i * Step and is Step +
+// TileOverlap long, and all of it but the overlap it shares with sheet i - 1
+// is its own, so that the own parts lie side by side. An empty range when
+// none does.
+std::pair<int, int> SheetsMeeting(double Low, double High, double First, double Step, int Count) {
+    auto ownStart = [&](int i) { return i == 0 ? First : First + i * Step + TileOverlap; };
+    auto ownEnd = [&](int i) { return First + (i + 1) * Step + TileOverlap; };
     int from = 0, to = Count - 1;
-    while (from < Count && First + from * Step + Size < Low)
+    while (from < Count - 1 && ownEnd(from) < Low)
         ++from;
-    while (to >= from && First + to * Step > High)
+    while (to > 0 && ownStart(to) >= High)
         --to;
+    if (ownEnd(from) < Low || (from == 0 ? ownStart(0) > High : ownStart(from) >= High))
+        return {0, -1};
     return {from, to};
 }
 } // namespace
@@ -37,7 +44,8 @@ TTiling::TTiling(double TotalWidth, double TotalHeight, const TPageValues& Page)
 }
 
 // A sheet on which nothing would be drawn is not printed: a wide chart of
-// few rows leaves most of a grid empty.
+// few rows leaves most of a grid empty. Nor is one that would show only what
+// its neighbour shows in the strip they overlap by.
 TTiling::TTiling(double TotalWidth, double TotalHeight, const TPageValues& Page,
                  std::span<const TChartArea> Drawn)
     : TTiling(TotalWidth, TotalHeight, Page) {
@@ -46,10 +54,8 @@ TTiling::TTiling(double TotalWidth, double TotalHeight, const TPageValues& Page,
     const double stepX = ColumnLeft(1) - ColumnLeft(0), stepY = RowTop(1) - RowTop(0);
     std::vector<bool> used(Sheets.size(), false);
     for (const TChartArea& a : Drawn) {
-        const auto [left, right] =
-            SheetsMeeting(a.Left, a.Right, Page.LeftMargin, Page.PrintWidth, stepX, PagesAcross);
-        const auto [top, bottom] =
-            SheetsMeeting(a.Top, a.Bottom, Page.TopMargin, Page.PrintHeight, stepY, PagesDown);
+        const auto [left, right] = SheetsMeeting(a.Left, a.Right, Page.LeftMargin, stepX, PagesAcross);
+        const auto [top, bottom] = SheetsMeeting(a.Top, a.Bottom, Page.TopMargin, stepY, PagesDown);
         for (int row = top; row <= bottom; ++row)
             for (int column = left; column <= right; ++column)
                 used[static_cast<std::size_t>(row * PagesAcross + column)] = true;

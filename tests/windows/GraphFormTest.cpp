@@ -149,6 +149,12 @@ private slots:
         }
         // Nothing at all still prints one sheet.
         QCOMPARE(TTiling(500, 500, A4(10), {}).SheetCount(), 1);
+        // What stands in the 5 mm that a sheet shares with its left or upper
+        // neighbour is printed on the neighbour: it needs no sheet of its own.
+        const TChartArea overlapping[] = {{20, 20, 199, 30}, {20, 30, 25, 286}, {200, 40, 200, 50}};
+        QCOMPARE(TTiling(500, 500, A4(10), overlapping).SheetCount(), 1);
+        const TChartArea beyond[] = {{20, 20, 200.5, 30}, {20, 30, 25, 287.5}};
+        QCOMPARE(TTiling(500, 500, A4(10), beyond).SheetCount(), 3);
     }
 
     void aListAsLargeAsThePaperIsNotTiled() {
