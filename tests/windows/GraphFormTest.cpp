@@ -55,12 +55,7 @@ class GraphFormTest : public QObject {
     }
 
     std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
-        auto form = std::make_unique<TGraphForm>();
-        form->StartIndi = Start;
-        form->resize(500, 400);
-        form->CreateOutput(Kind);
-        form->show();
-        return form;
+        return OpenChart(Start, Kind, QSize(500, 400));
     }
 
     // The printed files stay in the temporary folder (or in TIRU_GRAB_DIR) to be looked at.

@@ -44,12 +44,7 @@ class ListWindowTest : public QObject {
     QString Folder() const { return qEnvironmentVariable("TIRU_GRAB_DIR", Files.path()); }
 
     std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
-        auto form = std::make_unique<TGraphForm>();
-        form->StartIndi = Start;
-        form->resize(700, 600);
-        form->CreateOutput(Kind);
-        form->show();
-        return form;
+        return OpenChart(Start, Kind, QSize(700, 600));
     }
 
     // How many persons Tree needs for a list of all persons of three pages,

@@ -69,12 +69,7 @@ class PrintQueueTest : public QObject {
     const QString Out = qEnvironmentVariable("TIRU_PRINT_OUT");
 
     std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
-        auto form = std::make_unique<TGraphForm>();
-        form->StartIndi = Start;
-        form->resize(700, 500);
-        form->CreateOutput(Kind);
-        form->show();
-        return form;
+        return OpenChart(Start, Kind, QSize(700, 500));
     }
 
     // The sheets that Chart takes when it is laid out for the queue's printer, as printing does.
