@@ -10,8 +10,8 @@
 #include "texts/LanguageTexts.h"
 
 namespace {
-constexpr double NumberWidth = 5.0; // mm from a line's number to its text
-constexpr double MaxIndent = 10.0;  // mm per level
+constexpr double NumberWidth = 5.0;     // mm from a line's number to its text
+constexpr double MaxIndent = 10.0;      // mm per level
 constexpr double IndentShare = 1.0 / 3; // of the printable width, for the indents of the deepest level
 
 // A person whose relatives are being listed, and how far that has come.

@@ -98,7 +98,8 @@ void TAncList::Build(const QPaintDevice& Device) {
     NumberColumn = NumberGap;
     if (!Entries().empty())
         NumberColumn +=
-            TTextMeasurer(Device).Width(ListFont(1.0), QString::fromStdString(Entries().back()->text)) / xfactor;
+            TTextMeasurer(Device).Width(ListFont(1.0), QString::fromStdString(Entries().back()->text)) /
+            xfactor;
     TreeCalcFirst(Device);
 }
 
@@ -134,7 +135,8 @@ void TAncList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale)
     Canvas.setBackgroundMode(Qt::TransparentMode);
     const QString text = QString::fromStdString(Entry.text);
     if (Entry.indi) {
-        DrawListText(Canvas, font, PixelX(Entry.x + NumberColumn - NumberGap, Scale) - measure.Width(font, text),
+        DrawListText(Canvas, font,
+                     PixelX(Entry.x + NumberColumn - NumberGap, Scale) - measure.Width(font, text),
                      PixelY(Entry.y, Scale), text);
         DrawWrapped(Canvas, font, Entry, Scale);
     } else {

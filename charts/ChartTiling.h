@@ -25,7 +25,8 @@ struct TTiling {
     // Every sheet of the grid is printed.
     TTiling(double TotalWidth, double TotalHeight, const TPageValues& Page);
     // Only the sheets whose printable area meets one of Drawn, and at least one.
-    TTiling(double TotalWidth, double TotalHeight, const TPageValues& Page, std::span<const TChartArea> Drawn);
+    TTiling(double TotalWidth, double TotalHeight, const TPageValues& Page,
+            std::span<const TChartArea> Drawn);
 
     bool IsTiled;
     // The grid of sheets: at least one each way, whatever the margins.
@@ -40,7 +41,9 @@ struct TTiling {
     double PageLeft(int Page) const;
     double PageTop(int Page) const;
     // Where the printable areas of a column and a row of the grid (from 0) begin.
-    double ColumnLeft(int Column) const { return Values.LeftMargin + Column * (Values.PrintWidth - TileOverlap); }
+    double ColumnLeft(int Column) const {
+        return Values.LeftMargin + Column * (Values.PrintWidth - TileOverlap);
+    }
     double RowTop(int Row) const { return Values.TopMargin + Row * (Values.PrintHeight - TileOverlap); }
 
 private:

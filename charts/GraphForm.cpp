@@ -172,9 +172,10 @@ TGraphForm::TGraphForm(QWidget* Parent)
     connect(EditPage, &QLineEdit::editingFinished, this, &TGraphForm::EditPageExit);
     connect(ButtonLayout, &QPushButton::clicked, this, &TGraphForm::Layout1Click);
     // Ctrl+= as well: on many keyboards the plus needs Shift.
-    for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        connect(new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
-                this, &TGraphForm::ZoomInClick);
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        connect(new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+                &QShortcut::activated, this, &TGraphForm::ZoomInClick);
     connect(new QShortcut(QKeySequence::ZoomOut, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
             &QShortcut::activated, this, &TGraphForm::ZoomOutClick);
 }

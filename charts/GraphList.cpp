@@ -65,7 +65,8 @@ namespace {
 // Where the lines after the first begin when Text is broken into lines of at
 // most Width pixels of Device, at word boundaries where it can be, anywhere
 // in a word longer than a line.
-std::vector<int> LineBreaks(const QString& Text, const QFont& Font, const QPaintDevice& Device, double Width) {
+std::vector<int> LineBreaks(const QString& Text, const QFont& Font, const QPaintDevice& Device,
+                            double Width) {
     std::vector<int> breaks;
     if (Width < 1)
         return breaks;

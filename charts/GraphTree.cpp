@@ -240,9 +240,9 @@ std::vector<TChartArea> TGraphTree::DrawnAreas() const {
                     continue;
                 const auto elbow = Elbow(*box, *parent, middle);
                 for (int i = 0; i < 3; ++i)
-                    areas.push_back({std::min(elbow[i].x(), elbow[i + 1].x()), std::min(elbow[i].y(), elbow[i + 1].y()),
-                                     std::max(elbow[i].x(), elbow[i + 1].x()),
-                                     std::max(elbow[i].y(), elbow[i + 1].y())});
+                    areas.push_back(
+                        {std::min(elbow[i].x(), elbow[i + 1].x()), std::min(elbow[i].y(), elbow[i + 1].y()),
+                         std::max(elbow[i].x(), elbow[i + 1].x()), std::max(elbow[i].y(), elbow[i + 1].y())});
             }
         }
     }

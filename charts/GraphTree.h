@@ -71,6 +71,6 @@ private:
     std::unordered_map<const TIndividual*, int>
         LowestGenerationOf; // of the rows that hold a box of the person
     int Boxes = 0;
-    double RowStep = 0; // mm from one row's top to the next, as the last layout measured it
+    double RowStep = 0;                  // mm from one row's top to the next, as the last layout measured it
     std::vector<TChildIndex> ChildIndex; // per row from mingen; empty when stale
 };

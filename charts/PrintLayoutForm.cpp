@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -62,7 +62,8 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
       NoPrinterNote(new QLabel), TopMarginMM(new QLineEdit("10")), LeftMarginMM(new QLineEdit("10")),
       RightMarginMM(new QLineEdit("10")), BottomMarginMM(new QLineEdit("10")),
       ButtonPrinterSetup(new TVelkColorBitBtn), SetMinMargins(new TVelkColorBitBtn),
-      ButtonOK(new TVelkColorBitBtn), ButtonCancel(new TVelkColorBitBtn), CurrentPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      ButtonOK(new TVelkColorBitBtn), ButtonCancel(new TVelkColorBitBtn),
+      CurrentPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     PrintLayoutForm = this;
     setObjectName("PrintLayoutForm");
     SetTag(this, 5190);

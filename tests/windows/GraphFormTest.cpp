@@ -1,13 +1,13 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ChartTestSupport.h"
@@ -222,7 +222,8 @@ private slots:
         PageSetup->TopMarginMM->setText(margin);
         Dialogs::SetNextAnswer(true);
         QVERIFY(!PageSetup->Check());
-        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString("'%1' is not a valid floating point value").arg(margin)});
+        QCOMPARE(Dialogs::TakeShownTexts(),
+                 QStringList{QString("'%1' is not a valid floating point value").arg(margin)});
         QCOMPARE(PageSetup->TopMargin, 10.0);
         auto form = Open(WideAndTall(), 3);
         QCOMPARE(form->Output->topmargin, 10.0);

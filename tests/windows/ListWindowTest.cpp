@@ -61,9 +61,7 @@ class ListWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        PageSetup = std::make_unique<TPrintLayoutForm>();
-    }
+    void initTestCase() { PageSetup = std::make_unique<TPrintLayoutForm>(); }
     void cleanupTestCase() { PageSetup.reset(); }
 
     void init() {

@@ -55,7 +55,7 @@ inline QList<QImage> PdfPages(const QString& File, const QString& Folder, int Dp
 }
 
 struct TPdfWord {
-    int Page; // from 1
+    int Page;   // from 1
     QRectF Box; // points from the top left corner of the page
     QString Text;
 };
@@ -73,8 +73,9 @@ inline QList<TPdfWord> PdfWords(const QString& File) {
             ++page;
             continue;
         }
-        words.append({page, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+        words.append({page,
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
                       m.captured(5)});
     }
     return words;
