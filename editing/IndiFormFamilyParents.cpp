@@ -13,12 +13,18 @@
 #include "editing/IndiFormFamilyLinks.h"
 #include "editing/IndiNewOrSelect.h"
 #include "editing/RecordItems.h"
+#include "model/Ancestry.h"
 #include "model/FamTree.h"
+#include "platform/Dialogs.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
 
 namespace {
 constexpr std::uint32_t ParentsHeadingColor = 0xFF0064; // as the pane's headings
+// The refusals of a link that would make someone his own ancestor.
+constexpr int DescendantAsParentText = 11150;
+constexpr int AncestorAsChildText = 11151;
+constexpr int OwnParentOrChildText = 11152;
 
 TIndividual* ParentIn(const TFamily& Family, bool IsFather) {
     return IsFather ? Family.Husband : Family.Wife;
@@ -98,7 +104,7 @@ void TIndiForm::SelectParentClick(const TParentRow& Row) {
         father ? IsPlausibleFather : IsPlausibleMother, father ? cgMale : cgFemale,
         father ? Current->GetFather() : Current->GetMother(),
         father ? QString::fromStdString(Current->Surname) : QString());
-    if (!chosen)
+    if (!chosen || RefusedAsLoop(*chosen, *Current, false))
         return;
     if (Current->FAMC.Empty()) {
         if (father)
@@ -118,6 +124,19 @@ void TIndiForm::SelectParentClick(const TParentRow& Row) {
             SetParents(i, family->Husband, chosen, Current->GetFRel(i), Relation::Natural);
     }
     SetIndi(Current);
+}
+
+// The texts are told from the side of the person the user chose.
+bool TIndiForm::RefusedAsLoop(const TIndividual& Parent, const TIndividual& Child, bool ChildChosen) {
+    if (!LinkWouldLoop(Parent, Child))
+        return false;
+    const QString parent = QString::fromStdString(Parent.GetNameWithDates());
+    const QString child = QString::fromStdString(Child.GetNameWithDates());
+    const QString text = &Parent == &Child ? Text(OwnParentOrChildText).arg(parent)
+                         : ChildChosen     ? Text(AncestorAsChildText).arg(child, parent)
+                                           : Text(DescendantAsParentText).arg(parent, child);
+    Dialogs::ShowMessage(this, windowTitle(), text);
+    return true;
 }
 
 void TIndiForm::GotoParentClick(const TParentRow& Row) {

@@ -1,6 +1,7 @@
 #include "model/Ancestry.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "model/FamTree.h"
@@ -158,4 +159,30 @@ TDate FirstDateWithYear(const TEvents& Events, std::initializer_list<TEventKind>
 std::pair<TDate, TDate> TIndividual::CalcLifeSpan() const {
     return {FirstDateWithYear(Events, {EventKind::Birth, EventKind::Christening}),
             FirstDateWithYear(Events, {EventKind::Death, EventKind::Burial, EventKind::Cremation})};
+}
+
+bool IsAncestorOf(const TIndividual& Ancestor, const TIndividual& Person) {
+    std::unordered_set<const TIndividual*> seen{&Person};
+    std::vector<const TIndividual*> open{&Person};
+    while (!open.empty()) {
+        const TIndividual* person = open.back();
+        open.pop_back();
+        for (const TFamily* f : person->FAMC) {
+            if (!f)
+                continue;
+            for (const TIndividual* parent : {f->Husband, f->Wife}) {
+                if (!parent)
+                    continue;
+                if (parent == &Ancestor)
+                    return true;
+                if (seen.insert(parent).second)
+                    open.push_back(parent);
+            }
+        }
+    }
+    return false;
+}
+
+bool LinkWouldLoop(const TIndividual& Parent, const TIndividual& Child) {
+    return &Parent == &Child || IsAncestorOf(Child, Parent);
 }
