@@ -101,6 +101,15 @@ TIndiNewOrSelectForm::TIndiNewOrSelectForm(QWidget* Parent)
     column->addWidget(PanelCancel);
     resize(FormWidth, NewHeight + DesignSelectHeight + CancelHeight);
 
+    // Reading order: the new person's names, sex and Create; the search
+    // button and fields at the top of the list area, the list, what stands
+    // below it; Cancel last.
+    QWidget* const order[] = {Lastname,   Firstname, GenderButton, CreateButton, VelkColorBitBtn1,
+                              EditSearchLastName, EditSearchFirstName, ListBox, FilterOff, SelectButton,
+                              CancelButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     Named(FillTimer, "FillTimer");
     FillTimer->setInterval(FillDelay);
     FillTimer->setSingleShot(true);
