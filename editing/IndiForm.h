@@ -168,6 +168,7 @@ private:
     // The parents pane (IndiFormFamilyParents.cpp).
     void ShowParents();
     void ShowParentFamily(int Index);
+    void FitOtherParents();
     int SelectedParentFamily() const;
     void SelectParentClick(const TParentRow& Row);
     void GotoParentClick(const TParentRow& Row);

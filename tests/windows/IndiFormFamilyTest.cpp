@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -1113,6 +1114,30 @@ private slots:
         SetLanguage(LanguageGerman);
         TranslateAllForms();
         QCOMPARE(Find<QAction>("MenuGotoChild")->text(), QString("zum Kind wechseln"));
+    }
+
+    // Both lines of the parent families show whole, however long the names
+    // (as far as the pane leaves room), with no scroll bar over the second.
+    void theParentFamiliesShowWhole() {
+        TIndividual* otto = Person("@I3@");
+        LinkChild(Family("@F4@"), otto, Relation::Adoptive, Relation::Adoptive);
+        Person("@I11@")->GivenNames = "Hans Joachim";
+        Person("@I11@")->Surname = "Roth-Hohenberg";
+
+        Show(otto);
+        auto* list = Find<QListWidget>("OtherParents");
+        QVERIFY(list->isVisible());
+        QCOMPARE(Lines("OtherParents"),
+                 (QStringList{"Karl Berg & Anna Wolf", "Hans J. Roth-Hohenberg & Grete Roth"}));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect line = list->visualItemRect(list->item(i));
+            const int text = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            QVERIFY2(list->viewport()->rect().contains(line), qPrintable(list->item(i)->text()));
+            QVERIFY(line.width() >= text);
+            QCOMPARE(list->item(i)->toolTip(), list->item(i)->text());
+        }
+        QVERIFY(IndiForm->findChild<QWidget*>("AddParents")->geometry().right() < IndiForm->width());
     }
 
     // A link that would make someone his own ancestor is refused with a
