@@ -156,6 +156,7 @@ void TEditMultimediaForm::showEvent(QShowEvent* Event) {
 // texts leave it standing.
 void TEditMultimediaForm::FormShow() {
     TranslateForm(this);
+    Edit1->setFocus(); // the title is what the user types here
 }
 
 void TEditMultimediaForm::SetColors(const QColor& Color) {

@@ -14,6 +14,7 @@
 #include "editing/FilterThread.h"
 #include "editing/IndiNewOrSelect.h"
 #include "editing/IndiNewOrSelectList.h"
+#include "platform/TabOrder.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -104,11 +105,8 @@ TIndiNewOrSelectForm::TIndiNewOrSelectForm(QWidget* Parent)
     // Reading order: the new person's names, sex and Create; the search
     // button and fields at the top of the list area, the list, what stands
     // below it; Cancel last.
-    QWidget* const order[] = {Lastname,   Firstname, GenderButton, CreateButton, VelkColorBitBtn1,
-                              EditSearchLastName, EditSearchFirstName, ListBox, FilterOff, SelectButton,
-                              CancelButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({Lastname, Firstname, GenderButton, CreateButton, VelkColorBitBtn1, EditSearchLastName,
+                 EditSearchFirstName, ListBox, FilterOff, SelectButton, CancelButton});
 
     Named(FillTimer, "FillTimer");
     FillTimer->setInterval(FillDelay);
