@@ -11,6 +11,7 @@
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "shell/ProgressForm.h"
+#include "support/Grab.h"
 #include "support/SharedGedcomFolder.h"
 #include "texts/LanguageTexts.h"
 
@@ -55,6 +56,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(player->mediaStatus() == QMediaPlayer::LoadedMedia, 5000);
             form.WavPlay->click();
             QTRY_VERIFY_WITH_TIMEOUT(player->position() > 300, 5000);
+            SaveGrab(form.grab().toImage(), "tiru-multimedia-playing-deutsch.png");
             form.WavPause->click();
             QTest::qWait(100);
             paused = player->position();
@@ -79,6 +81,7 @@ private slots:
     // and again on Play, and the buttons stand as stopped.
     void aSoundThatCannotBePlayedIsToldAndResetsTheButtons() {
         REQUIRE_AUDIO_DEVICE();
+        SetLanguage(LanguageEnglish);
         QFile file(FilePath("kaputt.wav"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4000, 'x'));
@@ -95,11 +98,12 @@ private slots:
             form.WavPlay->click();
             QTest::qWait(200);
             played = Dialogs::TakeShownTexts();
+            SaveGrab(form.grab().toImage(), "tiru-multimedia-not-played-english.png");
             stopped = form.WavPlay->isEnabled() && !form.WavPause->isEnabled() && !form.WavStop->isEnabled() &&
                       !form.IsPlaying();
         });
         QCOMPARE(loaded.size(), 1);
-        QVERIFY2(loaded[0].startsWith("Der Ton kaputt.wav kann nicht abgespielt werden:\n"), qPrintable(loaded[0]));
+        QVERIFY2(loaded[0].startsWith("The sound kaputt.wav cannot be played:\n"), qPrintable(loaded[0]));
         QVERIFY(loaded[0].size() > 50); // the player's reason follows
         QCOMPARE(played, loaded);
         QVERIFY(stopped);
