@@ -30,6 +30,17 @@ int FirstYear(const TEvents& Events, TEventKind Kind) {
     return e ? e->date.Dates[0].Year : 0;
 }
 
+// Visits each parent that the person's parent families name, until Visit
+// answers true; whether one did.
+template <class TVisit> bool AnyParent(const TIndividual& Person, TVisit Visit) {
+    for (const TFamily* f : Person.FAMC)
+        if (f)
+            for (const TIndividual* parent : {f->Husband, f->Wife})
+                if (parent && Visit(*parent))
+                    return true;
+    return false;
+}
+
 struct YearRange {
     int Lo = -OpenRange, Hi = OpenRange;
     void AtMost(int y) { Hi = std::min(Hi, y); }
@@ -52,20 +63,16 @@ public:
         Start.WalkStamp = Stamp;
         for (int depth = AncestryDepth; depth < DepthLimit && !generation.empty(); ++depth) {
             for (const TIndividual* person : generation)
-                for (const TFamily* f : person->FAMC) {
-                    if (!f)
-                        continue;
-                    for (const TIndividual* parent : {f->Husband, f->Wife}) {
-                        if (!parent)
-                            continue;
-                        if (parent == Target)
+                if (AnyParent(*person, [&](const TIndividual& Parent) {
+                        if (&Parent == Target)
                             return true;
-                        if (parent->WalkStamp != Stamp) {
-                            parent->WalkStamp = Stamp;
-                            parents.push_back(parent);
+                        if (Parent.WalkStamp != Stamp) {
+                            Parent.WalkStamp = Stamp;
+                            parents.push_back(&Parent);
                         }
-                    }
-                }
+                        return false;
+                    }))
+                    return true;
             if (Cancelled(Cancel))
                 return false;
             generation.swap(parents);
@@ -167,18 +174,14 @@ bool IsAncestorOf(const TIndividual& Ancestor, const TIndividual& Person) {
     while (!open.empty()) {
         const TIndividual* person = open.back();
         open.pop_back();
-        for (const TFamily* f : person->FAMC) {
-            if (!f)
-                continue;
-            for (const TIndividual* parent : {f->Husband, f->Wife}) {
-                if (!parent)
-                    continue;
-                if (parent == &Ancestor)
+        if (AnyParent(*person, [&](const TIndividual& Parent) {
+                if (&Parent == &Ancestor)
                     return true;
-                if (seen.insert(parent).second)
-                    open.push_back(parent);
-            }
-        }
+                if (seen.insert(&Parent).second)
+                    open.push_back(&Parent);
+                return false;
+            }))
+            return true;
     }
     return false;
 }
