@@ -1,4 +1,4 @@
-// The person window and the person dialog on the largest real file, in both
+// The person window, the list windows and the person dialog on the largest real file, in both
 // languages: every label, caption and line shows whole. Pictures of them go
 // to TIRU_GRAB_DIR.
 
@@ -14,6 +14,9 @@
 #include "IndiNewOrSelectTestDriver.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiFormFamilyLinks.h"
+#include "editing/LocationsForm.h"
+#include "editing/MediaForm.h"
+#include "editing/NotesForm.h"
 #include "model/FamTree.h"
 #include "shell/SetupForm.h"
 #include "shell/Translate.h"
@@ -112,6 +115,28 @@ private slots:
             const QStringList cut = CutTexts(IndiForm);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         }
+    }
+
+    // The places, notes and media windows with the file's records (it has
+    // places only).
+    void theListWindowsShowEveryTextWhole() {
+        for (TLanguageId language : {LanguageEnglish, LanguageGerman}) {
+            SetLanguage(language);
+            TranslateAllForms();
+            QVERIFY(ShowLocationsForm()->findChild<QListWidget*>("Listbox")->count() > 100);
+            for (QWidget* window : std::initializer_list<QWidget*>{ShowLocationsForm(), ShowNotesForm(),
+                                                                   ShowMediaForm()}) {
+                auto* list = window->findChild<QListWidget*>("Listbox");
+                QVERIFY(list);
+                list->setCurrentRow(0);
+                QCoreApplication::processEvents();
+                SaveGrab(window->parentWidget()->grab().toImage(),
+                         "tiru-" + window->objectName() + "-royals-" + LanguageName(language) + ".png");
+                const QStringList cut = CutTexts(window);
+                QVERIFY2(cut.isEmpty(), qPrintable(window->objectName() + ": " + cut.join(", ")));
+            }
+        }
+        SetLanguage(LanguageEnglish);
     }
 
     void thePersonDialogShowsEveryTextWhole() {
