@@ -312,8 +312,11 @@ void TEditMultimediaForm::ShowStopped() {
 // the first.
 void TEditMultimediaForm::MediaPlayer1Error() {
     const bool first = SoundProblem.isEmpty();
-    if (first)
+    if (first) {
         SoundProblem = MediaPlayer1->errorString();
+        if (SoundProblem.isEmpty())
+            SoundProblem = QString("error %1").arg(MediaPlayer1->error());
+    }
     MediaPlayer1->stop();
     ShowStopped();
     if (first)
