@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -54,6 +55,7 @@ TMainForm::TMainForm(const QString& StartFile, QWidget* Parent) : QMainWindow(Pa
 
     CreateMenus();
     CreateToolButtons();
+    SetUpChildWindowKeeping();
     LoadLayout(CurrentLayout, "Normal");
     LoadChartCursors();
 
@@ -257,9 +259,30 @@ void TMainForm::MenuSubmitterClick() {
         EditSubmitterForm->Execute(FamTree->FileSubmitter);
 }
 
+// Ctrl+F4 closes the active child window wherever the focus is, as in other
+// multiple-document programs; the frames' own Close items answer it only
+// while their menu is open, so that the key has one owner. A window that
+// cannot be maximised (the fixed-size person window, the list windows) is
+// never left maximised by the frame, which maximises a window it activates
+// after a maximised one.
+void TMainForm::SetUpChildWindowKeeping() {
+    auto* closeChild = new QAction(this);
+    closeChild->setObjectName("CloseChildWindow");
+    closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    addAction(closeChild);
+    connect(closeChild, &QAction::triggered, Mdi, &QMdiArea::closeActiveSubWindow);
+    connect(Mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* Sub) {
+        if (Sub && Sub->isMaximized() && !(Sub->windowFlags() & Qt::WindowMaximizeButtonHint))
+            Sub->showNormal();
+    });
+}
+
 void TMainForm::ShowChildWindow(QWidget* Window) {
     QMdiSubWindow* sub = Mdi->addSubWindow(Window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* item : sub->systemMenu()->actions())
+        if (item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+            item->setShortcutContext(Qt::WidgetShortcut);
     Window->show();
     sub->show();
 }

@@ -72,6 +72,7 @@ protected:
 private:
     void CreateMenus();
     void CreateToolButtons();
+    void SetUpChildWindowKeeping();
     QAction* AddItem(QMenu* Menu, const char* Name, int Tag, const QString& Caption = {});
     void SetTitle();
     void EnableFileCommands();

@@ -18,6 +18,7 @@
 #include "gedcom/window/ErrorReportForm.h"
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramIcon.h"
 #include "shell/ProgressForm.h"
 #include "shell/SetupForm.h"
 #include "shell/Translate.h"
@@ -25,6 +26,7 @@
 
 TStartup::TStartup(const QStringList& Arguments) {
     QApplication::setApplicationName("Tiru");
+    QApplication::setWindowIcon(ProgramIcon());
     LanguageFolder = QApplication::applicationDirPath().toStdString();
     const QString languageProblem = ChooseStartLanguage();
 

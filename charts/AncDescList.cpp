@@ -10,9 +10,9 @@
 #include "texts/LanguageTexts.h"
 
 namespace {
-constexpr double NumberWidth = 5.0; // mm from a line's number to its text
-constexpr double MaxIndent = 10.0;  // mm per level
-constexpr double NumberRoom = 50.0; // mm of the printable width kept free of indents
+constexpr double NumberWidth = 5.0;     // mm from a line's number to its text
+constexpr double MaxIndent = 10.0;      // mm per level
+constexpr double IndentShare = 1.0 / 3; // of the printable width, for the indents of the deepest level
 
 // A person whose relatives are being listed, and how far that has come.
 struct TFrame {
@@ -93,26 +93,29 @@ void TAncDescList::CalcSize(TIndiRep& Entry) {
     Entry.h = LineHeight();
 }
 
-// The deepest line still leaves room for its number and the start of its text,
-// whatever the printable width.
 double TAncDescList::Indent() const {
-    const double indent = maxlevel > 0 ? (printwidth - NumberRoom) / maxlevel : MaxIndent;
-    return std::clamp(indent, 0.0, MaxIndent);
+    return maxlevel > 0 ? std::clamp(printwidth * IndentShare / maxlevel, 0.0, MaxIndent) : MaxIndent;
+}
+
+QString TAncDescList::WrappingText(const TIndiRep& Entry) const {
+    if (!Entry.indi)
+        return {};
+    const QString description = QString::fromStdString(Entry.indi->GetDescriptionWithPlaces());
+    return Entry.numbered ? description : "+ " + description;
+}
+
+double TAncDescList::TextLeft(const TIndiRep& Entry) const {
+    return Entry.level * Indent() + NumberWidth;
 }
 
 void TAncDescList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) {
-    const double left = Entry.x + Entry.level * Indent();
     if (ListFontSize(Scale) == 0 || !Entry.indi)
         return;
     const QFont font = ListFont(Scale);
     Canvas.setBackgroundMode(Qt::OpaqueMode);
     Canvas.setBackground(Qt::white);
-    const int top = PixelY(Entry.y, Scale);
-    const QString description = QString::fromStdString(Entry.indi->GetDescriptionWithPlaces());
-    if (Entry.numbered) {
-        DrawListText(Canvas, font, PixelX(left, Scale), top, QString::number(Entry.level + 1));
-        DrawListText(Canvas, font, PixelX(left + NumberWidth, Scale), top, description);
-    } else {
-        DrawListText(Canvas, font, PixelX(left + NumberWidth, Scale), top, "+ " + description);
-    }
+    if (Entry.numbered)
+        DrawListText(Canvas, font, PixelX(Entry.x + Entry.level * Indent(), Scale), PixelY(Entry.y, Scale),
+                     QString::number(Entry.level + 1));
+    DrawWrapped(Canvas, font, Entry, Scale);
 }

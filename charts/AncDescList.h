@@ -23,10 +23,15 @@ public:
     std::string Caption() const override;
     void CalcSize(TIndiRep& Entry) override;
     void RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) override;
+    // The description, after "+ " on a partner's line, beside the line's number.
+    QString WrappingText(const TIndiRep& Entry) const override;
+    double TextLeft(const TIndiRep& Entry) const override;
 
     // Lists Indi at Level and, by Mode, its relatives.
     void Add(int Level, TIndividual* Indi, std::uint8_t Mode);
-    // The indent per level in mm: at most 10, never below 0.
+    // The indent per level in mm: at most 10, and the indents of the deepest
+    // level take at most a third of the printable width, so that two thirds
+    // are left to its text.
     double Indent() const;
 
     std::uint8_t mode;

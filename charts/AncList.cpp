@@ -95,6 +95,11 @@ void TAncList::Build(const QPaintDevice& Device) {
             DestroyLast();
     }
     ChildOf.clear();
+    NumberColumn = NumberGap;
+    if (!Entries().empty())
+        NumberColumn +=
+            TTextMeasurer(Device).Width(ListFont(1.0), QString::fromStdString(Entries().back()->text)) /
+            xfactor;
     TreeCalcFirst(Device);
 }
 
@@ -117,25 +122,26 @@ void TAncList::CalcSize(TIndiRep& Entry) {
     Entry.h = LineHeight() * (Entry.indi ? 1 : HeadingLines);
 }
 
+QString TAncList::WrappingText(const TIndiRep& Entry) const {
+    return Entry.indi ? QString::fromStdString(Entry.indi->GetDescriptionWithPlaces()) : QString();
+}
+
 // Every number ends where the highest, the last one, ends.
 void TAncList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) {
     if (ListFontSize(Scale) == 0)
         return;
     const QFont font = ListFont(Scale);
     TTextMeasurer measure(*Canvas.device());
-    const double column =
-        measure.Width(font, QString::fromStdString(Entries().back()->text)) / xfactor / Scale + NumberGap;
     Canvas.setBackgroundMode(Qt::TransparentMode);
     const QString text = QString::fromStdString(Entry.text);
     if (Entry.indi) {
-        const int top = PixelY(Entry.y, Scale);
-        DrawListText(Canvas, font, PixelX(Entry.x + column - NumberGap, Scale) - measure.Width(font, text),
-                     top, text);
-        DrawListText(Canvas, font, PixelX(Entry.x + column, Scale), top,
-                     QString::fromStdString(Entry.indi->GetDescriptionWithPlaces()));
+        DrawListText(Canvas, font,
+                     PixelX(Entry.x + NumberColumn - NumberGap, Scale) - measure.Width(font, text),
+                     PixelY(Entry.y, Scale), text);
+        DrawWrapped(Canvas, font, Entry, Scale);
     } else {
         const QFont heading = ListFont(Scale * HeadingSize);
-        DrawListText(Canvas, heading, PixelX(Entry.x + column, Scale),
+        DrawListText(Canvas, heading, PixelX(Entry.x + NumberColumn, Scale),
                      PixelY(Entry.y + Entry.h / 2, Scale) - measure.LineHeight(heading) / 2, text);
     }
 }

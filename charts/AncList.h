@@ -30,6 +30,9 @@ public:
     // A person one line, a heading three.
     void CalcSize(TIndiRep& Entry) override;
     void RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) override;
+    // A person's description, right of the number column; a heading does not wrap.
+    QString WrappingText(const TIndiRep& Entry) const override;
+    double TextLeft(const TIndiRep&) const override { return NumberColumn; }
 
 private:
     // Whether the person of entry Index already stands on the line from it down
@@ -38,6 +41,8 @@ private:
 
     std::vector<std::int64_t> ChildOf; // per entry, the entry whose parent it is; -1 for none
     bool Loop = false, GenerationsCut = false, TooManyEntries = false;
+    // mm from an entry's x to its text: the width of the highest number, the last one, and a gap.
+    double NumberColumn = 0;
 };
 
 // The ancestor number of a person's father (2 n) or mother (2 n + 1) from the

@@ -3,11 +3,15 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "charts/AncDescList.h"
@@ -103,6 +107,21 @@ void TChartScrollBox::mouseDoubleClickEvent(QMouseEvent*) {
     Form->PaintBoxDblClick();
 }
 
+void TChartScrollBox::wheelEvent(QWheelEvent* Event) {
+    const QPoint angle = Event->angleDelta(); // 120 a notch
+    if (Event->modifiers() & Qt::ControlModifier) {
+        ZoomNotches += angle.y();
+        for (; ZoomNotches >= 120; ZoomNotches -= 120)
+            Form->ZoomInClick();
+        for (; ZoomNotches <= -120; ZoomNotches += 120)
+            Form->ZoomOutClick();
+    } else {
+        const int step = Form->WheelStep();
+        ScrollTo(ScrollPosition() - QPoint(angle.x() * step / 120, angle.y() * step / 120));
+    }
+    Event->accept();
+}
+
 TGraphForm::TGraphForm(QWidget* Parent)
     : QWidget(Parent), ButtonPrintSetup(GlyphButton("ButtonPrintSetup", 3142, TChartGlyph::PageSetup)),
       StartPrint(GlyphButton("StartPrint", 3141, TChartGlyph::Print)),
@@ -152,6 +171,13 @@ TGraphForm::TGraphForm(QWidget* Parent)
     connect(ButtonLastPage, &QPushButton::clicked, this, &TGraphForm::ButtonLastPageClick);
     connect(EditPage, &QLineEdit::editingFinished, this, &TGraphForm::EditPageExit);
     connect(ButtonLayout, &QPushButton::clicked, this, &TGraphForm::Layout1Click);
+    // Ctrl+= as well: on many keyboards the plus needs Shift.
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        connect(new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+                &QShortcut::activated, this, &TGraphForm::ZoomInClick);
+    connect(new QShortcut(QKeySequence::ZoomOut, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this, &TGraphForm::ZoomOutClick);
 }
 
 TGraphForm::~TGraphForm() = default;
@@ -159,6 +185,18 @@ TGraphForm::~TGraphForm() = default;
 void TGraphForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     TranslateForm(this);
+    if (!Placed) {
+        Placed = true;
+        // After the main window has placed the new window.
+        QTimer::singleShot(0, this, &TGraphForm::FillFreeArea);
+    }
+}
+
+void TGraphForm::FillFreeArea() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || !frame->mdiArea() || frame->isMaximized())
+        return;
+    frame->setGeometry(QRect(QPoint(0, 0), frame->mdiArea()->viewport()->size()));
 }
 
 void TGraphForm::closeEvent(QCloseEvent* Event) {
@@ -170,13 +208,20 @@ void TGraphForm::closeEvent(QCloseEvent* Event) {
 
 void TGraphForm::RecordGoing(const TRecord& Record) {
     const auto* person = dynamic_cast<const TIndividual*>(&Record);
-    if (person && (person == StartIndi || !person->Reps.empty()))
+    if (!person)
+        return;
+    // The person window may have selected someone who has no box here.
+    if (Output && Output->selectedindi == person)
+        Output->selectedindi = nullptr;
+    if (person == StartIndi || !person->Reps.empty())
         DropChart();
 }
 
 void TGraphForm::DropChart() {
-    if (Output)
+    if (Output) {
         Output->Throw();
+        Output->selectedindi = nullptr;
+    }
     StartIndi = nullptr;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
         frame->close();
@@ -193,6 +238,10 @@ void TGraphForm::customEvent(QEvent* Event) {
 
 double TGraphForm::ScreenFactor() const {
     return logicalDpiX() / 25.4;
+}
+
+int TGraphForm::WheelStep() const {
+    return Output ? std::max(1, RoundPixels(Output->ScrollStep() * ScreenFactor() * Zoom)) : 1;
 }
 
 void TGraphForm::CreateOutput(TChartKind ChartKind) {
@@ -229,18 +278,29 @@ void TGraphForm::CopyPageValues() {
     Output->printheight = v.PrintHeight;
 }
 
+// Measured on the printer, so that the window shows the sheets and pages as
+// they will be printed, their number included.
 void TGraphForm::Rebuild() {
     if (!Output)
         return;
-    Output->Throw();
     if (PrintLayoutForm)
-        PrintLayoutForm->Check(false); // a margin that is no number keeps the last good values
-    Output->xfactor = Output->yfactor = ScreenFactor();
-    CopyPageValues();
-    Output->Build(*this);
+        BuildFor(PrintLayoutForm->Printer(), PrinterFactors(PrintLayoutForm->Printer()).x());
+    else
+        BuildFor(*this, ScreenFactor());
     UpdatePageControls();
     SetPaintBoxSize();
     ScrollBox->viewport()->update();
+}
+
+void TGraphForm::BuildFor(const QPaintDevice& Device, double Factor) {
+    Output->Throw();
+    if (PrintLayoutForm)
+        PrintLayoutForm->Check(false); // a margin that is no number keeps the last good values
+    Output->xfactor = Output->yfactor = Factor;
+    CopyPageValues();
+    Output->Build(Device);
+    const TPageValues v = PrintLayoutForm ? PrintLayoutForm->PageValues() : TPageValues{};
+    Sheets = TTiling(Output->totalwidth, Output->totalheight, v, Output->DrawnAreas());
 }
 
 void TGraphForm::SelectIndi(TIndividual* Indi) {
@@ -250,14 +310,8 @@ void TGraphForm::SelectIndi(TIndividual* Indi) {
     ScrollBox->viewport()->update();
 }
 
-TTiling TGraphForm::Tiling() const {
-    const TPageValues v = PrintLayoutForm ? PrintLayoutForm->PageValues() : TPageValues{};
-    return Output ? TTiling(Output->totalwidth, Output->totalheight, v) : TTiling(0, 0, v);
-}
-
 int TGraphForm::PageCount() const {
-    const TTiling t = Tiling();
-    return t.IsTiled ? t.PagesAcross * t.PagesDown : (Output ? Output->pages : 0);
+    return Sheets.IsTiled ? Sheets.SheetCount() : (Output ? Output->pages : 0);
 }
 
 void TGraphForm::DrawPage(QPainter& Canvas, int Page, const QRect& Clip, QPoint Origin, double XFactor,
@@ -275,7 +329,7 @@ void TGraphForm::DrawPage(QPainter& Canvas, int Page, const QRect& Clip, QPoint 
     Output->clipright = (Clip.left() + Clip.width()) / PageZoom / XFactor + TileOverlap;
     Output->cliptop = Clip.top() / PageZoom / YFactor - TileOverlap;
     Output->clipbottom = (Clip.top() + Clip.height()) / PageZoom / YFactor + TileOverlap;
-    Output->currentpage = Tiling().IsTiled ? 1 : Page;
+    Output->currentpage = Sheets.IsTiled ? 1 : Page;
     Output->Render(Canvas, PageZoom);
 }
 
@@ -284,7 +338,7 @@ void TGraphForm::DrawScreen(QPainter& Canvas, const QRect& Visible) {
         return;
     const double f = ScreenFactor(), z = Zoom;
     const int o = RoundPixels(10 * z);
-    const TTiling t = Tiling();
+    const TTiling& t = Sheets;
     Canvas.setPen(Qt::white);
     Canvas.setBrush(Qt::white);
     Canvas.drawRect(QRect(
@@ -296,13 +350,13 @@ void TGraphForm::DrawScreen(QPainter& Canvas, const QRect& Visible) {
         Canvas.setBrush(Qt::white);
         const int bottom = RoundPixels(t.TiledHeight * f * z), right = RoundPixels(t.TiledWidth * f * z);
         for (int i = 0; i < t.PagesAcross; ++i) {
-            const double left = t.PageLeft(i + 1);
+            const double left = t.ColumnLeft(i);
             for (double x : {left, left + v.PrintWidth})
                 Canvas.drawLine(RoundPixels(x * f * z), 0, RoundPixels(x * f * z), bottom);
         }
         for (int j = 0; j < t.PagesDown; ++j)
-            for (double y : {v.TopMargin, v.PaperHeight - v.BottomMargin}) {
-                const int py = RoundPixels((y + j * (v.PrintHeight - TileOverlap)) * f * z);
+            for (double y : {t.RowTop(j), t.RowTop(j) + v.PrintHeight}) {
+                const int py = RoundPixels(y * f * z);
                 Canvas.drawLine(0, py, right, py);
             }
     }
@@ -319,7 +373,7 @@ void TGraphForm::DrawScreen(QPainter& Canvas, const QRect& Visible) {
 }
 
 void TGraphForm::SetPaintBoxSize() {
-    const TTiling t = Tiling();
+    const TTiling& t = Sheets;
     const double f = ScreenFactor();
     ScrollBox->SetPaintBoxSize(QSize(RoundPixels(t.TiledWidth * Zoom * f + 30 * Zoom),
                                      RoundPixels(t.TiledHeight * Zoom * f + 30 * Zoom)));
@@ -341,7 +395,7 @@ void TGraphForm::ZoomOutClick() {
 
 // Never 0 or less: a chart always keeps a size on the screen.
 void TGraphForm::ZoomFitClick() {
-    const TTiling t = Tiling();
+    const TTiling& t = Sheets;
     const double f = ScreenFactor();
     const double a = (ScrollBox->width() - 5) / (t.TiledWidth * f + 30);
     const double b = (ScrollBox->height() - 5) / (t.TiledHeight * f + 30);
@@ -446,7 +500,7 @@ void TGraphForm::PaintBoxMouseUp(QPoint At) {
         const double ppiX = logicalDpiX(), ppiY = logicalDpiY(), z = Zoom;
         const int o = RoundPixels(10 * z);
         const double x = (At.x() - o) / ppiX * 25.4 / z, y = (At.y() - o) / ppiY * 25.4 / z;
-        const int page = Tiling().IsTiled ? 1 : CurrentPage;
+        const int page = Sheets.IsTiled ? 1 : CurrentPage;
         if (TIndividual* person = Output->WhoIsAt(page, x, y)) {
             Output->selectedindi = person;
             if (MainWindowServices)

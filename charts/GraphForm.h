@@ -39,11 +39,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // A notch scrolls a row of boxes or three lines of a list; with Ctrl it zooms.
+    void wheelEvent(QWheelEvent* Event) override;
 
 private:
     void UpdateScrollBars();
     TGraphForm* Form;
     QSize BoxSize;
+    int ZoomNotches = 0; // the wheel's turn with Ctrl not yet zoomed, in eighths of a degree
 };
 
 // What the print dialog chose: the sheets and the copies.
@@ -93,7 +96,9 @@ public:
     void Rebuild();
     void SelectIndi(TIndividual* Indi);
 
-    TTiling Tiling() const;
+    // The sheets as the last rebuild cut them.
+    const TTiling& Tiling() const { return Sheets; }
+    // The sheets or pages that are printed.
     int PageCount() const;
     // Draws page Page: the page background over the whole chart, then what
     // meets the clip rectangle (device pixels). The painter's origin moves by
@@ -103,6 +108,8 @@ public:
     void DrawScreen(QPainter& Canvas, const QRect& Visible);
     // Screen pixels per millimetre.
     double ScreenFactor() const;
+    // The pixels that one notch of the mouse wheel scrolls at the zoom.
+    int WheelStep() const;
 
     void ZoomInClick();
     void ZoomOutClick();
@@ -139,10 +146,19 @@ private:
     void SetPaintBoxSize();
     void SetZoom(double NewZoom);
     void CopyPageValues();
+    // Builds the chart measured on Device at Factor pixels per mm, under the
+    // page setup's values, and cuts it into sheets.
+    void BuildFor(const QPaintDevice& Device, double Factor);
+    // Prints the sheets of Job as the last build for Printer cut them.
+    void PrintSheets(QPrinter& Printer, const TPrintJob& Job, double XFactor, double YFactor);
+    // The first showing inside the main window takes all of its free area.
+    void FillFreeArea();
     // A person with boxes in the charts, or the start person, goes: the boxes
     // go at once and the window closes.
     void RecordGoing(const TRecord& Record);
     void DropChart();
 
+    TTiling Sheets;
+    bool Placed = false;
     TTreeWatch Watch;
 };

@@ -44,7 +44,15 @@ void TGraphForm::StartPrintClick() {
 }
 
 void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
-    Rebuild(); // laid out anew for the printer chosen
+    const QPointF factors = PrinterFactors(Printer);
+    // Laid out anew for the printer chosen, its texts measured as they will
+    // be printed, so that the lines of a list end where the paper's margin does.
+    BuildFor(Printer, factors.x());
+    PrintSheets(Printer, Job, factors.x(), factors.y());
+    Rebuild(); // for the page setup's printer again, which the window shows
+}
+
+void TGraphForm::PrintSheets(QPrinter& Printer, const TPrintJob& Job, double dx, double dy) {
     const int count = PageCount();
     std::vector<int> range;
     if (Job.Range == TPrintJob::Selection)
@@ -67,13 +75,9 @@ void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
         return;
 
     Printer.setDocName(QString::fromStdString(Output->Caption()));
-    const QPageLayout layout = Printer.pageLayout();
-    const int dpi = Printer.resolution();
-    const QRect paint = layout.paintRectPixels(dpi);
-    const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
-    const double dx = paint.width() / paintMM.width(), dy = paint.height() / paintMM.height();
+    const QRect paint = Printer.pageLayout().paintRectPixels(Printer.resolution());
     const int ox = paint.left(), oy = paint.top();
-    const TTiling t = Tiling();
+    const TTiling& t = Sheets;
     const TPageValues v = PrintLayoutForm->PageValues();
     QPainter painter;
     if (!painter.begin(&Printer))
@@ -89,11 +93,10 @@ void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
                          RoundPixels((v.TopMargin + v.PrintHeight) * dy - oy) - 1)));
         const QRect clip(RoundPixels(t.PageLeft(p) * dx), RoundPixels(t.PageTop(p) * dy), paint.width(),
                          paint.height());
-        const QPoint origin(-ox - RoundPixels((t.PageLeft(p) - t.PageLeft(1)) * dx),
-                            -oy - RoundPixels((t.PageTop(p) - t.PageTop(1)) * dy));
+        const QPoint origin(-ox - RoundPixels((t.PageLeft(p) - v.LeftMargin) * dx),
+                            -oy - RoundPixels((t.PageTop(p) - v.TopMargin) * dy));
         DrawPage(painter, p, clip, origin, dx, dy, 1.0);
         painter.setClipping(false);
     }
     painter.end();
-    ScrollBox->viewport()->update(); // the screen's next painting gives the chart its factors back
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "charts/BoxDrawing.h"
@@ -35,6 +36,7 @@ void TGraphList::Throw() {
         DestroyLast();
     Shown.clear();
     PageStart.clear();
+    Breaks.clear();
     maxlevel = 0;
 }
 
@@ -59,10 +61,37 @@ int TGraphList::PixelY(double Mm, double Scale) const {
     return RoundPixels(Mm * Scale * yfactor);
 }
 
+namespace {
+// Where the lines after the first begin when Text is broken into lines of at
+// most Width pixels of Device, at word boundaries where it can be, anywhere
+// in a word longer than a line.
+std::vector<int> LineBreaks(const QString& Text, const QFont& Font, const QPaintDevice& Device,
+                            double Width) {
+    std::vector<int> breaks;
+    if (Width < 1)
+        return breaks;
+    QTextLayout layout(Text, Font, &Device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(Width);
+        if (line.textStart() > 0)
+            breaks.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return breaks;
+}
+} // namespace
+
 void TGraphList::TreeCalcFirst(const QPaintDevice& Device) {
     headerspace = 10.0;
     footerspace = 5.0;
-    Line = TTextMeasurer(Device).LineHeight(ListFont(1.0)) / yfactor; // the height of "Xg"
+    const QFont font = ListFont(1.0);
+    TTextMeasurer measure(Device);
+    Line = measure.LineHeight(font) / yfactor; // the height of "Xg"
+    Breaks.clear();
     const double top = topmargin + headerspace;
     const double limit = pageheight - bottommargin - footerspace;
     double y = top;
@@ -76,6 +105,14 @@ void TGraphList::TreeCalcFirst(const QPaintDevice& Device) {
         e.w = printwidth;
         e.h = Line;
         CalcSize(e);
+        if (const QString text = WrappingText(e); !text.isEmpty()) {
+            const double room = (printwidth - TextLeft(e)) * xfactor;
+            if (measure.Width(font, text) > room)
+                if (std::vector<int> breaks = LineBreaks(text, font, Device, room); !breaks.empty()) {
+                    e.h = std::max(e.h, Line * static_cast<double>(breaks.size() + 1));
+                    Breaks.emplace(&e, std::move(breaks));
+                }
+        }
         if (y + e.h > limit) {
             y = top;
             ++page;
@@ -106,11 +143,17 @@ void TGraphList::Render(QPainter& Canvas, double Scale) {
     Canvas.restore();
 }
 
+// A caption wider than the printable width is drawn smaller, so that it fits.
 void TGraphList::RenderHeader(QPainter& Canvas, double Scale) {
-    const QFont font = ListFont(Scale * HeaderSize);
-    Canvas.setBackgroundMode(Qt::TransparentMode);
+    TTextMeasurer measure(*Canvas.device());
     const QString caption = QString::fromStdString(Caption());
-    const double width = TTextMeasurer(*Canvas.device()).Width(font, caption) / xfactor / Scale;
+    QFont font = ListFont(Scale * HeaderSize);
+    double width = measure.Width(font, caption) / xfactor / Scale;
+    if (width > printwidth && width > 0) {
+        font = ListFont(Scale * HeaderSize * printwidth / width);
+        width = measure.Width(font, caption) / xfactor / Scale;
+    }
+    Canvas.setBackgroundMode(Qt::TransparentMode);
     DrawListText(Canvas, font, PixelX((printwidth - width) / 2 + leftmargin, Scale), PixelY(topmargin, Scale),
                  caption);
 }
@@ -124,6 +167,23 @@ void TGraphList::RenderFooter(QPainter& Canvas, double Scale) {
     DrawListText(Canvas, font, PixelX(leftmargin, Scale),
                  PixelY(pageheight - bottommargin, Scale) - TTextMeasurer(*Canvas.device()).LineHeight(font),
                  text);
+}
+
+void TGraphList::DrawWrapped(QPainter& Canvas, const QFont& Font, const TIndiRep& Entry, double Scale) const {
+    const QString text = WrappingText(Entry);
+    const int left = PixelX(Entry.x + TextLeft(Entry), Scale);
+    auto it = Breaks.find(&Entry);
+    if (it == Breaks.end()) {
+        DrawListText(Canvas, Font, left, PixelY(Entry.y, Scale), text);
+        return;
+    }
+    int start = 0;
+    double y = Entry.y;
+    for (std::size_t i = 0; i <= it->second.size(); ++i, y += Line) {
+        const int end = i < it->second.size() ? it->second[i] : static_cast<int>(text.size());
+        DrawListText(Canvas, Font, left, PixelY(y, Scale), text.mid(start, end - start).trimmed());
+        start = end;
+    }
 }
 
 void TGraphList::SelectIndi(TIndividual* Indi, double) {

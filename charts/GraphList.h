@@ -15,7 +15,9 @@
 // over the pages of the page setup below a header (the caption, on every page)
 // and above a footer (the page number, when there is more than one page). Each
 // list decides which entries exist, how many lines each takes and how it looks;
-// this base paginates, draws a page and finds the entry under a point.
+// this base paginates, draws a page and finds the entry under a point. A text
+// that would pass the right margin wraps below itself where it began, so that
+// every line stays inside the printable width.
 class TGraphList : public TGraphOutput {
 public:
     explicit TGraphList(TIndividual* StartIndi) : TGraphOutput(StartIndi) {}
@@ -30,10 +32,16 @@ public:
     // The person of the first entry on Page whose inside (edges excluded) holds
     // the point; nothing for a heading or beside every entry.
     TIndividual* WhoIsAt(int Page, double X, double Y) const override;
+    // Three lines of text.
+    double ScrollStep() const override { return 3 * Line; }
 
     // Sets Entry.h, in lines of LineHeight.
     virtual void CalcSize(TIndiRep& Entry) = 0;
     virtual void RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) = 0;
+    // The text of an entry that wraps at the right margin, and where it begins
+    // (mm right of the entry's x); none for an entry that does not wrap.
+    virtual QString WrappingText(const TIndiRep&) const { return {}; }
+    virtual double TextLeft(const TIndiRep&) const { return 0; }
 
     void RenderHeader(QPainter& Canvas, double Scale);
     void RenderFooter(QPainter& Canvas, double Scale);
@@ -60,11 +68,17 @@ protected:
     // Millimetres of the list's page at the zoom as pixels of the painter's device.
     int PixelX(double Mm, double Scale) const;
     int PixelY(double Mm, double Scale) const;
+    // Draws the wrapping text of Entry in Font, line below line at its TextLeft,
+    // broken where the pagination broke it.
+    void DrawWrapped(QPainter& Canvas, const QFont& Font, const TIndiRep& Entry, double Scale) const;
 
 private:
     std::vector<std::unique_ptr<TIndiRep>> indilist;
     std::unordered_map<const TIndividual*, int> Shown; // the number of entries of each person
     std::vector<std::size_t> PageStart;                // the first entry of each page, and the end
+    // Where the lines after the first begin in the wrapping text, of each entry
+    // whose text takes more than one line.
+    std::unordered_map<const TIndiRep*, std::vector<int>> Breaks;
     double Line = 0;
 };
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "charts/ChartTiling.h"
 
 class QPaintDevice;
 class QPainter;
@@ -31,6 +34,11 @@ public:
     virtual TIndividual* WhoIsAt(int Page, double X, double Y) const = 0;
     // What the last build had to leave out, for the user; empty when nothing.
     virtual std::string Notice() const { return {}; }
+    // Where Render puts ink, in mm: a tiled chart prints only the sheets that
+    // meet some of it. None for a paged list, which prints every page.
+    virtual std::vector<TChartArea> DrawnAreas() const { return {}; }
+    // How far one notch of the mouse wheel scrolls, in mm at zoom 1.
+    virtual double ScrollStep() const = 0;
 
     double totalwidth = 0.0;  // mm
     double totalheight = 0.0; // mm

@@ -1,7 +1,9 @@
 #include "charts/GraphTree.h"
 
 #include <QPainter>
+#include <QPointF>
 #include <algorithm>
+#include <array>
 
 #include "charts/BoxDrawing.h"
 #include "model/Individual.h"
@@ -49,6 +51,7 @@ void TGraphTree::TreeCalcFirst(const QPaintDevice& Device) {
     totalwidth = 0;
     TTextMeasurer measurer(Device);
     const double rowHeight = GenerationHeight(measurer, xfactor, yfactor);
+    RowStep = rowHeight;
     for (int g = mingen; g <= maxgen; ++g) {
         const double y = rowHeight * (g - mingen) + (l.BackSpaceBTop + topmargin);
         double x = l.BackSpaceBLeft + leftmargin;
@@ -181,25 +184,69 @@ void TGraphTree::Balance(const QPaintDevice& Device) {
             totalwidth = std::max(totalwidth, box->x + box->w + rightMargins);
 }
 
+namespace {
+// The connector from a child's box up to a parent's box, in mm: from the top
+// centre of the child to the level Middle, across, and up to the parent's
+// bottom centre.
+std::array<QPointF, 4> Elbow(const TIndiRep& Child, const TIndiRep& Parent, double Middle) {
+    const double c = Child.x + Child.w / 2, cp = Parent.x + Parent.w / 2;
+    return {QPointF(c, Child.y), QPointF(c, Middle), QPointF(cp, Middle), QPointF(cp, Parent.y + Parent.h)};
+}
+} // namespace
+
+double TGraphTree::RowBottom(int Gen) const {
+    double bottom = 0;
+    for (const auto& box : Row(Gen))
+        bottom = std::max(bottom, box->y + box->h);
+    return bottom;
+}
+
+double TGraphTree::ConnectorLevel(int Gen) const {
+    return Row(Gen).empty() || Gen <= mingen ? 0 : (Row(Gen).front()->y + RowBottom(Gen - 1)) / 2;
+}
+
 void TGraphTree::Render(QPainter& Canvas, double Scale) {
     const double fx = Scale * xfactor, fy = Scale * yfactor;
-    auto point = [fx, fy](double X, double Y) { return QPoint(RoundPixels(X * fx), RoundPixels(Y * fy)); };
-    auto elbow = [&](const TIndiRep& child, const TIndiRep& parent) {
-        const double c = child.x + child.w / 2, cp = parent.x + parent.w / 2;
-        const double m = (child.y + parent.y + parent.h) / 2;
-        const QPoint line[] = {point(c, child.y), point(c, m), point(cp, m), point(cp, parent.y + parent.h)};
-        Canvas.drawPolyline(line, 4);
-    };
-    for (int g = maxgen; g >= mingen; --g)
+    for (int g = maxgen; g >= mingen; --g) {
+        const double middle = ConnectorLevel(g);
+        auto connect = [&](const TIndiRep& Child, const TIndiRep& Parent) {
+            QPoint line[4];
+            const auto elbow = Elbow(Child, Parent, middle);
+            for (int i = 0; i < 4; ++i)
+                line[i] = QPoint(RoundPixels(elbow[i].x() * fx), RoundPixels(elbow[i].y() * fy));
+            Canvas.drawPolyline(line, 4);
+        };
         for (const auto& box : RowAt(g)) {
             const TIndiRep& b = *box;
             if (!(b.x > clipright || b.x + b.w < clipleft || b.y > clipbottom || b.y + b.h < cliptop))
                 DrawPersonBox(b, Canvas, false, xfactor, yfactor, Scale);
             if (b.father)
-                elbow(b, *b.father);
+                connect(b, *b.father);
             if (b.mother)
-                elbow(b, *b.mother);
+                connect(b, *b.mother);
         }
+    }
+}
+
+std::vector<TChartArea> TGraphTree::DrawnAreas() const {
+    std::vector<TChartArea> areas;
+    areas.reserve(static_cast<std::size_t>(Boxes) * 4);
+    for (int g = mingen; g <= maxgen; ++g) {
+        const double middle = ConnectorLevel(g);
+        for (const auto& box : Row(g)) {
+            areas.push_back({box->x, box->y, box->x + box->w, box->y + box->h});
+            for (const TIndiRep* parent : {box->father, box->mother}) {
+                if (!parent)
+                    continue;
+                const auto elbow = Elbow(*box, *parent, middle);
+                for (int i = 0; i < 3; ++i)
+                    areas.push_back(
+                        {std::min(elbow[i].x(), elbow[i + 1].x()), std::min(elbow[i].y(), elbow[i + 1].y()),
+                         std::max(elbow[i].x(), elbow[i + 1].x()), std::max(elbow[i].y(), elbow[i + 1].y())});
+            }
+        }
+    }
+    return areas;
 }
 
 void TGraphTree::SelectIndi(TIndividual* Indi, double) {

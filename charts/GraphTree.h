@@ -23,12 +23,22 @@ public:
     void Render(QPainter& Canvas, double Scale) override;
     void SelectIndi(TIndividual* Indi, double Scale) override;
     TIndividual* WhoIsAt(int Page, double X, double Y) const override;
+    // The boxes and the three strokes of every connector.
+    std::vector<TChartArea> DrawnAreas() const override;
+    // One row of boxes.
+    double ScrollStep() const override { return RowStep; }
 
     // Whether a box in the rows mingen to maxgen - 1 shows Indi.
     bool intree(const TIndividual* Indi) const;
     // The boxes of generation Gen, left to right.
     const std::vector<std::unique_ptr<TIndiRep>>& Row(int Gen) const { return genlists[Gen - MinGeneration]; }
     int BoxCount() const { return Boxes; }
+    // The lowest bottom edge of the boxes of generation Gen, in mm.
+    double RowBottom(int Gen) const;
+    // Where the connectors from generation Gen to its parents run across: half
+    // way between the row's top edge and the lowest bottom edge of the row
+    // above, so that boxes of different heights share one line.
+    double ConnectorLevel(int Gen) const;
 
     // The layout steps: first placement, pushing boxes apart, centring couples
     // and children, and all of it with its 100 passes.
@@ -61,5 +71,6 @@ private:
     std::unordered_map<const TIndividual*, int>
         LowestGenerationOf; // of the rows that hold a box of the person
     int Boxes = 0;
+    double RowStep = 0;                  // mm from one row's top to the next, as the last layout measured it
     std::vector<TChildIndex> ChildIndex; // per row from mingen; empty when stale
 };

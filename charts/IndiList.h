@@ -14,4 +14,6 @@ public:
     std::string Caption() const override;
     void CalcSize(TIndiRep& Entry) override;
     void RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) override;
+    // The description.
+    QString WrappingText(const TIndiRep& Entry) const override;
 };

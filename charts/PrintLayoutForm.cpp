@@ -1,14 +1,17 @@
 #include "charts/PrintLayoutForm.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "charts/ChartTexts.h"
 #include "controls/ColorBitBtn.h"
@@ -42,19 +45,25 @@ struct TDeviceValues {
 TDeviceValues DeviceValues(const QPrinter& Printer) {
     const QPageLayout layout = Printer.pageLayout();
     const int dpi = Printer.resolution();
-    const QRect paint = layout.paintRectPixels(dpi);
-    const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
-    return {paint, layout.fullRectPixels(dpi), paint.width() / paintMM.width(),
-            paint.height() / paintMM.height()};
+    const QPointF factors = PrinterFactors(Printer);
+    return {layout.paintRectPixels(dpi), layout.fullRectPixels(dpi), factors.x(), factors.y()};
 }
 } // namespace
+
+QPointF PrinterFactors(const QPrinter& Printer) {
+    const QPageLayout layout = Printer.pageLayout();
+    const QRect paint = layout.paintRectPixels(Printer.resolution());
+    const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
+    return {paint.width() / paintMM.width(), paint.height() / paintMM.height()};
+}
 
 TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
     : QDialog(Parent), PrinterName(new QLabel), PaperSize(new QLabel), PrintSize(new QLabel),
       NoPrinterNote(new QLabel), TopMarginMM(new QLineEdit("10")), LeftMarginMM(new QLineEdit("10")),
       RightMarginMM(new QLineEdit("10")), BottomMarginMM(new QLineEdit("10")),
       ButtonPrinterSetup(new TVelkColorBitBtn), SetMinMargins(new TVelkColorBitBtn),
-      ButtonOK(new TVelkColorBitBtn), CurrentPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      ButtonOK(new TVelkColorBitBtn), ButtonCancel(new TVelkColorBitBtn),
+      CurrentPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     PrintLayoutForm = this;
     setObjectName("PrintLayoutForm");
     SetTag(this, 5190);
@@ -92,10 +101,14 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(printer);
     column->addWidget(margins);
-    column->addWidget(Named(ButtonOK, "ButtonOK", 3000), 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Named(ButtonOK, "ButtonOK", 3000));
+    buttons->addWidget(Named(ButtonCancel, "ButtonCancel", 3001));
+    column->addLayout(buttons);
 
     // Captioned buttons: the texts replace the caption (an empty one would stay empty).
-    for (TVelkColorBitBtn* button : {ButtonPrinterSetup, SetMinMargins, ButtonOK}) {
+    for (TVelkColorBitBtn* button : {ButtonPrinterSetup, SetMinMargins, ButtonOK, ButtonCancel}) {
         button->setText("-");
         button->setAutoDefault(false);
     }
@@ -105,6 +118,7 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* Parent)
     connect(ButtonPrinterSetup, &QPushButton::clicked, this, &TPrintLayoutForm::ButtonPrinterSetupClick);
     connect(SetMinMargins, &QPushButton::clicked, this, &TPrintLayoutForm::SetMinMarginsClick);
     connect(ButtonOK, &QPushButton::clicked, this, &TPrintLayoutForm::ButtonOKClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TPrintLayoutForm::reject);
     Check(false);
 }
 
@@ -143,7 +157,7 @@ bool TPrintLayoutForm::Check(bool Report) {
     for (TMargin& m : margins) {
         bool ok = false;
         m.Value = QLocale().toDouble(m.Edit->text().trimmed(), &ok);
-        if (!ok) {
+        if (!ok || !std::isfinite(m.Value)) {
             if (Report)
                 Dialogs::ShowMessage(this, "Error",
                                      QString("'%1' is not a valid floating point value").arg(m.Edit->text()));
@@ -179,19 +193,52 @@ bool TPrintLayoutForm::Check(bool Report) {
 
 void TPrintLayoutForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
+    Opened = {{TopMarginMM->text(), LeftMarginMM->text(), RightMarginMM->text(), BottomMarginMM->text()},
+              CurrentPrinter->outputFormat(),
+              CurrentPrinter->printerName(),
+              CurrentPrinter->pageLayout()};
     FormShow();
+}
+
+void TPrintLayoutForm::reject() {
+    if (Opened.Format == QPrinter::NativeFormat) {
+        CurrentPrinter->setOutputFormat(QPrinter::NativeFormat);
+        CurrentPrinter->setPrinterName(Opened.PrinterName);
+    } else {
+        CurrentPrinter->setOutputFormat(Opened.Format);
+    }
+    CurrentPrinter->setPageLayout(Opened.Layout);
+    QLineEdit* edits[] = {TopMarginMM, LeftMarginMM, RightMarginMM, BottomMarginMM};
+    for (int i = 0; i < 4; ++i)
+        edits[i]->setText(Opened.Margins[i]);
+    Check(false);
+    QDialog::reject();
 }
 
 void TPrintLayoutForm::FormShow() {
     PrinterName->setText(PrintsToPdf() ? QString("PDF") : CurrentPrinter->printerName());
     TranslateForm(this);
-    NoPrinterNote->setText(PrintsToPdf() ? Text(TextNoPrinter) : QString());
-    NoPrinterNote->setVisible(PrintsToPdf());
+    const bool noPrinter = PrintsToPdf() && QPrinterInfo::availablePrinters().isEmpty();
+    NoPrinterNote->setText(noPrinter ? Text(TextNoPrinter) : QString());
+    NoPrinterNote->setVisible(noPrinter);
     Check();
 }
 
+// Qt's print dialog chooses among the system's print queues, and its
+// properties the paper; without a queue there is nothing to choose.
 void TPrintLayoutForm::ButtonPrinterSetupClick() {
-    QPageSetupDialog dialog(CurrentPrinter.get(), this);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Dialogs::ShowMessage(this, windowTitle(), Text(TextNoPrinter));
+        return;
+    }
+    if (PrintsToPdf()) {
+        CurrentPrinter->setOutputFileName({});
+        CurrentPrinter->setOutputFormat(QPrinter::NativeFormat);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPrintDialog dialog(CurrentPrinter.get(), this);
+    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    QApplication::restoreOverrideCursor();
     dialog.exec();
     FormShow();
 }

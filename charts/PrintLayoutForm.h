@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QPageLayout>
+#include <QPrinter>
 #include <memory>
 
 #include "charts/ChartTiling.h"
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class TVelkColorBitBtn;
 
 // The page setup: the paper of the current printer, the strips it cannot print
@@ -26,8 +27,8 @@ public:
     bool PrintsToPdf() const;
 
     // Measures the printer again and takes the margins from the edits. A text
-    // that is no number, or margins that leave less than 10 mm to print, keep
-    // the fields as they were and give false; with Report the user is told why.
+    // that is no finite number, or margins that leave less than 10 mm to print,
+    // keep the fields as they were and give false; with Report the user is told why.
     bool Check(bool Report = true);
     TPageValues PageValues() const;
 
@@ -46,18 +47,34 @@ public:
     TVelkColorBitBtn* ButtonPrinterSetup;
     TVelkColorBitBtn* SetMinMargins;
     TVelkColorBitBtn* ButtonOK;
+    TVelkColorBitBtn* ButtonCancel;
 
     void FormShow();
     void ButtonPrinterSetupClick();
     void SetMinMarginsClick();
     void ButtonOKClick();
+    // Cancel and Escape: the printer, its paper and the margins the dialog opened with.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // What the dialog opened with.
+    struct TOpened {
+        QString Margins[4]; // top, left, right, bottom
+        QPrinter::OutputFormat Format;
+        QString PrinterName;
+        QPageLayout Layout;
+    };
+    TOpened Opened;
+
     std::unique_ptr<QPrinter> CurrentPrinter;
 };
 
 // The page setup while it exists, else nothing.
 extern TPrintLayoutForm* PrintLayoutForm;
+
+// The device pixels per millimetre of a printer, across and down, from the
+// printable area of its page layout.
+QPointF PrinterFactors(const QPrinter& Printer);

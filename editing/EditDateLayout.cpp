@@ -15,6 +15,7 @@
 #include "controls/JulianCalendar.h"
 #include "editing/EditDate.h"
 #include "model/Calendar.h"
+#include "platform/TabOrder.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -109,6 +110,9 @@ TEditDateForm::TEditDateForm(QWidget* Parent)
     buttons->addWidget(OK);
     buttons->addWidget(Cancel);
     column->addLayout(buttons);
+    SetTabOrder({Typ, Edit1, Edit2, PageControl1, GregorianMonthEdit, GregorianYearEdit, GregorianCalendar,
+                 JulianMonthEdit, JulianYearEdit, JulianCalendar, HebrewDayEdit, HebrewMonthEdit, HebrewYearEdit,
+                 OK, Cancel});
 
     FillTyp();
     Typ->setCurrentIndex(DateKind::Exact);

@@ -109,7 +109,7 @@ TEditEventForm::TEditEventForm(TEvent* Event, bool CodeChoice, const QString& Ow
 
     EventType->setText(Q(Event->Description));
     EventCodeChange();
-    LoadedDate = Q(Event->date.GetStr());
+    LoadedDate = Q(Event->GetDateStr());
     LoadedPlace = Q(Event->Place.Name);
     Date->setText(LoadedDate);
     Location->setText(LoadedPlace);
@@ -174,7 +174,7 @@ void TEditEventForm::AdoptCopyOfEvent() {
     Event = copy;
     IsNew = true;
     // What the person window stored shows where the user typed nothing here.
-    const QString date = Q(copy->date.GetStr()), place = Q(copy->Place.Name);
+    const QString date = Q(copy->GetDateStr()), place = Q(copy->Place.Name);
     if (Date->text() == LoadedDate)
         Date->setText(date);
     if (Location->text() == LoadedPlace)
@@ -335,17 +335,15 @@ void TEditEventForm::OKClick() {
 
 // An unchanged text keeps the date's parts; a text that is no date stores nothing.
 void TEditEventForm::StoreDate() {
-    const std::string date = Date->text().toStdString();
-    if (date != Event->date.GetStr() && !IsNotADate(Date->text())) {
-        Event->date.SetStr(date);
-        SetModified();
-    }
+    if (!IsNotADate(Date->text()))
+        Event->SetDateStr(Date->text().toStdString());
 }
 
 // Confirming a date that is no date would lose what was typed: the user
-// hears of it and the editor stays for correcting.
+// hears of it and the editor stays for correcting. A text the file gave,
+// which the model keeps as it stands, is no typing.
 void TEditEventForm::OKButtonClick() {
-    if (IsNotADate(Date->text())) {
+    if (Date->text() != LoadedDate && IsNotADate(Date->text())) {
         Dialogs::ShowMessage(this, windowTitle(), Text(8530).arg(Date->text()));
         Date->setFocus();
         return;
@@ -376,7 +374,7 @@ void TEditEventForm::customEvent(QEvent* Message) {
     } else if (Message->type() == LanguageChangedEvent) {
         if (Loaded && !IsNotADate(Date->text())) {
             const QSignalBlocker quiet(Date);
-            LoadedDate = Q(Event->date.GetStr());
+            LoadedDate = Q(Event->GetDateStr());
             Date->setText(LoadedDate);
         }
         MarkDateField(Date);

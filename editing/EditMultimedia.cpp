@@ -36,6 +36,7 @@ const char* const LoadingCaption = "Loading...";
 const char* const NotFoundText = "File not found:";
 const char* const ErrorCaption = "Error";
 
+constexpr int SoundNotPlayedText = 11160;
 constexpr int ProgressPerStep = 10;
 constexpr int MaxShownWidthToZoomIn = 1000;
 constexpr int MinShownWidthToZoomOut = 50;
@@ -155,6 +156,7 @@ void TEditMultimediaForm::showEvent(QShowEvent* Event) {
 // texts leave it standing.
 void TEditMultimediaForm::FormShow() {
     TranslateForm(this);
+    Edit1->setFocus(); // the title is what the user types here
 }
 
 void TEditMultimediaForm::SetColors(const QColor& Color) {
@@ -207,6 +209,7 @@ void TEditMultimediaForm::ShowFile(const QString& Path) {
         Image1->LoadFromFile(Path);
         ShowPicture(40);
     } else if (form == "WAV") {
+        SoundProblem.clear();
         MediaPlayer1->setSource(QUrl::fromLocalFile(Path));
         FixTitle();
         PanelSound->move(40, PanelSound->y());
@@ -274,6 +277,11 @@ void TEditMultimediaForm::ZoomFitClick() {
 }
 
 void TEditMultimediaForm::WavPlayClick() {
+    if (MediaPlayer1->mediaStatus() == QMediaPlayer::InvalidMedia) { // nothing to try again
+        TellSoundProblem();
+        return;
+    }
+    SoundProblem.clear();
     MediaPlayer1->play(); // from the start after a stop, on from where a pause left
     Playing = true;
     WavPause->setEnabled(true);
@@ -298,6 +306,26 @@ void TEditMultimediaForm::ShowStopped() {
     WavPause->setEnabled(false);
     WavStop->setEnabled(false);
     WavPlay->setEnabled(true);
+}
+
+// One failure can make the player report several errors: the user hears of
+// the first.
+void TEditMultimediaForm::MediaPlayer1Error() {
+    const bool first = SoundProblem.isEmpty();
+    if (first) {
+        SoundProblem = MediaPlayer1->errorString();
+        if (SoundProblem.isEmpty())
+            SoundProblem = QString("error %1").arg(MediaPlayer1->error());
+    }
+    MediaPlayer1->stop();
+    ShowStopped();
+    if (first)
+        TellSoundProblem();
+}
+
+void TEditMultimediaForm::TellSoundProblem() {
+    const QString file = FileNameWithoutPath(MediaPlayer1->source().toLocalFile());
+    Dialogs::ShowMessage(this, ErrorCaption, Text(SoundNotPlayedText).arg(file) + "\n" + SoundProblem);
 }
 
 // The player has stopped by itself: at the end of the sound, or on a new file.

@@ -62,6 +62,9 @@ public:
     void WavPauseClick();
     void WavStopClick();
     void MediaPlayer1Notify();
+    // The sound cannot be played (a file the player cannot decode, no way to
+    // play it here): the user is told why, and the buttons stand as stopped.
+    void MediaPlayer1Error();
     void Image1Progress();
 
     void reject() override; // the close box and Escape are Cancel
@@ -109,10 +112,12 @@ private:
     void ShowPicture(int PanelLeft);
     void FixTitle();
     void ShowStopped();
+    void TellSoundProblem();
     QSize PictureSize() const;
 
     std::unique_ptr<TMultimedia> Working;
     bool Playing = false;
+    QString SoundProblem; // why the sound loaded last cannot be played; empty while it can
 };
 
 // The multimedia editor while it exists.

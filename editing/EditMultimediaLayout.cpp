@@ -81,6 +81,7 @@ TEditMultimediaForm::TEditMultimediaForm(QWidget* Parent)
                 if (State == QMediaPlayer::StoppedState)
                     MediaPlayer1Notify();
             });
+    connect(MediaPlayer1, &QMediaPlayer::errorOccurred, this, &TEditMultimediaForm::MediaPlayer1Error);
 
     BuildPanel1();
     auto* column = new QVBoxLayout(this);

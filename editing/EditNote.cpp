@@ -24,6 +24,7 @@ TEditNoteForm::TEditNoteForm(QWidget* Parent)
     setAutoFillBackground(true);
     Memo->setObjectName("Memo");
     Memo->setFixedSize(420, 240);
+    Memo->setTabChangesFocus(true); // Tab goes on to OK and Cancel
     connect(Memo, &QPlainTextEdit::textChanged, this, &TEditNoteForm::MemoChange);
 
     for (TVelkColorBitBtn* button : {OK, Cancel}) {

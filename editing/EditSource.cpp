@@ -16,6 +16,7 @@
 #include "editing/EditSourcePages.h"
 #include "editing/MemoLines.h"
 #include "model/Records.h"
+#include "platform/TabOrder.h"
 
 TEditSourceForm* EditSourceForm = nullptr;
 
@@ -64,6 +65,8 @@ TEditSourceForm::TEditSourceForm(QWidget* Parent)
     }
     grid->addWidget(PageControl, row++, 0, 1, 2);
     grid->addLayout(ButtonRow({OK, Cancel}), row, 0, 1, 2);
+    SetTabOrder({MemoTitle, EditAbbr, MemoText, EditRepository, PageControl, AddNote, DeleteNote, Notes,
+                 MemoAuthor, MemoPublicationFacts, OK, Cancel});
     EditSourceForm = this;
 }
 

@@ -161,9 +161,14 @@ private:
     void IndiAddEventClick();
     void IndiEventsDblClick();
 
+    // Refuses, with a message that names both, a link of Parent as a parent
+    // of Child that would make someone his own ancestor; true when refused.
+    // ChildChosen: the user chose the child, else the parent.
+    bool RefusedAsLoop(const TIndividual& Parent, const TIndividual& Child, bool ChildChosen);
     // The parents pane (IndiFormFamilyParents.cpp).
     void ShowParents();
     void ShowParentFamily(int Index);
+    void FitOtherParents();
     int SelectedParentFamily() const;
     void SelectParentClick(const TParentRow& Row);
     void GotoParentClick(const TParentRow& Row);

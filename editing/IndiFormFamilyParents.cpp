@@ -3,7 +3,11 @@
 // further sets of parents.
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -13,12 +17,21 @@
 #include "editing/IndiFormFamilyLinks.h"
 #include "editing/IndiNewOrSelect.h"
 #include "editing/RecordItems.h"
+#include "model/Ancestry.h"
 #include "model/FamTree.h"
+#include "platform/Dialogs.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
 
 namespace {
 constexpr std::uint32_t ParentsHeadingColor = 0xFF0064; // as the pane's headings
+// The list of parent families: its width as built, and the most the pane gives it.
+constexpr int OtherParentsLeastWidth = 170;
+constexpr int OtherParentsMostWidth = 300;
+// The refusals of a link that would make someone his own ancestor.
+constexpr int DescendantAsParentText = 11150;
+constexpr int AncestorAsChildText = 11151;
+constexpr int OwnParentOrChildText = 11152;
 
 TIndividual* ParentIn(const TFamily& Family, bool IsFather) {
     return IsFather ? Family.Husband : Family.Wife;
@@ -47,8 +60,27 @@ void TIndiForm::ShowParents() {
         if (n > 0)
             OtherParents->setCurrentRow(0);
     }
+    FitOtherParents();
     DeleteParents->setEnabled(n > 0);
     ShowParentFamily(n > 0 ? 0 : -1);
+}
+
+// The list of parent families is as wide as its longest line, as far as the
+// pane leaves room; a line longer still shows whole as its tooltip.
+void TIndiForm::FitOtherParents() {
+    int widest = 0;
+    for (int i = 0; i < OtherParents->count(); ++i) {
+        QListWidgetItem* line = OtherParents->item(i);
+        line->setToolTip(line->text());
+        widest = std::max(widest, OtherParents->fontMetrics().horizontalAdvance(line->text()));
+    }
+    const int rows = OtherParents->count();
+    const int visibleRows = (OtherParents->height() - 2 * OtherParents->frameWidth()) /
+                            std::max(1, OtherParents->sizeHintForRow(0));
+    const int scrollBar = rows > visibleRows ? OtherParents->verticalScrollBar()->sizeHint().width() : 0;
+    const int margins = 2 * OtherParents->frameWidth() + 8; // the item's own margins
+    OtherParents->setFixedWidth(
+        std::clamp(widest + margins + scrollBar, OtherParentsLeastWidth, OtherParentsMostWidth));
 }
 
 // Father and mother of the parent family at Index, or of none.
@@ -98,7 +130,7 @@ void TIndiForm::SelectParentClick(const TParentRow& Row) {
         father ? IsPlausibleFather : IsPlausibleMother, father ? cgMale : cgFemale,
         father ? Current->GetFather() : Current->GetMother(),
         father ? QString::fromStdString(Current->Surname) : QString());
-    if (!chosen)
+    if (!chosen || RefusedAsLoop(*chosen, *Current, false))
         return;
     if (Current->FAMC.Empty()) {
         if (father)
@@ -118,6 +150,19 @@ void TIndiForm::SelectParentClick(const TParentRow& Row) {
             SetParents(i, family->Husband, chosen, Current->GetFRel(i), Relation::Natural);
     }
     SetIndi(Current);
+}
+
+// The texts are told from the side of the person the user chose.
+bool TIndiForm::RefusedAsLoop(const TIndividual& Parent, const TIndividual& Child, bool ChildChosen) {
+    if (!LinkWouldLoop(Parent, Child))
+        return false;
+    const QString parent = QString::fromStdString(Parent.GetNameWithDates());
+    const QString child = QString::fromStdString(Child.GetNameWithDates());
+    const QString text = &Parent == &Child ? Text(OwnParentOrChildText).arg(parent)
+                         : ChildChosen     ? Text(AncestorAsChildText).arg(child, parent)
+                                           : Text(DescendantAsParentText).arg(parent, child);
+    Dialogs::ShowMessage(this, windowTitle(), text);
+    return true;
 }
 
 void TIndiForm::GotoParentClick(const TParentRow& Row) {

@@ -259,6 +259,11 @@ void TIndiForm::ButtonAddChildClick() {
                          family && family->Husband ? Q(family->Husband->Surname) : QString());
     if (!child)
         return;
+    // The child's parents are the partnership's spouses, or the person alone.
+    const TIndividual* const parents[] = {family ? family->Husband : Current, family ? family->Wife : nullptr};
+    for (const TIndividual* parent : parents)
+        if (parent && RefusedAsLoop(*parent, *child, true))
+            return;
     if (!family)
         family = NewFamily(Current, nullptr);
     LinkChild(family, child, Relation::Natural, Relation::Natural);

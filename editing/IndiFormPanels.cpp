@@ -207,7 +207,9 @@ void TIndiForm::BuildParentsPane(QWidget* Pane) {
     MoreParents = CaptionButton(Pane, "MoreParents", 3233, "-");
     grid->addWidget(MoreParents, 0, 6, Qt::AlignTop);
     OtherParents = List(Pane, "OtherParents", ParentsNames);
-    OtherParents->setFixedSize(170, 2 * ButtonSize + 2);
+    OtherParents->setFixedHeight(2 * ButtonSize + 2);
+    OtherParents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // it hid the second line
+    FitOtherParents();
     grid->addWidget(OtherParents, 0, 6, 2, 1);
     AddParents = GlyphButton(Pane, "AddParents", 3230, TIndiGlyph::Add);
     DeleteParents = GlyphButton(Pane, "DeleteParents", 3232, TIndiGlyph::Delete);

@@ -103,7 +103,7 @@ void TIndiNewOrSelectForm::Prepare(TChooseMode Mode, std::uint32_t Color, const 
     List->Clear();
     for (QLineEdit* edit : {Lastname, Firstname, EditSearchLastName, EditSearchFirstName})
         edit->clear();
-    PanelSelTop->setFixedHeight(ClosedSearchHeight);
+    OpenSearchFields(false);
     if (!LastName.isEmpty()) {
         Lastname->setText(LastName);
         EditSearchLastName->setText(LastName);
@@ -140,6 +140,8 @@ void TIndiNewOrSelectForm::FormShow() {
         FilterOff->setChecked(Filter == nullptr);
     }
     TranslateForm(this);
+    // Typed letters go to the new person's name; choosing only, to the list once it is filled.
+    (Mode == cmSelect ? static_cast<QWidget*>(ListBox) : Lastname)->setFocus();
 }
 
 // The caption is the caller's; the window's own text does not replace it.
@@ -249,6 +251,8 @@ void TIndiNewOrSelectForm::FillListBoxDone(std::uint64_t Search, bool Cancelled,
     ListBox->setEnabled(any);
     SelectButton->setEnabled(any);
     ListBox->show();
+    if (Mode == cmSelect && !EditSearchLastName->hasFocus() && !EditSearchFirstName->hasFocus())
+        ListBox->setFocus();
     CountLabel->setText(QString::number(List->rowCount()));
     if (const int row = List->RowOf(Chosen); Chosen && row >= 0) {
         ListBox->setCurrentIndex(List->index(row));
@@ -298,10 +302,16 @@ void TIndiNewOrSelectForm::ShowGender() {
 
 // The search words count only while the area is open.
 void TIndiNewOrSelectForm::VelkColorBitBtn1Click() {
-    PanelSelTop->setFixedHeight(PanelSelTop->height() > SearchFieldsShownAbove ? ClosedSearchHeight
-                                                                               : OpenSearchHeight);
+    OpenSearchFields(PanelSelTop->height() <= SearchFieldsShownAbove);
     if (!EditSearchLastName->text().isEmpty() || !EditSearchFirstName->text().isEmpty())
         RestartSearch();
+}
+
+// Closed, the fields are hidden as well as cut off, so that Tab passes them by.
+void TIndiNewOrSelectForm::OpenSearchFields(bool Open) {
+    PanelSelTop->setFixedHeight(Open ? OpenSearchHeight : ClosedSearchHeight);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, EditSearchLastName, EditSearchFirstName})
+        w->setVisible(Open);
 }
 
 void TIndiNewOrSelectForm::RestartSearch() {

@@ -113,6 +113,7 @@ public:
     void LastnameChange();
     void GenderClick();
     void VelkColorBitBtn1Click();
+    void OpenSearchFields(bool Open);
     void RestartSearch();
     void FillTimerTimer();
 

@@ -14,6 +14,7 @@
 #include "editing/FilterThread.h"
 #include "editing/IndiNewOrSelect.h"
 #include "editing/IndiNewOrSelectList.h"
+#include "platform/TabOrder.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -100,6 +101,12 @@ TIndiNewOrSelectForm::TIndiNewOrSelectForm(QWidget* Parent)
     column->addWidget(PanelSelect, 1);
     column->addWidget(PanelCancel);
     resize(FormWidth, NewHeight + DesignSelectHeight + CancelHeight);
+
+    // Reading order: the new person's names, sex and Create; the search
+    // button and fields at the top of the list area, the list, what stands
+    // below it; Cancel last.
+    SetTabOrder({Lastname, Firstname, GenderButton, CreateButton, VelkColorBitBtn1, EditSearchLastName,
+                 EditSearchFirstName, ListBox, FilterOff, SelectButton, CancelButton});
 
     Named(FillTimer, "FillTimer");
     FillTimer->setInterval(FillDelay);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "gedcom/DuplicateIds.h"
+#include "gedcom/KeptLinks.h"
 #include "gedcom/LevelStack.h"
 #include "gedcom/RecordReaders.h"
 #include "gedcom/TextEncoding.h"
@@ -86,6 +88,7 @@ bool ReadRecords(TGedcomLoad& Load) {
             continue;
         }
         anyRecord = anyRecord || IsRecordLine(line);
+        Load.MoreValueLines.clear(); // of the record before, which has taken them
         switch (line.Code) {
         case Tag::HEAD:
             ReadHeader(Load);
@@ -100,25 +103,64 @@ bool ReadRecords(TGedcomLoad& Load) {
             ReadFamily(Load);
             break;
         case Tag::NOTE:
-            ReadNote(Load);
+            ReadNote(Load, nullptr);
             break;
         case Tag::OBJE:
-            ReadMultimedia(Load);
-            break;
-        case Tag::SOUR:
-        case Tag::SUBN:
-            file.SkipGedcomBlock(); // sources and submissions are not read
+            ReadMultimedia(Load, nullptr);
             break;
         case Tag::TRLR:
             file.SkipGedcomBlock();
             trailer = true;
             break;
-        default:
-            Load.Report(Severity::Error, "unknown 0-Record:", line.Tag, line.Value);
-            file.SkipGedcomBlock();
+        default: {
+            // Sources, submissions and records of kinds the program does not
+            // know are not read, but kept as they stand.
+            if (line.Code != Tag::SOUR && line.Code != Tag::SUBN)
+                Load.Report(Severity::Error, "unknown 0-Record:", line.Tag, line.Value);
+            const std::string id(line.Value);
+            Load.Keep(FamTree->Kept.Records, TKeptPlace::Record, file.SkipGedcomBlock(), id);
+        }
         }
     }
     return anyRecord;
+}
+
+// Each in a loop of its own: most files' links each name one record, and
+// a load of a large tree passes through here hundreds of thousands of times.
+void ResolveFamilyLinks(const TFamTree& Tree, const TPendingLinks& Pending, const TDuplicateIds& Duplicates) {
+    for (const TPendingLinks::TFamilyLink& link : Pending.FamilyLinks) {
+        const std::string_view id = Pending.Id(link.Family);
+        TFamily* family = Duplicates.Any() ? Duplicates.FamilyOf(*link.Person, id, link.AsChild) : nullptr;
+        if (family || (family = Tree.FAMilies.GetXRefID(id)))
+            (link.AsChild ? link.Person->FAMC : link.Person->FAMS).Add(family);
+        else
+            KeepDanglingLink(*link.Person, link.AsChild ? TKeptPlace::FamilyChild : TKeptPlace::FamilySpouse,
+                             link.AsChild ? "FAMC" : "FAMS", id);
+    }
+}
+
+void ResolveChildLinks(const TFamTree& Tree, const TPendingLinks& Pending, const TDuplicateIds& Duplicates) {
+    for (const TPendingLinks::TChildLink& link : Pending.ChildLinks) {
+        const std::string_view id = Pending.Id(link.Child);
+        TIndividual* child = Duplicates.Any() ? Duplicates.ChildOf(*link.Family, id) : nullptr;
+        if (child || (child = Tree.INDIviduals.GetXRefID(id)))
+            link.Family->Children.Add(child, link.FRel, link.MRel);
+        else
+            KeepDanglingChild(*link.Family, id, link.FRel, link.MRel);
+    }
+}
+
+// A submitter's notes ("COMM") are linked like those of persons, so that
+// a save writes them with their submitter again.
+void ResolveSubmitterNotes(const TFamTree& Tree, TSubmitter& Submitter) {
+    for (const std::string& id : Submitter.IDNotes)
+        if (TNote* note = Tree.NOTEs.GetXRefID(id)) {
+            ++note->RefCount;
+            Submitter.Notes.Add(note);
+        } else if (id != "###REMOVED###") {
+            KeepDanglingLink(Submitter, TKeptPlace::NoteLink, "COMM", id);
+        }
+    Submitter.IDNotes.clear();
 }
 
 // Turns the identifiers the records kept as text into links, through
@@ -129,26 +171,35 @@ void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
     Tree.INDIviduals.Hash(Pending.PersonKeys);
     Tree.NOTEs.Hash();
     Tree.Multimedias.Hash();
+    const TDuplicateIds duplicates(Tree, Pending, ImportReport);
     SetProgress(90);
-    for (const TPendingLinks::TFamilyLink& link : Pending.FamilyLinks)
-        if (TFamily* family = Tree.FAMilies.GetXRefID(Pending.Id(link.Family)))
-            (link.AsChild ? link.Person->FAMC : link.Person->FAMS).Add(family);
-    for (const TPendingLinks::TChildLink& link : Pending.ChildLinks)
-        if (TIndividual* child = Tree.INDIviduals.GetXRefID(Pending.Id(link.Child)))
-            link.Family->Children.Add(child, link.FRel, link.MRel);
+    ResolveFamilyLinks(Tree, Pending, duplicates);
+    ResolveChildLinks(Tree, Pending, duplicates);
+    const TKeepMissingLinks missing;
     for (TIndividual* person : Pending.PersonsWithLinks)
-        person->XREFOwnLinks();
+        person->XREFOwnLinks(&missing);
     for (TEvent* event : Pending.PersonEventsWithLinks)
-        event->XREF();
+        event->XREF(&missing);
+    for (TSubmitter* submitter : Tree.SUBMitters)
+        ResolveSubmitterNotes(Tree, *submitter);
     SetProgress(95);
-    for (TFamily* family : Tree.FAMilies)
-        family->XREF();
+    for (TFamily* family : Tree.FAMilies) {
+        family->XREF(&missing);
+        if (duplicates.Any()) {
+            if (TIndividual* husband = duplicates.SpouseOf(*family, family->IDHusband))
+                family->Husband = husband;
+            if (TIndividual* wife = duplicates.SpouseOf(*family, family->IDWife))
+                family->Wife = wife;
+        }
+    }
     SetProgress(100);
     // A header without "SUBM" leaves the file's first submitter record as the
     // file's, so that a save keeps it.
     Tree.FileSubmitter = Tree.SubmitterID.empty() && Tree.SUBMitters.Count() > 0
                              ? Tree.SUBMitters.GetItem(0)
                              : Tree.SUBMitters.GetXRefID(Tree.SubmitterID);
+    if (Tree.Kept.Any)
+        CollectForeignIds(Tree);
     Tree.INDIviduals.ReleaseIndex();
     Tree.FAMilies.ReleaseIndex();
     Tree.NOTEs.ReleaseIndex();
@@ -169,6 +220,7 @@ void ReportCharacterSet(TGedcomLoad& Load, TGedcomEncoding Encoding, std::string
 struct TTextRead {
     bool AnyRecord; // else the text is no family tree
     bool Skipped;   // sub-lines were skipped: the summary is reported
+    bool Kept;      // lines of the file were kept
     TPendingLinks Pending;
 };
 
@@ -181,13 +233,13 @@ TTextRead ReadText(std::string Bytes) {
     TGedcomLoad load{file};
     ReportCharacterSet(load, encoding, text);
     if (!ReadRecords(load) && !text.empty())
-        return {false, false, {}};
+        return {false, false, false, {}};
     if (file.SkippedLines() == 0)
-        return {true, false, std::move(load.Pending)};
+        return {true, false, load.AnyKept, std::move(load.Pending)};
     load.Report(Severity::Information, "------------------", {}, {});
     load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
     load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
-    return {true, true, std::move(load.Pending)};
+    return {true, true, load.AnyKept, std::move(load.Pending)};
 }
 
 void HideProgress() {
@@ -211,6 +263,7 @@ bool LoadBytes(std::string Bytes) {
     }
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "updating pointers", {}, {});
+    FamTree->Kept.Any = read.Kept;
     ResolveIdentifiers(*FamTree, read.Pending);
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "done.", {}, {});

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "gedcom/AnsiEncoding.h"
+#include "gedcom/RenumberKept.h"
 #include "gedcom/TextEncoding.h"
 #include "gedcom/WriteRecords.h"
 #include "model/FamTree.h"
@@ -135,18 +136,18 @@ void WriteHeader(TGedcomText& Out, const std::string& FileName, const TWriterSet
     WriteGedcomLine(Out, 2, "FORM LINEAGE-LINKED");
 }
 
-// The file's submitter always has the identifier '@SUBM@', whatever it has in the tree.
-void WriteSubmitter(TGedcomText& Out, const TSubmitter* Submitter) {
-    WriteGedcomLine(Out, 0, "@SUBM@ SUBM");
-    if (!Submitter) {
+// The file's submitter comes first, with the identifier '@SUBM@'; a tree
+// without one names an unknown submitter.
+void WriteSubmitters(TGedcomText& Out, const TFamTree& Tree) {
+    if (!Tree.FileSubmitter) {
+        WriteGedcomLine(Out, 0, "@SUBM@ SUBM");
         WriteGedcomLine(Out, 1, "NAME unknown");
-        return;
+    } else {
+        WriteSubmitter(Out, *Tree.FileSubmitter);
     }
-    WriteTagLine(Out, 1, "NAME ", Submitter->Name);
-    for (std::size_t i = 0; i < Submitter->Address.size(); ++i)
-        WriteTagLine(Out, i == 0 ? 1 : 2, i == 0 ? "ADDR " : "CONT ", Submitter->Address[i]);
-    for (const std::string& Phone : Submitter->Phone)
-        WriteTagLine(Out, 1, "PHON ", Phone);
+    for (const TSubmitter* Submitter : Tree.SUBMitters)
+        if (Submitter != Tree.FileSubmitter)
+            WriteSubmitter(Out, *Submitter);
 }
 
 // Records lie scattered over the heap, and the lines of a record name others
@@ -200,17 +201,40 @@ void WriteEach(TGedcomText& Out, const List& Records, Write WriteRecord) {
 }
 
 // Assigns in place: the identifiers stay within the strings' own storage.
+// An identifier that kept lines name for a record the model does not hold is
+// passed over. Map, when given, learns each record's old and new identifier.
 template <class List>
-void Renumber(List& Records, char Letter) {
+void Renumber(List& Records, char Letter, const TKeptFileLines& Kept, TIdentifierMap* Map) {
     char XRef[16] = {'@', Letter};
     const auto First = Records.begin();
     const auto Count = static_cast<std::size_t>(Records.end() - First);
+    std::size_t Number = 0;
     for (std::size_t i = 0; i < Count; ++i) {
         if (i + Ahead < Count)
             Prefetch(&First[i + Ahead]->XRef);
-        char* End = std::to_chars(XRef + 2, XRef + sizeof XRef - 1, i).ptr;
-        *End++ = '@';
+        char* End;
+        do {
+            End = std::to_chars(XRef + 2, XRef + sizeof XRef - 1, Number++).ptr;
+            *End++ = '@';
+        } while (!Kept.ForeignIds.empty() && Kept.IsForeign(std::string_view(XRef, End - XRef)));
+        if (Map)
+            Map->emplace(First[i]->XRef, std::string(XRef, End));
         First[i]->XRef.assign(XRef, End);
+    }
+}
+
+// The file's submitter is '@SUBM@', the others '@SUBM1@', '@SUBM2@' ...
+void RenumberSubmitters(TFamTree& Tree, TIdentifierMap* Map) {
+    int Number = 1;
+    for (TSubmitter* Submitter : Tree.SUBMitters) {
+        std::string XRef = "@SUBM@";
+        if (Submitter != Tree.FileSubmitter)
+            do
+                XRef = "@SUBM" + std::to_string(Number++) + "@";
+            while (Tree.Kept.IsForeign(XRef));
+        if (Map)
+            Map->emplace(Submitter->XRef, XRef);
+        Submitter->XRef = XRef;
     }
 }
 
@@ -232,6 +256,24 @@ void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string
             return;
         Value.remove_prefix(Break + (Value.substr(Break, 2) == "\r\n" ? 2 : 1));
     }
+}
+
+// Kept lines go out as the file had them, only their levels moved: they were
+// read that way, and another program wrote them so.
+void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines) {
+    int Shift = 0;
+    bool First = true;
+    ForEachKeptLine(Lines, [&](std::string_view Line) {
+        const std::size_t Blank = Line.find(' ');
+        const TKeptLine Split = SplitKeptLine(Line);
+        if (First)
+            Shift = Level - Split.Level;
+        First = false;
+        AppendLevel(Out, std::max(0, Split.Level + Shift));
+        if (Blank != std::string_view::npos)
+            Out.Add(Line.substr(Blank + 1));
+        Out.Add("\r\n");
+    });
 }
 
 void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
@@ -293,10 +335,19 @@ TDateTriple LocalToday() {
 }
 
 void RenumberRecords(TFamTree& Tree) {
-    Renumber(Tree.INDIviduals, 'I');
-    Renumber(Tree.FAMilies, 'F');
-    Renumber(Tree.NOTEs, 'N');
-    Renumber(Tree.Multimedias, 'O');
+    // Only the kept lines of a file name records by their identifiers: a
+    // tree without them needs no record of the old ones.
+    TIdentifierMap Map;
+    TIdentifierMap* Kept = Tree.Kept.Any ? &Map : nullptr;
+    if (Kept)
+        DropStaleKeptLines(Tree);
+    Renumber(Tree.INDIviduals, 'I', Tree.Kept, Kept);
+    Renumber(Tree.FAMilies, 'F', Tree.Kept, Kept);
+    Renumber(Tree.NOTEs, 'N', Tree.Kept, Kept);
+    Renumber(Tree.Multimedias, 'O', Tree.Kept, Kept);
+    RenumberSubmitters(Tree, Kept);
+    if (Kept)
+        RenumberKeptLines(Tree, Map);
 }
 
 std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const TWriterSettings& Settings,
@@ -305,13 +356,15 @@ std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const 
     TGedcomText Out({}, 200 * static_cast<std::size_t>(Tree.INDIviduals.Count() + Tree.FAMilies.Count()) + 1024);
     std::size_t CharLineStart = 0;
     WriteHeader(Out, FileName, Settings, Today, CharLineStart);
-    WriteSubmitter(Out, Tree.FileSubmitter);
+    WriteKeptBlocks(Out, 1, &Tree.Kept.Header, TKeptPlace::Record);
+    WriteSubmitters(Out, Tree);
     WriteEach(Out, Tree.INDIviduals, WriteIndividual);
     WriteEach(Out, Tree.FAMilies, WriteFamily);
     for (const TNote* Note : Tree.NOTEs)
         WriteNote(Out, *Note);
     for (const TMultimedia* Object : Tree.Multimedias)
         WriteMultimedia(Out, *Object);
+    Tree.Kept.Records.ForEach([&Out](const TKeptBlock& Record) { WriteKeptLines(Out, 0, Record.Lines); });
     WriteGedcomLine(Out, 0, "TRLR");
 
     std::string File = Out.Take();

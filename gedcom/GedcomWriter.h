@@ -28,7 +28,10 @@ TDateTriple LocalToday();
 void WriteGedcomLine(std::string& Out, int Level, std::string_view Text);
 
 // Gives every person, family, note and multimedia object of the tree the
-// identifier of its position in its list: '@I0@', '@F0@', '@N0@', '@O0@' ...
+// identifier of its position in its list: '@I0@', '@F0@', '@N0@', '@O0@' ...,
+// passing over those that the records kept from the file name for records of
+// other kinds; the file's submitter becomes '@SUBM@', the others '@SUBM1@' ...
+// The lines the tree keeps of its file follow (see RenumberKept.h).
 void RenumberRecords(TFamTree& Tree);
 
 // The whole file as bytes: Windows-1252 with "CHAR ANSI" when every character

@@ -105,10 +105,13 @@ const TGedcomLine& TGedcomLineReader::ReadGedcomLine() {
         return Current;
     }
     CurrentPastEnd = EndReached;
+    PreviousLineEnd = CurrentEnd;
     for (;;) {
         ++Lines;
         const std::string_view raw = ReadRawLine();
         ShowProgress();
+        CurrentBegin = static_cast<std::size_t>(raw.data() - Data.data());
+        CurrentEnd = CurrentBegin + raw.size();
         const std::size_t p = SkipIndent(raw);
         if (p != std::string_view::npos && IsDigit(raw[p])) {
             Split(raw, p, Current);
@@ -160,6 +163,7 @@ void TGedcomLineReader::JoinContinuations() {
     Joined.assign(Current.Value);
     do {
         const std::string_view raw = ReadRawLine();
+        CurrentEnd = static_cast<std::size_t>(raw.data() - Data.data()) + raw.size();
         TGedcomLine next;
         Split(raw, SkipIndent(raw), next);
         ++Lines;
@@ -206,25 +210,30 @@ void TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart, TGed
     line.Code = TagCode(line.Tag);
 }
 
-void TGedcomLineReader::SkipGedcomBlock() {
-    UngetGedcomLine();
-    const TGedcomLine head = ReadGedcomLine();
+TBlockRange TGedcomLineReader::SkipGedcomBlock() {
+    PushedBack = false; // the block's first line is the one last returned
+    TBlockRange range = LineRange();
+    const std::int32_t level = Current.Level;
+    const std::string_view tag = Current.Tag;
+    std::string_view value = Current.Value;
     // A joined value lives in the buffer the next read joins into: the report
     // needs its own copy. Any other value stays in the text.
-    const bool joined = JoinedLines > 0;
-    const std::string joinedValue(joined ? head.Value : std::string_view());
-    const std::string_view headValue = joined ? std::string_view(joinedValue) : head.Value;
-    std::int64_t count = 0;
-    Skipped += JoinedLines;
-    for (;;) {
-        TGedcomLine line = ReadGedcomLine();
-        ++count;
-        if (line.Level <= head.Level)
-            break;
-        Skipped += JoinedLines;
-        if (count == 1)
-            ErrorReport.AddErrorReportLine(Severity::Warning, "Ignoring Block ", head.Tag, headValue);
+    if (JoinedLines > 0) {
+        SkippedValue.assign(value);
+        value = SkippedValue;
     }
-    Skipped += count - 1;
+    Skipped += JoinedLines;
+    // Most blocks are one line: the next line tells, and waits for the caller.
+    if (ReadGedcomLine().Level <= level) {
+        UngetGedcomLine();
+        return range;
+    }
+    ErrorReport.AddErrorReportLine(Severity::Warning, "Ignoring Block ", tag, value);
+    do {
+        ++Skipped;
+        Skipped += JoinedLines;
+    } while (ReadGedcomLine().Level > level);
     UngetGedcomLine();
+    range.End = PreviousLineEnd;
+    return range;
 }

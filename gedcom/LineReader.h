@@ -18,6 +18,15 @@ struct TGedcomLine {
     TTagCode Code = Tag::Unknown;
 };
 
+// Where a block of lines lies in the reader's text: its first line from
+// Begin, the lines below it from SubBegin, up to End.
+struct TBlockRange {
+    std::size_t Begin, SubBegin, End;
+    bool Continued; // the first line's value goes on in "CONC" or "CONT" lines
+
+    bool HasSubLines() const { return SubBegin < End; }
+};
+
 // Delivers a GEDCOM text line by line, with one line of push-back, and
 // skips blocks no reader handles. The text is split in place: reading a
 // line allocates nothing.
@@ -44,8 +53,16 @@ public:
     void UngetGedcomLine() { PushedBack = true; }
     // Drops the line last returned and every following deeper line; the first
     // line that is not deeper is pushed back. A dropped block with sub-lines
-    // is reported once.
-    void SkipGedcomBlock();
+    // is reported once. Gives where the block lay, for a reader that keeps it.
+    TBlockRange SkipGedcomBlock();
+    // Where the line before the one last returned ended: once a reader has
+    // read a block and the line after it, where the block ended.
+    std::size_t PreviousEnd() const { return PreviousLineEnd; }
+    // The line last returned, without the lines below it.
+    TBlockRange LineRange() const { return {CurrentBegin, CurrentEnd, CurrentEnd, JoinedLines > 0}; }
+    // The text of the file from Begin to End, as the reader was given it.
+    std::string_view Text(std::size_t Begin, std::size_t End) const { return Data.substr(Begin, End - Begin); }
+    std::string_view Text(const TBlockRange& Range) const { return Text(Range.Begin, Range.End); }
 
     std::int64_t LinesRead() const { return Lines; }
     std::int64_t SkippedLines() const { return Skipped; }
@@ -74,7 +91,10 @@ private:
 
     TGedcomLine Current;
     std::string Joined; // the value of Current when continuation lines were joined to it
+    std::string SkippedValue; // the joined value of a block being skipped, for its report
     std::int64_t JoinedLines = 0; // how many: a skipped block counts them as its lines
+    std::size_t CurrentBegin = 0, CurrentEnd = 0; // where Current lies in Data, continuations included
+    std::size_t PreviousLineEnd = 0;
     bool CurrentPastEnd = false; // read after the end had been reached
     bool PushedBack = false;
     std::int64_t Lines = 0; // wide enough for any file

@@ -1,4 +1,5 @@
 #include "gedcom/RecordReaders.h"
+#include "model/Records.h"
 #include "model/TimeStamp.h"
 
 TChangeDate ReadChange(TGedcomLoad& Load) {
@@ -24,23 +25,30 @@ void ApplyChange(TGedcomLoad& Load, TTimeStamp& Stamp, const TChangeDate& Change
     StoreChecked(Load, "TIME", Change.Time, [&] { Stamp.SetGEDtime(Change.Time); });
 }
 
-void ReadSourceCitation(TGedcomLoad& Load) { Load.File.SkipGedcomBlock(); }
+void ReadSourceCitation(TGedcomLoad& Load, TRecord& Owner) {
+    Load.Keep(Owner, TKeptPlace::Record, Load.File.SkipGedcomBlock());
+}
 
-bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TUnresolvedTexts& Notes, TUnresolvedTexts& Objects,
-                         TChangeDate& Change) {
+bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TRecord& Owner, TUnresolvedTexts& Notes,
+                         TUnresolvedTexts& Objects, TChangeDate& Change) {
     switch (Line.Code) {
     case Tag::NOTE:
-        Notes.push_back(ReadNote(Load));
+        Notes.push_back(ReadNote(Load, &Owner));
         return true;
     case Tag::OBJE:
-        Objects.push_back(ReadMultimedia(Load));
+        Objects.push_back(ReadMultimedia(Load, &Owner));
         return true;
     case Tag::SOUR:
-        ReadSourceCitation(Load);
+        ReadSourceCitation(Load, Owner);
         return true;
-    case Tag::CHAN:
+    case Tag::CHAN: {
+        // The model holds the change date, but the writer writes none of
+        // its own: the file's lines stay as they are.
+        const TBlockRange head = Load.File.LineRange();
         Change = ReadChange(Load);
+        Load.Keep(Owner, TKeptPlace::Record, Load.BlockOf(head));
         return true;
+    }
     default:
         return false;
     }

@@ -29,10 +29,18 @@ void ReadHeader(TGedcomLoad& Load) {
         case Tag::SUBM:
             FamTree->SubmitterID = line.Value;
             break;
-        default:
+        default: {
             Load.Report(line.Tag.starts_with('_') ? Severity::Information : Severity::Warning,
                         "unbekannter Eintrag im Dateikopf (HEAD) :", line.Tag, line.Value);
-            file.SkipGedcomBlock();
+            // What the header says of the file's contents (its copyright, its
+            // language, the form of its places) stays; what the writer writes
+            // anew of its own making goes.
+            const bool fileContents = levels.ParentCode() == Tag::HEAD && line.Code != Tag::DEST &&
+                                      line.Code != Tag::DATE && line.Code != Tag::FILE;
+            const TBlockRange block = file.SkipGedcomBlock();
+            if (fileContents)
+                Load.Keep(FamTree->Kept.Header, TKeptPlace::Record, block);
+        }
         }
     }
 }

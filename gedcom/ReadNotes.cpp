@@ -17,13 +17,15 @@ void TrimBlankLines(TStringList& Text) {
 
 } // namespace
 
-std::string ReadNote(TGedcomLoad& Load) {
+std::string ReadNote(TGedcomLoad& Load, TRecord* Owner) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
+    const TBlockRange head = file.LineRange();
     std::string id;
     TStringList text;
     bool pointer = false;
-    if (first.Level == 0 && (first.Code == Tag::NOTE || first.Code == Tag::COMM)) {
+    const bool record = first.Level == 0 && (first.Code == Tag::NOTE || first.Code == Tag::COMM);
+    if (record) {
         id = TrimBlanks(first.Value);
         text.emplace_back(first.Text); // a note record may begin its text on its first line
     } else if (TrimBlanksAndControls(first.Value).starts_with('@')) {
@@ -35,6 +37,9 @@ std::string ReadNote(TGedcomLoad& Load) {
             text.emplace_back(first.Value);
     }
 
+    // The lines that are no text: below a pointer they stay with its owner,
+    // below a note with the note, once it is made.
+    TKeptLines kept;
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
         if (line.Code == Tag::CONC && !pointer) {
@@ -46,18 +51,30 @@ std::string ReadNote(TGedcomLoad& Load) {
             text.emplace_back(line.Value);
         } else {
             Load.Report(Severity::Warning, "NOTE-Tag unknown:", line.Tag, line.Value);
-            file.SkipGedcomBlock();
+            Load.Keep(kept, TKeptPlace::Record, file.SkipGedcomBlock());
         }
     }
-    if (pointer)
+    if (pointer) {
+        if (Owner)
+            Load.Keep(*Owner, TKeptPlace::NoteLink, Load.BlockOf(head), id, true);
         return id;
+    }
 
     TrimBlankLines(text);
-    if (text.empty())
-        return "###REMOVED###"; // names no note, so the owner's link is dropped at resolution
+    if (text.empty()) {
+        // A note without text names nothing, so the owner's link is dropped at
+        // resolution; its lines stay where they stood.
+        if (Owner)
+            Load.Keep(*Owner, TKeptPlace::Record, Load.BlockOf(head));
+        else if (record)
+            Load.Keep(FamTree->Kept.Records, TKeptPlace::Record, Load.BlockOf(head), id);
+        return "###REMOVED###";
+    }
     // Made only now that it has text: a note without text would have to leave
     // the tree's list again, which costs a search through all notes.
     auto* note = new TNote(id); // owned by the tree
     note->Text = std::move(text);
+    if (!kept.Empty())
+        note->Kept = std::make_unique<TKeptLines>(std::move(kept));
     return id;
 }

@@ -1,10 +1,32 @@
 #include "gedcom/RecordReaders.h"
 #include "gedcom/TextTrim.h"
+#include "model/KeptValues.h"
 #include "model/FamTree.h"
 
-std::string ReadMultimedia(TGedcomLoad& Load) {
+namespace {
+
+// Reads the lines below an object's "FILE" line: its form and title, as files
+// of GEDCOM 5.5.1 write them there. What else stands there stays in the
+// file's lines of the object.
+void ReadFileLines(TGedcomLoad& Load, TMultimedia& Object, std::int32_t FileLevel) {
+    TGedcomLine line;
+    while (ReadLineBelow(Load.File, FileLevel, line)) {
+        if (line.Code == Tag::FORM)
+            Object.Form = line.Value;
+        else if (line.Code == Tag::TITL)
+            Object.Title = line.Value;
+        else
+            Load.Report(Severity::Error, "OBJE-Tag unknown:", line.Tag, line.Value);
+        Load.File.SkipGedcomBlock();
+    }
+}
+
+} // namespace
+
+std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
+    const TBlockRange head = file.LineRange();
     std::string id(TrimBlanksAndControls(first.Value));
     TMultimedia* object = nullptr; // owned by the tree
     if (first.Level == 0 && first.Code == Tag::OBJE) {
@@ -15,22 +37,37 @@ std::string ReadMultimedia(TGedcomLoad& Load) {
     }
 
     TChangeDate change;
+    TValueLines fileLines; // "FILE", "FORM" and "TITL" with what stands below them
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
+        const TBlockRange lineRange = file.LineRange();
         if (object && line.Code == Tag::FILE) {
             object->FileName = line.Value;
-        } else if (object && line.Code == Tag::FORM) {
-            object->Form = line.Value;
-        } else if (object && line.Code == Tag::TITL) {
-            object->Title = line.Value;
+            ReadFileLines(Load, *object, line.Level);
+            fileLines.Add(Load, Load.BlockOf(lineRange), {});
+        } else if (object && (line.Code == Tag::FORM || line.Code == Tag::TITL)) {
+            (line.Code == Tag::FORM ? object->Form : object->Title) = line.Value;
+            fileLines.Add(Load, file.SkipGedcomBlock(), {});
         } else if (line.Code == Tag::CHAN) {
             change = ReadChange(Load);
+            if (object)
+                Load.Keep(*object, TKeptPlace::Record, Load.BlockOf(lineRange));
         } else {
             Load.Report(Severity::Error, "OBJE-Tag unknown:", line.Tag, line.Value);
-            file.SkipGedcomBlock();
+            const TBlockRange block = file.SkipGedcomBlock();
+            if (object)
+                Load.Keep(*object, TKeptPlace::Record, block);
         }
     }
-    if (object)
-        ApplyChange(Load, object->Modification, change);
+    if (!object) {
+        if (Owner)
+            Load.Keep(*Owner, TKeptPlace::ObjectLink, Load.BlockOf(head), id, true);
+        return id;
+    }
+    ApplyChange(Load, object->Modification, change);
+    // Objects are few, and their lines take many forms (5.5.1 puts the form
+    // below the file): they are kept as they stand.
+    fileLines.KeepIn(Load, *object, TKeptPlace::ObjectFile, NeverAsRead,
+                     [&] { return ValueFingerprint(*object, TKeptPlace::ObjectFile); });
     return id;
 }

@@ -2,6 +2,8 @@
 
 #include "gedcom/RecordReaders.h"
 #include "model/FamTree.h"
+#include "model/KeptValues.h"
+#include "model/TextTools.h"
 
 namespace {
 
@@ -37,6 +39,30 @@ TMultimedia* ReadPicture(TGedcomLoad& Load, TIndividual& Person, std::string_vie
     return picture;
 }
 
+// Whether the writer's 'given /surname/' is the name value as the file wrote it.
+bool IsNameWrittenAs(const TIndividual& Person, std::string_view Value) {
+    const std::string_view given = Person.GivenNames, surname = Person.Surname;
+    return Value.size() == given.size() + surname.size() + 3 && Value.starts_with(given) &&
+           Value.substr(given.size(), 2) == " /" && Value.substr(given.size() + 2, surname.size()) == surname &&
+           Value.back() == '/';
+}
+
+// The text after the surname ('Taff /Wallace/ II'), which the given names
+// take in: a save puts it back after the surname, also once the name is changed.
+void KeepNameSuffix(TGedcomLoad& Load, TIndividual& Person, std::string_view Value) {
+    const std::size_t first = Value.find('/');
+    const std::size_t last = Value.rfind('/');
+    if (first == std::string_view::npos || last == first)
+        return;
+    const std::string_view suffix = Value.substr(last + 1);
+    if (TrimBlanks(suffix).empty())
+        return;
+    if (!Person.Kept)
+        Person.Kept = std::make_unique<TKeptLines>();
+    Person.Kept->Add({TKeptPlace::NameSuffix, false, 0, {}, suffix});
+    Load.AnyKept = true;
+}
+
 } // namespace
 
 void ReadIndividual(TGedcomLoad& Load) {
@@ -46,38 +72,57 @@ void ReadIndividual(TGedcomLoad& Load) {
     Load.Pending.PersonKeys.emplace_back(first.Value, person);
     TChangeDate change;
     TMultimedia* lastPicture = nullptr;
+    TValueLines name, sex;
     Load.PersonEvents.clear();
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
-        if (ReadSharedSubRecord(Load, line, person->IDnotes, person->IDMultimedias, change))
+        if (ReadSharedSubRecord(Load, line, *person, person->IDnotes, person->IDMultimedias, change))
             continue;
         switch (line.Code) {
         case Tag::NAME:
+            // The first name is the person's, as GEDCOM means it; others are kept.
+            if (name.Count > 0) {
+                Load.Keep(*person, TKeptPlace::LaterNames, file.SkipGedcomBlock());
+                break;
+            }
             person->SetGEDName(line.Value);
-            file.SkipGedcomBlock();
+            KeepNameSuffix(Load, *person, line.Value);
+            name.Add(Load, file.SkipGedcomBlock(), line.Value);
             break;
         case Tag::SEX:
             person->SetSexStr(std::string(line.Value));
+            sex.Add(Load, file.SkipGedcomBlock(), line.Value);
             break;
         case Tag::FAMC:
-        case Tag::FAMS:
-            Load.Pending.FamilyLinks.push_back({person, Load.Pending.Keep(line.Value), line.Code == Tag::FAMC});
-            file.SkipGedcomBlock();
+        case Tag::FAMS: {
+            const bool child = line.Code == Tag::FAMC;
+            const TPendingLinks::TIdentifier id = Load.Pending.Keep(line.Value);
+            Load.Pending.FamilyLinks.push_back({person, id, child});
+            if (const TBlockRange block = file.SkipGedcomBlock(); block.HasSubLines())
+                Load.Keep(*person, child ? TKeptPlace::FamilyChild : TKeptPlace::FamilySpouse, block,
+                          Load.Pending.Id(id), true);
             break;
+        }
         case Tag::uCREAT:
-            StoreChecked(Load, line.Tag, line.Value, [&] { person->Creation.SetGEDdate(line.Value); });
-            break;
         case Tag::uMODIF:
-            change.Date = line.Value;
+            // Read, but not written from the model: the lines stay as they are.
+            if (line.Code == Tag::uCREAT)
+                StoreChecked(Load, line.Tag, line.Value, [&] { person->Creation.SetGEDdate(line.Value); });
+            else
+                change.Date = line.Value;
+            Load.Keep(*person, TKeptPlace::Record, file.SkipGedcomBlock());
             break;
         case Tag::AUDIO:
         case Tag::DOC:
         case Tag::PHOTO:
             lastPicture = ReadPicture(Load, *person, line.Value);
+            Load.Keep(*lastPicture, TKeptPlace::Record, file.SkipGedcomBlock(), {}, true);
             break;
         case Tag::uTITRE:
             if (lastPicture)
                 lastPicture->Title = line.Value;
+            Load.Keep(lastPicture ? static_cast<TRecord&>(*lastPicture) : *person, TKeptPlace::Record,
+                      file.SkipGedcomBlock(), {}, lastPicture != nullptr);
             break;
         default:
             if (IsEventTagCode(line.Code)) {
@@ -87,7 +132,7 @@ void ReadIndividual(TGedcomLoad& Load) {
                     Load.Pending.PersonEventsWithLinks.push_back(event);
             } else {
                 Load.Report(Severity::Error, "INDI Tag unknown:", line.Tag, line.Value);
-                file.SkipGedcomBlock();
+                Load.Keep(*person, TKeptPlace::Record, file.SkipGedcomBlock());
             }
         }
     }
@@ -97,4 +142,14 @@ void ReadIndividual(TGedcomLoad& Load) {
     for (TEvent* event : Load.PersonEvents)
         person->Events.Add(event);
     ApplyChange(Load, person->Modification, change);
+    name.KeepIn(
+        Load, *person, TKeptPlace::Name, [&] { return IsNameWrittenAs(*person, name.FirstValue); },
+        [&] { return ValueFingerprint(*person, TKeptPlace::Name); });
+    sex.KeepIn(
+        Load, *person, TKeptPlace::Sex,
+        [&] {
+            const std::string_view v = sex.FirstValue;
+            return (person->Sex == Sex::Female && v == "F") || (person->Sex == Sex::Male && v == "M");
+        },
+        [&] { return ValueFingerprint(*person, TKeptPlace::Sex); });
 }

@@ -4,45 +4,75 @@
 #include "gedcom/LevelStack.h"
 #include "gedcom/RecordReaders.h"
 #include "model/FamTree.h"
+#include "model/KeptValues.h"
 
 namespace {
-bool IsAddressPath(std::string_view Path) {
-    static constexpr std::array<std::string_view, 8> paths = {"ADDR",      "ADDR.CONT", "ADDR.ADR1", "ADDR.ADR2",
-                                                               "ADDR.CITY", "ADDR.STAE", "ADDR.POST", "ADDR.CTRY"};
-    return std::find(paths.begin(), paths.end(), Path) != paths.end();
+
+bool IsAddressPart(std::string_view Tag) {
+    static constexpr std::array<std::string_view, 7> parts = {"CONT", "ADR1", "ADR2", "CITY", "STAE", "POST", "CTRY"};
+    return std::find(parts.begin(), parts.end(), Tag) != parts.end();
 }
+
+void ReportUnknown(TGedcomLoad& Load, std::string_view Path, std::string_view Value) {
+    Load.Report(Severity::Warning, "unbekannter Eintrag im Verfasser (SUBM): ", Path, Value);
+}
+
+// The lines below "ADDR": its further lines and a phone. What else stands
+// there stays in the address's lines.
+void ReadAddress(TGedcomLoad& Load, TSubmitter& Submitter, std::int32_t AddressLevel) {
+    TGedcomLine line;
+    while (ReadLineBelow(Load.File, AddressLevel, line)) {
+        if (IsAddressPart(line.Tag))
+            Submitter.Address.emplace_back(line.Value);
+        else if (line.Tag == "PHON")
+            Submitter.Phone.emplace_back(line.Value);
+        else
+            ReportUnknown(Load, "ADDR." + std::string(line.Tag), line.Value);
+        Load.File.SkipGedcomBlock();
+    }
+}
+
 } // namespace
 
 void ReadSubmitter(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
     auto* submitter = new TSubmitter(std::string(first.Value)); // owned by the tree
-    TLevelStack paths;
     TChangeDate change;
+    TValueLines name, contact;
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
-        paths.Enter(line);
+        const TBlockRange head = file.LineRange();
         if (line.Code == Tag::COMM) {
-            submitter->IDNotes.push_back(ReadNote(Load));
+            submitter->IDNotes.push_back(ReadNote(Load, submitter));
             continue;
         }
-        std::string path = paths.Path(first.Level + 1);
-        if (path == "NAME") {
+        const std::string_view tag = line.Tag;
+        if (tag == "NAME") {
             submitter->Name = line.Value;
-        } else if (IsAddressPath(path)) {
+            name.Add(Load, file.SkipGedcomBlock(), line.Value);
+        } else if (tag == "ADDR") {
             submitter->Address.emplace_back(line.Value);
-        } else if (path == "ADDR.CONC" && !submitter->Address.empty()) {
-            submitter->Address.back() += line.Value; // the rest of a line too long for one
-        } else if (path == "ADDR.PHON" || path == "PHON") {
+            ReadAddress(Load, *submitter, line.Level);
+            contact.Add(Load, Load.BlockOf(head), {});
+        } else if (tag == "PHON") {
             submitter->Phone.emplace_back(line.Value);
-        } else if (path == "LANG" || path == "FAX") {
-            // not kept
-        } else if (path == "CHAN") {
+            contact.Add(Load, file.SkipGedcomBlock(), line.Value);
+        } else if (tag == "CHAN") {
             change = ReadChange(Load);
+            Load.Keep(*submitter, TKeptPlace::Record, Load.BlockOf(head));
         } else {
-            Load.Report(Severity::Warning, "unbekannter Eintrag im Verfasser (SUBM): ", path, line.Value);
-            file.SkipGedcomBlock();
+            // "LANG" and "FAX" are not read either, but they are no fault.
+            if (tag != "LANG" && tag != "FAX")
+                ReportUnknown(Load, tag, line.Value);
+            Load.Keep(*submitter, TKeptPlace::Record, file.SkipGedcomBlock());
         }
     }
     ApplyChange(Load, submitter->Modification, change);
+    name.KeepIn(
+        Load, *submitter, TKeptPlace::SubmitterName, [] { return true; },
+        [&] { return ValueFingerprint(*submitter, TKeptPlace::SubmitterName); });
+    // An address takes many forms: it is kept as the file wrote it.
+    contact.KeepIn(Load, *submitter, TKeptPlace::SubmitterContact, NeverAsRead,
+                   [&] { return ValueFingerprint(*submitter, TKeptPlace::SubmitterContact); });
 }

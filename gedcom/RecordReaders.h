@@ -9,6 +9,7 @@
 #include "gedcom/LineReader.h"
 #include "model/ConvertError.h"
 #include "model/Family.h"
+#include "model/KeptLines.h"
 #include "model/RecordList.h"
 
 class TEvent;
@@ -70,10 +71,70 @@ struct TGedcomLoad {
     std::vector<TEvent*> PersonEvents{};
     TPendingLinks Pending{};
 
+    bool AnyKept = false; // whether a record keeps lines of the file
+    // The lines after the first that gave one value (TValueLines), until
+    // the value's record is read.
+    struct TMoreLines {
+        const struct TValueLines* Value;
+        TBlockRange Range;
+    };
+    std::vector<TMoreLines> MoreValueLines{};
+
     void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
         File.Report().AddErrorReportLine(Severity, Message, Tag, Value);
     }
+    // Keeps the file's text of Range with the owner (the whole block, or
+    // the sub-lines alone when Below is true), at Place.
+    void Keep(TKeptLines& Owner, TKeptPlace Place, const TBlockRange& Range, std::string_view Key = {},
+              bool Below = false);
+    void Keep(TRecord& Owner, TKeptPlace Place, const TBlockRange& Range, std::string_view Key = {},
+              bool Below = false);
+    // The block of a line that a reader has just read to its end: from Head's
+    // first line to the last line below it.
+    TBlockRange BlockOf(const TBlockRange& Head) const { return {Head.Begin, Head.SubBegin, File.PreviousEnd(), Head.Continued}; }
 };
+
+// The lines of the file that gave one value of the model, gathered while a
+// record is read. Most values come from one line, as the writer writes it
+// again: those are kept only when they have more.
+struct TValueLines {
+    // Only the count is set at first: an event has a few of these, and
+    // most of its values have no line at all. The rest is set with the first line.
+    std::uint32_t Count = 0;
+    TBlockRange First;           // the first such line with the lines below it
+    std::string_view FirstValue; // its value, when it was not continued
+
+    TValueLines() {}
+    // Further lines of the same value, which are rare, wait in the load.
+    void Add(TGedcomLoad& Load, const TBlockRange& Range, std::string_view Value) {
+        if (Count++ == 0) {
+            First = Range;
+            FirstValue = Range.Continued ? std::string_view() : Value;
+        } else {
+            Load.MoreValueLines.push_back({this, Range});
+        }
+    }
+    // One line, as it stands: no lines below it, no continuation.
+    bool Plain() const { return Count == 1 && !First.HasSubLines() && !First.Continued; }
+    // Keeps the lines with Owner at Place unless WrittenAsRead() tells that
+    // the writer makes them again from the model; Fingerprint() is the
+    // model's value. Both are asked only when needed: most values are read
+    // from a single line, and a load reads hundreds of thousands.
+    template <class AsRead, class Print>
+    void KeepIn(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, AsRead&& WrittenAsRead, Print&& Fingerprint,
+                bool NotHeld = false, std::string_view Key = {}) const {
+        if (Count == 0 || (!NotHeld && Plain() && WrittenAsRead()))
+            return;
+        Keep(Load, Owner, Place, Fingerprint(), NotHeld, Key);
+    }
+
+private:
+    void Keep(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, std::uint64_t Fingerprint, bool NotHeld,
+              std::string_view Key) const;
+};
+
+// For KeepIn: the writer never writes the lines as they stood.
+inline bool NeverAsRead() { return false; }
 
 // The pending change date and time of a record, applied at its end.
 struct TChangeDate {
@@ -87,18 +148,20 @@ void ReadFamily(TGedcomLoad& Load);
 // The event or attribute, for its owner's list (which then owns it).
 TEvent* ReadEvent(TGedcomLoad& Load);
 // The identifier the owner links: a note record's or pointer's, that of a
-// new inline note, or "###REMOVED###" for a note without text.
-std::string ReadNote(TGedcomLoad& Load);
-std::string ReadMultimedia(TGedcomLoad& Load);
+// new inline note, or "###REMOVED###" for a note without text. What the
+// owner's line holds that no note takes (the lines below a pointer, a note
+// without text) is kept with Owner; a note record has none.
+std::string ReadNote(TGedcomLoad& Load, TRecord* Owner);
+std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner);
 TChangeDate ReadChange(TGedcomLoad& Load);
-// Citations are not read: the block is skipped.
-void ReadSourceCitation(TGedcomLoad& Load);
+// Citations are not read: the block is kept with its owner.
+void ReadSourceCitation(TGedcomLoad& Load, TRecord& Owner);
 
 // The sub-records persons, families and events share: a note, an object, a
-// citation (skipped) or a change date. Reads Line's block and gives true when
-// Line is one of them; the identifiers go to Notes and Objects.
-bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TUnresolvedTexts& Notes, TUnresolvedTexts& Objects,
-                         TChangeDate& Change);
+// citation (kept) or a change date (read, and kept). Reads Line's block and
+// gives true when Line is one of them; the identifiers go to Notes and Objects.
+bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TRecord& Owner, TUnresolvedTexts& Notes,
+                         TUnresolvedTexts& Objects, TChangeDate& Change);
 
 // Sets Stamp from a record's pending change date and time, also when they
 // are empty.

@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "model/KeptLines.h"
+
 class TEvent;
 class TFamily;
 class TIndividual;
 class TMultimedia;
 class TNote;
+class TSubmitter;
 
 // The writer's own building blocks, shared by its two source files.
 
@@ -110,8 +113,28 @@ void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag, std::ini
 // The same for a number as its decimal digits.
 void WriteNumberLine(TGedcomText& Out, int Level, std::string_view Tag, int Value);
 
+// Writes the kept lines with their first line at Level.
+void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines);
+void WriteKeptBlocksOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place, std::string_view Key);
+bool WriteKeptValueOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place, std::string_view Key);
+
+// Most records keep nothing: for them these cost a test of the pointer.
+// Writes every block of Kept (which may be null) at Place with Key, each at Level.
+inline void WriteKeptBlocks(TGedcomText& Out, int Level, const TKeptLines* Kept, TKeptPlace Place,
+                            std::string_view Key = {}) {
+    if (Kept)
+        WriteKeptBlocksOf(Out, Level, *Kept, Place, Key);
+}
+// Writes the lines of a value as the file gave them, when Kept holds them;
+// else gives false, and the writer writes the value from the model.
+inline bool WriteKeptValue(TGedcomText& Out, int Level, const TKeptLines* Kept, TKeptPlace Place,
+                           std::string_view Key = {}) {
+    return Kept && WriteKeptValueOf(Out, Level, *Kept, Place, Key);
+}
+
 void WriteEvent(TGedcomText& Out, int Level, const TEvent& Event);
 void WriteIndividual(TGedcomText& Out, const TIndividual& Indi);
 void WriteFamily(TGedcomText& Out, const TFamily& Family);
 void WriteNote(TGedcomText& Out, const TNote& Note);
 void WriteMultimedia(TGedcomText& Out, const TMultimedia& Object);
+void WriteSubmitter(TGedcomText& Out, const TSubmitter& Submitter);

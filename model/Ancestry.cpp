@@ -1,6 +1,7 @@
 #include "model/Ancestry.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "model/FamTree.h"
@@ -29,6 +30,17 @@ int FirstYear(const TEvents& Events, TEventKind Kind) {
     return e ? e->date.Dates[0].Year : 0;
 }
 
+// Visits each parent that the person's parent families name, until Visit
+// answers true; whether one did.
+template <class TVisit> bool AnyParent(const TIndividual& Person, TVisit Visit) {
+    for (const TFamily* f : Person.FAMC)
+        if (f)
+            for (const TIndividual* parent : {f->Husband, f->Wife})
+                if (parent && Visit(*parent))
+                    return true;
+    return false;
+}
+
 struct YearRange {
     int Lo = -OpenRange, Hi = OpenRange;
     void AtMost(int y) { Hi = std::min(Hi, y); }
@@ -51,20 +63,16 @@ public:
         Start.WalkStamp = Stamp;
         for (int depth = AncestryDepth; depth < DepthLimit && !generation.empty(); ++depth) {
             for (const TIndividual* person : generation)
-                for (const TFamily* f : person->FAMC) {
-                    if (!f)
-                        continue;
-                    for (const TIndividual* parent : {f->Husband, f->Wife}) {
-                        if (!parent)
-                            continue;
-                        if (parent == Target)
+                if (AnyParent(*person, [&](const TIndividual& Parent) {
+                        if (&Parent == Target)
                             return true;
-                        if (parent->WalkStamp != Stamp) {
-                            parent->WalkStamp = Stamp;
-                            parents.push_back(parent);
+                        if (Parent.WalkStamp != Stamp) {
+                            Parent.WalkStamp = Stamp;
+                            parents.push_back(&Parent);
                         }
-                    }
-                }
+                        return false;
+                    }))
+                    return true;
             if (Cancelled(Cancel))
                 return false;
             generation.swap(parents);
@@ -158,4 +166,26 @@ TDate FirstDateWithYear(const TEvents& Events, std::initializer_list<TEventKind>
 std::pair<TDate, TDate> TIndividual::CalcLifeSpan() const {
     return {FirstDateWithYear(Events, {EventKind::Birth, EventKind::Christening}),
             FirstDateWithYear(Events, {EventKind::Death, EventKind::Burial, EventKind::Cremation})};
+}
+
+bool IsAncestorOf(const TIndividual& Ancestor, const TIndividual& Person) {
+    std::unordered_set<const TIndividual*> seen{&Person};
+    std::vector<const TIndividual*> open{&Person};
+    while (!open.empty()) {
+        const TIndividual* person = open.back();
+        open.pop_back();
+        if (AnyParent(*person, [&](const TIndividual& Parent) {
+                if (&Parent == &Ancestor)
+                    return true;
+                if (seen.insert(&Parent).second)
+                    open.push_back(&Parent);
+                return false;
+            }))
+            return true;
+    }
+    return false;
+}
+
+bool LinkWouldLoop(const TIndividual& Parent, const TIndividual& Child) {
+    return &Parent == &Child || IsAncestorOf(Child, Parent);
 }

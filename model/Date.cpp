@@ -195,7 +195,7 @@ bool ReadGEDDateParts(std::string_view Text, std::uint16_t& Day, std::uint16_t& 
             int First = ParseIntOrZero(YearText.substr(0, Slash));
             Year = Low16(First);
             Year2 = Low16(DualSecondYear(First, YearText.substr(Slash + 1)));
-            Read = IsYearNumber(YearText.substr(0, Slash)) && IsYearNumber(YearText.substr(Slash + 1));
+            Read = false; // held as a range of the two years, which is not what the text says
         } else {
             Year = Low16(ParseIntOrZero(YearText));
             Read = IsYearNumber(YearText);
@@ -240,12 +240,14 @@ struct TPlainDate {
     int Day = -1;  // -1: not given
     int Month = 0; // 0: not given
     int Year = 0;
+    bool LeadingZero = false; // a number begins with 0, which the writer would not write
 };
 
 bool ReadPlainGEDDate(std::string_view S, TPlainDate& Date) {
-    auto number = [&S](std::size_t MaxDigits, int& Value) {
+    auto number = [&S, &Date](std::size_t MaxDigits, int& Value) {
         std::size_t n = 0;
         Value = 0;
+        Date.LeadingZero = Date.LeadingZero || (!S.empty() && S.front() == '0');
         while (n < S.size() && n < MaxDigits && IsDigit(S[n]))
             Value = Value * 10 + (S[n++] - '0');
         S.remove_prefix(n);
@@ -378,7 +380,7 @@ std::string TDate::GetGEDstr() const {
     return R;
 }
 
-bool TDate::SetGEDstr(std::string_view Text) {
+bool TDate::SetGEDstr(std::string_view Text, bool* AsWritten) {
     const auto Before = Dates;
     DateType = DateKind::Exact;
     if (TPlainDate Plain; ReadPlainGEDDate(Text, Plain)) {
@@ -390,18 +392,25 @@ bool TDate::SetGEDstr(std::string_view Text) {
         const bool Held = KeepWritable();
         if (Dates != Before)
             SetModified();
+        if (AsWritten)
+            *AsWritten = Held && !Plain.LeadingZero; // else the plain form is the writer's own
         return Held;
     }
-    bool Held = true;
-    std::string_view S = DropDatePhrase(DropCalendarEscape(TrimBlanks(Text)));
+    // A calendar other than the Gregorian and a phrase are more than the
+    // parts can hold.
+    const std::string_view Trimmed = TrimBlanks(Text);
+    const std::string_view WithoutEscape = DropCalendarEscape(Trimmed);
+    std::string_view S = DropDatePhrase(WithoutEscape);
+    bool Held = S.size() == WithoutEscape.size() &&
+                (WithoutEscape.size() == Trimmed.size() || Trimmed.starts_with("@#DGREGORIAN@"));
 
     auto Blank = S.find(' ');
     if (Blank != npos && !StartsWithDigit(S)) {
         const std::string_view Word = S.substr(0, Blank);
         if (MonthFromGEDName(Word) == 0) {
             const TDateType Kind = GEDKindOfWord(Word);
-            Held = Kind != UnknownKindWord;
-            DateType = Held ? Kind : DateKind::Exact;
+            Held = Held && Kind != UnknownKindWord;
+            DateType = Kind != UnknownKindWord ? Kind : DateKind::Exact;
             S = TrimBlanks(S.substr(Blank + 1));
         }
     }
@@ -440,6 +449,8 @@ bool TDate::SetGEDstr(std::string_view Text) {
 
     if (Dates != Before)
         SetModified();
+    if (AsWritten)
+        *AsWritten = Held && GetGEDstr() == Text;
     return Held;
 }
 

@@ -47,8 +47,10 @@ public:
     // tree modified when the numbers change. What it keeps, GetGEDstr writes
     // so that it reads back the same. False when part of the text could not
     // be held: an unknown word, a year that is no number ('577 BC'), a day
-    // without a month of the calendar (the day is then dropped).
-    bool SetGEDstr(std::string_view S);
+    // without a month of the calendar (the day is then dropped), a dual year,
+    // a phrase in parentheses, a calendar other than the Gregorian.
+    // AsWritten, when given, learns whether GetGEDstr gives S again.
+    bool SetGEDstr(std::string_view S, bool* AsWritten = nullptr);
 
 private:
     // Brings the parts read into a form GetGEDstr can write: no day without

@@ -22,7 +22,7 @@ std::string TEvents::GetFirstLocation(TEventKind Kind) const {
 
 std::string TEvents::GetFirstDateStr(TEventKind Kind) const {
     const TEvent* e = FindFirst(Kind);
-    return e ? e->date.GetStr() : std::string();
+    return e ? e->GetDateStr() : std::string();
 }
 
 TEvent* TEvents::FirstOrNew(TEventKind Kind) {
@@ -60,16 +60,9 @@ void TEvents::SetFirstLocation(TEventKind Kind, const std::string& Place) {
 
 void TEvents::SetFirstDateStr(TEventKind Kind, const std::string& Text) {
     if (!Text.empty()) {
-        TEvent* e = FirstOrNew(Kind); // a new event marks the tree modified as it is made
-        if (e->date.GetStr() != Text) {
-            e->date.SetStr(Text);
-            SetModified();
-        }
+        FirstOrNew(Kind)->SetDateStr(Text); // a new event marks the tree modified as it is made
     } else if (TEvent* e = FindFirst(Kind)) {
-        if (!e->date.GetStr().empty()) {
-            e->date.SetStr(Text);
-            SetModified();
-        }
+        e->SetDateStr(Text);
         FreeIfEmpty(e);
     }
 }

@@ -1,8 +1,14 @@
 #include "model/FamTree.h"
 
+#include <algorithm>
+
 #include "model/TreeNotice.h"
 
 TFamTree* FamTree = nullptr;
+
+bool TKeptFileLines::IsForeign(std::string_view Id) const {
+    return std::binary_search(ForeignIds.begin(), ForeignIds.end(), Id, std::less<>());
+}
 
 void SetModified() {
     if (FamTree && !FamTree->Modified)

@@ -2,11 +2,27 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/Family.h"
 #include "model/Individual.h"
+#include "model/KeptLines.h"
 #include "model/Modified.h"
 #include "model/Records.h"
+
+// What a tree keeps of its file besides the lines its records keep.
+struct TKeptFileLines {
+    TKeptLines Header;  // header lines of the file that the writer does not make itself
+    TKeptLines Records; // records of kinds the model does not read (sources, repositories ...), keyed by identifier
+    // The identifiers that kept lines name and that are no record of the
+    // model's: those of the kept records and those that named nothing in the
+    // file. Sorted. The writer gives none of them to a record of its own.
+    std::vector<std::string> ForeignIds;
+    bool Any = false; // whether the tree or a record of it keeps lines
+
+    bool IsForeign(std::string_view Id) const;
+};
 
 // The family tree: every record of one file. The tree owns the records of its
 // six lists and frees those still listed when it is released; events and
@@ -26,6 +42,7 @@ public:
     TMultimedias Multimedias;
     TSubmitter* FileSubmitter = nullptr; // the submitter the header names, once resolved
     std::string SubmitterID;
+    TKeptFileLines Kept;
     bool Modified = false;
 };
 

@@ -69,17 +69,24 @@ TRelationCode RelationAt(const TUnresolvedTexts& Relations, std::size_t k) {
 
 std::string TFamily::Names() const { return SpouseName(Husband) + " & " + SpouseName(Wife); }
 
-void TFamily::XREF() {
+void TFamily::XREF(const TMissingLinks* Missing) {
     Wife = FamTree->INDIviduals.GetXRefID(IDWife);
     Husband = FamTree->INDIviduals.GetXRefID(IDHusband);
+    if (!IDHusband.empty() && !Husband)
+        TellMissing(Missing, *this, TKeptPlace::Husband, "HUSB")(IDHusband);
+    if (!IDWife.empty() && !Wife)
+        TellMissing(Missing, *this, TKeptPlace::Wife, "WIFE")(IDWife);
     Children.Reserve(Children.count() + static_cast<int>(IDChildren.size()));
     for (std::size_t k = 0; k < IDChildren.size(); ++k)
         if (TIndividual* child = FamTree->INDIviduals.GetXRefID(IDChildren[k]))
             Children.Add(child, RelationAt(GEDChildrenFREL, k), RelationAt(GEDChildrenMREL, k));
-    ResolveCounted(IDnotes, FamTree->NOTEs, notes);
-    ResolveCounted(IDMultimedias, FamTree->Multimedias, multimedias);
+        else
+            TellMissing(Missing, *this, TKeptPlace::Child, "CHIL")(IDChildren[k]);
+    ResolveCounted(IDnotes, FamTree->NOTEs, notes, TellMissing(Missing, *this, TKeptPlace::NoteLink, "NOTE"));
+    ResolveCounted(IDMultimedias, FamTree->Multimedias, multimedias,
+                   TellMissing(Missing, *this, TKeptPlace::ObjectLink, "OBJE"));
     for (TEvent* e : events)
-        e->XREF();
+        e->XREF(Missing);
     if ((MarriageStatus == MarriageStatus::Unknown && events.FindFirst(EventKind::Marriage)) ||
         events.FindFirst(EventKind::Divorce))
         MarriageStatus = MarriageStatus::Married;

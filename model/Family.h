@@ -7,6 +7,7 @@
 #include "model/Records.h"
 
 class TIndividual;
+class TMissingLinks;
 
 struct TChildrecord {
     TIndividual* indi = nullptr;
@@ -57,5 +58,7 @@ public:
     TUnresolvedTexts IDnotes, IDMultimedias;
 
     std::string Names() const;
-    void XREF();
+    // Turns the identifiers read from a file into links; those that name
+    // nothing are told to Missing.
+    void XREF(const TMissingLinks* Missing = nullptr);
 };

@@ -13,7 +13,8 @@
 // are copied, the short ones into their slots and the longer ones into one
 // block, so a record renamed or freed later is not found under its new name,
 // and finding allocates nothing. The empty identifier is
-// never stored; of two records with one identifier the later one is found.
+// never stored; of two records with one identifier the earlier one is found,
+// and the later ones are told by Later.
 template <class T>
 class TIdentifierIndex {
 public:
@@ -36,9 +37,12 @@ public:
         Slots.resize(capacity);
         Keys.reserve(chars);
         for (const auto& [key, record] : KeysAndRecords)
-            if (!Numbered.Add(key, record))
+            if (!Numbered.Add(key, record, Duplicates))
                 Add(key, record);
     }
+
+    // The records whose identifier an earlier record has, in the order given.
+    const std::vector<T*>& Later() const { return Duplicates; }
 
     T* Find(std::string_view Key) const {
         if (Key.empty())
@@ -91,7 +95,7 @@ private:
                 return;
             }
             if (Matches(slot, Key, head)) {
-                slot.Data = Data; // a later duplicate replaces an earlier one
+                Duplicates.push_back(Data);
                 return;
             }
         }
@@ -112,11 +116,11 @@ private:
                    prefix == Prefix;
         }
         // False when Key belongs in the hash table.
-        bool Add(std::string_view Key, T* Data) {
+        bool Add(std::string_view Key, T* Data, std::vector<T*>& Later) {
             std::uint32_t number = 0;
             if (!Holds(Key, number))
                 return false;
-            Records[number] = Data; // a later duplicate replaces an earlier one
+            (Records[number] ? Later.push_back(Data) : void(Records[number] = Data));
             return true;
         }
     };
@@ -166,6 +170,7 @@ private:
     }
 
     TNumberedArray Numbered;
+    std::vector<T*> Duplicates;
     std::string Keys; // every stored identifier longer than a slot's head, one after another
     std::vector<TSlot> Slots; // a power of two in size
 };

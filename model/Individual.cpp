@@ -199,15 +199,16 @@ void TIndividual::SetMRel(int i, std::uint8_t Rel) {
 
 TIndiRep* TIndividual::NewRep() { return new TIndiRep(this); }
 
-void TIndividual::XREF() {
-    XREFOwnLinks();
+void TIndividual::XREF(const TMissingLinks* Missing) {
+    XREFOwnLinks(Missing);
     for (TEvent* e : Events)
-        e->XREF();
+        e->XREF(Missing);
 }
 
-void TIndividual::XREFOwnLinks() {
-    Resolve(IDFamc, FamTree->FAMilies, FAMC);
-    Resolve(IDFams, FamTree->FAMilies, FAMS);
-    ResolveCounted(IDnotes, FamTree->NOTEs, Notes);
-    ResolveCounted(IDMultimedias, FamTree->Multimedias, Multimedias);
+void TIndividual::XREFOwnLinks(const TMissingLinks* Missing) {
+    Resolve(IDFamc, FamTree->FAMilies, FAMC, TellMissing(Missing, *this, TKeptPlace::FamilyChild, "FAMC"));
+    Resolve(IDFams, FamTree->FAMilies, FAMS, TellMissing(Missing, *this, TKeptPlace::FamilySpouse, "FAMS"));
+    ResolveCounted(IDnotes, FamTree->NOTEs, Notes, TellMissing(Missing, *this, TKeptPlace::NoteLink, "NOTE"));
+    ResolveCounted(IDMultimedias, FamTree->Multimedias, Multimedias,
+                   TellMissing(Missing, *this, TKeptPlace::ObjectLink, "OBJE"));
 }

@@ -9,6 +9,7 @@
 #include "model/Records.h"
 
 class TIndiRep;
+class TMissingLinks;
 
 // A person. The call name stands between underscores in GivenNames,
 // as in 'Johann _Friedrich_ Wilhelm'.
@@ -57,11 +58,11 @@ public:
     TIndiRep* NewRep();
 
     // Turns the identifiers read from a file into links: the person's own and
-    // those of its events.
-    void XREF();
+    // those of its events. Those that name nothing are told to Missing.
+    void XREF(const TMissingLinks* Missing = nullptr);
     // Only the person's own: a reader that knows which events name notes or
     // objects resolves those itself and need not touch every event again.
-    void XREFOwnLinks();
+    void XREFOwnLinks(const TMissingLinks* Missing = nullptr);
 
     // Whether Target is among the person's ancestors (at most 99 generations up).
     // Each ancestor is visited once per call, so cycles in the data cost no more

@@ -154,6 +154,8 @@ public:
     }
     void ReleaseIndex() { IDhashTable.reset(); }
     T* GetXRefID(std::string_view XRef) const { return IDhashTable ? IDhashTable->Find(XRef) : nullptr; }
+    // The records whose identifier an earlier record of the list had when Hash ran.
+    std::vector<T*> LaterDuplicates() const { return IDhashTable ? IDhashTable->Later() : std::vector<T*>(); }
 
 private:
     std::unique_ptr<TIdentifierIndex<T>> IDhashTable; // nothing until Hash

@@ -31,8 +31,25 @@ TEvent::TEvent() = default;
 
 TEvent::~TEvent() { FreeOwnedCitations(SourceCits); }
 
+std::string TEvent::GetDateStr() const {
+    if (Kept)
+        if (const auto Block = Kept->Find(TKeptPlace::Date);
+            Block && Block->NotHeld && Block->Fingerprint == Fingerprint(date))
+            return std::string(LastValueOf(Block->Lines, "DATE"));
+    return date.GetStr();
+}
+
+void TEvent::SetDateStr(std::string_view Text) {
+    if (Text == GetDateStr())
+        return;
+    if (Kept)
+        Kept->Remove(TKeptPlace::Date);
+    date.SetStr(Text);
+    SetModified();
+}
+
 std::string TEvent::GetDescription() const {
-    std::string s = date.GetStr();
+    std::string s = GetDateStr();
     if (!s.empty())
         s += ": ";
     if (EventKind != EventKind::Other)
@@ -46,13 +63,14 @@ std::string TEvent::GetDescription() const {
 }
 
 bool TEvent::Empty() const {
-    return date.GetStr().empty() && Place.Name.empty() && Description.empty() && notes.Empty() &&
+    return GetDateStr().empty() && Place.Name.empty() && Description.empty() && notes.Empty() &&
            multimedias.Empty() && Cause.empty();
 }
 
-void TEvent::XREF() {
-    ResolveCounted(IDnotes, FamTree->NOTEs, notes);
-    ResolveCounted(IDmultimedias, FamTree->Multimedias, multimedias);
+void TEvent::XREF(const TMissingLinks* Missing) {
+    ResolveCounted(IDnotes, FamTree->NOTEs, notes, TellMissing(Missing, *this, TKeptPlace::NoteLink, "NOTE"));
+    ResolveCounted(IDmultimedias, FamTree->Multimedias, multimedias,
+                   TellMissing(Missing, *this, TKeptPlace::ObjectLink, "OBJE"));
 }
 
 TNote::TNote(std::string XRef) : TRecord(std::move(XRef)) {

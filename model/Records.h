@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/Age.h"
 #include "model/CompactString.h"
 #include "model/Date.h"
+#include "model/KeptLines.h"
 #include "model/UnresolvedTexts.h"
 #include "model/Lists.h"
 #include "model/RecordPool.h"
@@ -22,12 +24,16 @@ public:
     TCompactString XRef; // GEDCOM identifier with its at signs; "NEW" for records made in the windows
     TTimeStamp Creation;
     TTimeStamp Modification;
+    // Owning: what the record's file held that the model does not; null when nothing.
+    std::unique_ptr<TKeptLines> Kept;
 
 protected:
     explicit TRecord(std::string_view XRef = {});
     struct Unmarked {};
     explicit TRecord(Unmarked); // a citation is made without marking the tree modified
 };
+
+class TMissingLinks;
 
 struct TPlace {
     std::string Name;
@@ -56,8 +62,15 @@ public:
     TNotes notes;
 
     std::string GetDescription() const;
+    // The date as the windows show it: the text of the file for a date the
+    // model holds only in part (a phrase, a year before Christ), as long as
+    // the date is unchanged; else the date's own display text.
+    std::string GetDateStr() const;
+    // Stores a display text the user typed: a text other than the one shown
+    // replaces the date, and the file's text of it goes.
+    void SetDateStr(std::string_view Text);
     bool Empty() const;
-    void XREF();
+    void XREF(const TMissingLinks* Missing = nullptr);
 };
 
 // A note that several owners may link; RefCount counts the links.

@@ -1,13 +1,30 @@
 #pragma once
 
+#include <string_view>
+
+#include "model/KeptLines.h"
 #include "model/UnresolvedTexts.h"
 #include "model/RecordList.h"
 
+class TRecord;
+
+// Told, while a load resolves its identifiers, of each one that names no
+// record: the link's line of Owner, with its tag, so that it can be kept.
+class TMissingLinks {
+public:
+    virtual void Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id) const = 0;
+
+protected:
+    ~TMissingLinks() = default;
+};
+
 // Moves the records named by Ids from the tree's indexed list From into Into,
-// raising each one's RefCount; identifiers that are not found are skipped.
-// Empties Ids and gives back its memory: a loaded tree keeps no identifiers.
-template <class T>
-void ResolveCounted(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into) {
+// raising each one's RefCount; identifiers that are not found are skipped
+// and told to Missing(Id). Empties Ids and gives back its memory: a loaded
+// tree keeps no identifiers.
+template <class T, class OnMissing>
+void ResolveCounted(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into,
+                    OnMissing&& Missing) {
     if (Ids.empty())
         return;
     Into.Reserve(Into.Count() + static_cast<int>(Ids.size()));
@@ -15,18 +32,30 @@ void ResolveCounted(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TR
         if (T* record = From.GetXRefID(id)) {
             ++record->RefCount;
             Into.Add(record);
+        } else {
+            Missing(id);
         }
     Ids.clear();
 }
 
 // The same without reference counts.
-template <class T>
-void Resolve(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into) {
+template <class T, class OnMissing>
+void Resolve(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into, OnMissing&& Missing) {
     if (Ids.empty())
         return;
     Into.Reserve(Into.Count() + static_cast<int>(Ids.size()));
     for (const auto& id : Ids)
         if (T* record = From.GetXRefID(id))
             Into.Add(record);
+        else
+            Missing(id);
     Ids.clear();
+}
+
+// Tells Links, when there is one, of a link of Owner's that names nothing.
+inline auto TellMissing(const TMissingLinks* Links, TRecord& Owner, TKeptPlace Link, std::string_view Tag) {
+    return [=, &Owner](std::string_view Id) {
+        if (Links)
+            Links->Missing(Owner, Link, Tag, Id);
+    };
 }

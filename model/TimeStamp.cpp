@@ -10,15 +10,24 @@
 
 namespace {
 
-std::uint16_t StrictPart(std::string_view S) {
-    return static_cast<std::uint16_t>(ParseIntStrict(S));
+std::uint8_t StrictPart(std::string_view S) {
+    return static_cast<std::uint8_t>(ParseIntStrict(S));
 }
 
 } // namespace
 
 void TTimeStamp::SetGEDdate(std::string_view S) {
-    std::uint16_t DroppedYear2 = 0;
-    ParseGEDDateParts(S, Day, Month, Year, DroppedYear2);
+    std::uint16_t ReadDay = Day, ReadMonth = Month, DroppedYear2 = 0;
+    // The parts read before a day that is no number stay read.
+    struct TKeep {
+        TTimeStamp& Stamp;
+        std::uint16_t &ReadDay, &ReadMonth;
+        ~TKeep() {
+            Stamp.Day = static_cast<std::uint8_t>(ReadDay);
+            Stamp.Month = static_cast<std::uint8_t>(ReadMonth);
+        }
+    } Keep{*this, ReadDay, ReadMonth};
+    ParseGEDDateParts(S, ReadDay, ReadMonth, Year, DroppedYear2);
 }
 
 void TTimeStamp::SetGEDtime(std::string_view Text) {
@@ -65,9 +74,9 @@ void TTimeStamp::NOW() {
     const std::time_t Now = std::time(nullptr);
     const std::tm Local = *std::localtime(&Now);
     Year = static_cast<std::uint16_t>(Local.tm_year + 1900);
-    Month = static_cast<std::uint16_t>(Local.tm_mon + 1);
-    Day = static_cast<std::uint16_t>(Local.tm_mday);
-    Hour = static_cast<std::uint16_t>(Local.tm_hour);
-    Minute = static_cast<std::uint16_t>(Local.tm_min);
-    Second = static_cast<std::uint16_t>(Local.tm_sec);
+    Month = static_cast<std::uint8_t>(Local.tm_mon + 1);
+    Day = static_cast<std::uint8_t>(Local.tm_mday);
+    Hour = static_cast<std::uint8_t>(Local.tm_hour);
+    Minute = static_cast<std::uint8_t>(Local.tm_min);
+    Second = static_cast<std::uint8_t>(Local.tm_sec);
 }

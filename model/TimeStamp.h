@@ -5,17 +5,19 @@
 #include <string_view>
 
 // Creation or change date and time of a record. A new stamp has all fields 0,
-// which is a date without parts and the time 0:0:0.
+// which is a date without parts and the time 0:0:0. Every record has two, in
+// eight bytes each: a part of a date or time other than the year that a file
+// gives above 255 keeps its low eight bits.
 class TTimeStamp {
 public:
-    static constexpr std::uint16_t NoTime = 255; // value of Hour for a stamp without time
+    static constexpr std::uint8_t NoTime = 255; // value of Hour for a stamp without time
 
     std::uint16_t Year = 0; // 0: not given
-    std::uint16_t Month = 0;
-    std::uint16_t Day = 0;
-    std::uint16_t Hour = 0;
-    std::uint16_t Minute = 0;
-    std::uint16_t Second = 0;
+    std::uint8_t Month = 0;
+    std::uint8_t Day = 0;
+    std::uint8_t Hour = 0;
+    std::uint8_t Minute = 0;
+    std::uint8_t Second = 0;
 
     // Reads a GEDCOM date ('5 MAR 1999'); parts the text does not give keep
     // their values, a dual year's second year is dropped. Raises

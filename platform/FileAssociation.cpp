@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "platform/ProgramIcon.h"
+
 namespace FileAssociation {
 
 namespace {
@@ -211,16 +213,28 @@ QString EscapedValue(const QString& Value) {
     return text;
 }
 
+// The program's icon, in the user's part of the theme every desktop falls back to.
+bool WriteIcons() {
+    bool written = true;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString dir = QString("%1/icons/hicolor/%2x%2/apps").arg(DataHome()).arg(size);
+        written = QDir().mkpath(dir) && ProgramIconImage(size).save(dir + "/" + IconName + ".png") && written;
+    }
+    return written;
+}
+
 bool WriteDesktopEntry(const QString& Program) {
-    return WriteText(DataHome() + "/applications/" + DesktopEntryName,
+    return WriteIcons() &&
+           WriteText(DataHome() + "/applications/" + DesktopEntryName,
                      QString("[Desktop Entry]\n"
                              "Type=Application\n"
                              "Name=Tiru\n"
                              "Exec=%1\n"
+                             "Icon=%3\n"
                              "MimeType=%2;\n"
                              "Categories=Office;\n"
                              "Terminal=false\n")
-                         .arg(DesktopExecValue(Program), GedcomMimeType));
+                         .arg(DesktopExecValue(Program), GedcomMimeType, IconName));
 }
 
 bool MimeDatabaseKnowsGedFiles() {

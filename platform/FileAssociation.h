@@ -11,6 +11,8 @@ namespace FileAssociation {
 
 inline constexpr char GedcomMimeType[] = "application/x-gedcom";
 inline constexpr char DesktopEntryName[] = "tiru.desktop";
+// The icon's name in the icon theme, which the desktop entry gives.
+inline constexpr char IconName[] = "tiru";
 
 enum class TGedAssociation { None, Tiru, OtherProgram };
 

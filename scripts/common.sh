@@ -7,7 +7,13 @@ TIRU_JOBS=${TIRU_JOBS:-$(nproc)}
 TIRU_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libicu-dev clang
   libclang-rt-14-dev xdg-utils shared-mime-info libglib2.0-bin libemf2svg-dev libwmf-dev fonts-liberation2
-  fonts-dejavu-core poppler-utils"
+  fonts-dejavu-core poppler-utils
+  cups printer-driver-cups-pdf
+  gstreamer1.0-plugins-good gstreamer1.0-pulseaudio pulseaudio pulseaudio-utils"
+# cups and cups-pdf: the tests' private print queue (scripts/print-queue).
+# GStreamer and PulseAudio: Qt Multimedia plays WAV through GStreamer's
+# wavparse and pulsesink (plugins-good, pulseaudio); the tests play through a
+# PulseAudio null sink of their own, which pactl checks (tests/support/audio-device).
 
 tiru_install_packages() {
   local missing=()

@@ -68,7 +68,8 @@ void TranslateComponent(QObject* C) {
         button->setToolTip(HintText(tag + 1000));
     }
     if (auto* label = qobject_cast<QLabel*>(C)) {
-        label->setText(label->buddy() ? text + ":" : text);
+        // A text that has its colon already ("Last Name:") gets no second one.
+        label->setText(label->buddy() && !text.endsWith(':') ? text + ":" : text);
         label->setToolTip(HintText(tag + 1000));
     }
     if (auto* group = qobject_cast<QGroupBox*>(C))

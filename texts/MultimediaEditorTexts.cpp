@@ -15,11 +15,13 @@ constexpr TTextEntry GermanEntries[] = {
     {4131, "Pause"},
     {4132, "Stopp"},
     {5310, "Titel"},
+    {11160, "Der Ton %1 kann nicht abgespielt werden:"},
 };
 
 constexpr TTextEntry EnglishEntries[] = {
     {4120, "Zoom In"}, {4121, "Zoom Out"}, {4122, "Zoom Fit"}, {4130, "Play"},
     {4131, "Pause"},   {4132, "Stop"},     {5310, "Title"},
+    {11160, "The sound %1 cannot be played:"},
 };
 
 } // namespace

@@ -76,6 +76,10 @@ constexpr TTextEntry GermanEntries[] = {
     {6054, "Ort der Bestattung"},
     {6055, "Ort der Hochzeit"},
     {6056, "Ort der Scheidung"},
+    // A link that would make someone his own ancestor is refused.
+    {11150, "%1 kann nicht Vater oder Mutter von %2 werden: %1 ist ein Nachkomme von %2."},
+    {11151, "%1 kann nicht Kind von %2 werden: %1 ist ein Vorfahre von %2."},
+    {11152, "%1 kann nicht Vater, Mutter oder Kind von %1 werden: niemand kann sein eigener Vorfahre sein."},
 };
 
 // The English table has no hints for the place edits (6051 to 6056).
@@ -144,6 +148,9 @@ constexpr TTextEntry EnglishEntries[] = {
     {6044, "-"},
     {6045, "-"},
     {6046, "-"},
+    {11150, "%1 cannot become a parent of %2: %1 is a descendant of %2."},
+    {11151, "%1 cannot become a child of %2: %1 is an ancestor of %2."},
+    {11152, "%1 cannot become a parent or a child of %1: nobody can be his own ancestor."},
 };
 
 } // namespace

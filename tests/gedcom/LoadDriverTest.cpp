@@ -78,6 +78,29 @@ public:
     std::vector<std::string> Calls;
 };
 
+// Two persons and two families with one identifier each: the later ones are
+// renamed with a word, and every link goes to the record that links back.
+TEST_F(LoadDriver, AnIdentifierUsedTwiceKeepsBothRecordsAndTwoSidedLinks) {
+    LoadLines({"0 @I1@ INDI", "1 NAME Adam /A/", "1 FAMS @F1@", "0 @I1@ INDI", "1 NAME Bert /B/", "1 FAMS @F2@",
+               "0 @I3@ INDI", "1 NAME Carl /B/", "1 FAMC @F2@", "0 @F1@ FAM", "1 HUSB @I1@", "0 @F2@ FAM",
+               "1 HUSB @I1@", "1 CHIL @I3@", "0 @F2@ FAM", "1 WIFE @I3@", "0 TRLR"});
+    ASSERT_EQ(FamTree->INDIviduals.Count(), 3);
+    TIndividual* adam = Person(0);
+    TIndividual* bert = Person(1);
+    EXPECT_EQ(adam->XRef, "@I1@");
+    EXPECT_EQ(bert->XRef, "@I1_2@");
+    EXPECT_EQ(Family(0)->Husband, adam);
+    EXPECT_EQ(Family(1)->Husband, bert);
+    EXPECT_EQ(Person(2)->GetFather(), bert);
+    EXPECT_EQ(Family(2)->XRef, "@F2_2@");
+    EXPECT_EQ(Family(2)->Wife, Person(2)); // a family nothing names keeps its own links
+    EXPECT_TRUE(Reported("identifier used twice, the later record renamed to @I1_2@: INDI @I1@", Severity::Warning));
+    EXPECT_TRUE(Reported("identifier used twice, the later record renamed to @F2_2@: FAM @F2@", Severity::Warning));
+    for (TIndividual* p : FamTree->INDIviduals)
+        for (TFamily* f : p->FAMS)
+            EXPECT_TRUE(f->Husband == p || f->Wife == p) << p->GetFullName();
+}
+
 class LoadDriverProgress : public LoadDriver {
 protected:
     void SetUp() override { ProgressSink = &Progress; }

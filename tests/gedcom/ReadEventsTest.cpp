@@ -94,9 +94,10 @@ TEST_F(ReadEvents, ADateTheModelCannotHoldIsReportedWithItsText) {
     LoadLines({"0 @I1@ INDI", "1 BIRT", "2 DATE 577 BC", "1 DEAT", "2 DATE @#DFRENCH R@ 12 VEND 10", "1 BURI",
                "2 DATE BET 11 FEB 1731", "0 TRLR"});
     EXPECT_EQ(ReportTexts(),
-              (std::vector<std::string>{"date not kept as written: DATE 577 BC",
-                                        "date not kept as written: DATE @#DFRENCH R@ 12 VEND 10"}));
-    EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Error);
+              (std::vector<std::string>{"date kept as its text: DATE 577 BC",
+                                        "date kept as its text: DATE @#DFRENCH R@ 12 VEND 10"}));
+    EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Warning);
+    EXPECT_EQ(PersonEvent(0).GetDateStr(), "577 BC"); // shown as the file wrote it
     EXPECT_EQ(PersonEvent(1).date.Dates[0].Year, 10);
     EXPECT_EQ(PersonEvent(2).date.GetGEDstr(), "BET 11 FEB 1731");
 }

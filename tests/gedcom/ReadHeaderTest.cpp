@@ -55,8 +55,9 @@ TEST_F(ReadHeader, SubmitterAddressPhoneAndComments) {
     EXPECT_EQ(s->Name, "Anna Berg");
     EXPECT_EQ(s->Address, (TStringList{"Hauptstr. 1", "Hinterhaus", "Kiel"}));
     EXPECT_EQ(s->Phone, (TStringList{"0431 1", "0431 2"}));
-    EXPECT_EQ(s->IDNotes, TStringList{"INLINENOTE1"}); // the load links the notes of persons and families only
-    EXPECT_EQ(FamTree->NOTEs.GetItem(0)->Text, TStringList{"Kommentar"});
+    ASSERT_EQ(s->Notes.Count(), 1); // so that a save writes it with its submitter again
+    EXPECT_EQ(s->Notes.GetItem(0)->Text, TStringList{"Kommentar"});
+    EXPECT_EQ(s->Notes.GetItem(0)->RefCount, 1);
     EXPECT_EQ(s->Modification.Year, 2004);
     auto report = ReportTexts();
     ASSERT_EQ(report.size(), 8u); // with the summary of the skipped line

@@ -4,13 +4,13 @@ namespace {
 
 class ReadPersons : public ReaderTest {};
 
-TEST_F(ReadPersons, NameSetsBothPartsAndDropsItsSubLinesWithOneWarning) {
+TEST_F(ReadPersons, TheFirstNameSetsBothPartsAndItsSubLinesCostOneWarning) {
     LoadLines({"0 @I1@ INDI", "1 NAME Anna Maria /Berg/", "2 GIVN Anna", "2 SURN Berg", "1 NAME Lisa /Kahn/",
                "0 TRLR"});
     ASSERT_EQ(FamTree->INDIviduals.Count(), 1);
     EXPECT_EQ(Person(0)->XRef, "@I1@");
-    EXPECT_EQ(Person(0)->GivenNames, "Lisa"); // a later name replaces an earlier one
-    EXPECT_EQ(Person(0)->Surname, "Kahn");
+    EXPECT_EQ(Person(0)->GivenNames, "Anna Maria"); // a later name is kept, not read
+    EXPECT_EQ(Person(0)->Surname, "Berg");
     EXPECT_EQ(ReportTexts()[0], "Ignoring Block  NAME Anna Maria /Berg/");
     EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Warning);
 }

@@ -1,6 +1,8 @@
 #include "ReaderTestSupport.h"
 #include "support/TempFolder.h"
 
+#include "gedcom/GedcomWriter.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -108,21 +110,21 @@ TEST_F(Robustness, RecordsPointingAtThemselvesOrAtNothing) {
 }
 
 TEST_F(Robustness, DeepAndHugeLevelsStayBounded) {
-    std::string bytes = "0 @F1@ FAM\n";
-    for (int level = 1; level <= 100000; ++level)
-        bytes += std::to_string(level) + " HUSB\n";
+    std::string bytes = "0 @F1@ FAM\n1 CHIL @I1@\n";
+    for (int level = 2; level <= 100000; ++level)
+        bytes += std::to_string(level) + " FOO\n";
     for (int i = 0; i < 1000; ++i)
         bytes += "100001 FOO\n";
-    bytes += "99999999999999999999 BAR\n1 CHIL @I1@\n0 @I1@ INDI\n";
+    bytes += "99999999999999999999 BAR\n0 @I1@ INDI\n";
     ReadGedcomBytes(std::move(bytes));
     ASSERT_EQ(FamTree->INDIviduals.Count(), 1);
     EXPECT_EQ(Family(0)->Children.count(), 1);
-    int unknown = 0;
-    for (int i = 0; i < ImportReport.Count(); ++i) {
-        unknown += ImportReport.Line(i).Text.starts_with("FAM Tag unknown:");
+    for (int i = 0; i < ImportReport.Count(); ++i)
         EXPECT_LT(ImportReport.Line(i).Text.size(), 300u); // paths keep their last tags only
-    }
-    EXPECT_EQ(unknown, 1000);
+    // The deep lines are kept below the child, with the steps between their levels.
+    const std::string written = RenderGedcomFile(*FamTree, "deep.ged", TWriterSettings{}, {1, 1, 2027});
+    EXPECT_NE(written.find("1 CHIL @I0@\r\n2 FOO\r\n3 FOO\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\n100000 FOO\r\n100001 FOO\r\n"), std::string::npos);
 }
 
 // A skipped line's own continuation lines, then a deeper line with long ones:

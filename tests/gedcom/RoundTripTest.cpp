@@ -239,9 +239,11 @@ TEST_F(RoundTripTest, EverySampleFileReadsBackTheSame) {
         ++Files;
         ASSERT_TRUE(ReadGedcomFile(Entry.path().string()));
         const std::string First = Dump();
+        const TReportSeverity Read = ImportReport.MaxSeverity();
         WriteAndRead();
         EXPECT_EQ(Dump(), First);
-        EXPECT_LE(ImportReport.MaxSeverity(), Severity::Warning);
+        // The lines kept from the file are reported again; the writer's own are none of them.
+        EXPECT_LE(ImportReport.MaxSeverity(), std::max(Read, Severity::Warning));
         // A tree read from a written file writes the same bytes again.
         const std::string Written = WriteAndRead();
         EXPECT_EQ(WriteAndRead(), Written);

@@ -1,5 +1,11 @@
 #include "ReaderTestSupport.h"
+#include "support/GedcomOutline.h"
 #include "support/SharedGedcom.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "gedcom/GedcomWriter.h"
 
 namespace {
 
@@ -68,6 +74,22 @@ TEST_P(SharedFiles, LoadWithTheCountsTheirRecordsGive) {
     EXPECT_EQ(FamTree->FAMilies.Count(), GetParam().Families);
     EXPECT_EQ(FamTree->NOTEs.Count(), GetParam().Notes);
     EXPECT_FALSE(FamTree->Modified);
+}
+
+// Opened and saved without an edit, a file keeps every line below its header.
+TEST_P(SharedFiles, KeepEveryLineWhenSavedAgain) {
+    SHARED_GEDCOM_PATH(path, GetParam().Name);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(ReadGedcomBytes(bytes) || GetParam().Persons == 0);
+    const std::string saved = RenderGedcomFile(*FamTree, "saved.ged", TWriterSettings{}, {2, 1, 2027});
+    const outline::TLoss loss = outline::Compare(outline::TFile(bytes), outline::TFile(saved));
+    RecordProperty("lines", static_cast<int>(loss.Lines));
+    RecordProperty("lost", static_cast<int>(loss.Lost));
+    std::string examples;
+    for (const std::string& e : loss.Examples)
+        examples += "\n  " + e;
+    EXPECT_EQ(loss.Lost, 0u) << "of " << loss.Lines << " lines; for example:" << examples;
 }
 
 INSTANTIATE_TEST_SUITE_P(Real, SharedFiles, ::testing::ValuesIn(SharedFileCounts), [](const auto& info) {

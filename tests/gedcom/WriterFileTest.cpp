@@ -79,7 +79,7 @@ TEST_F(WriterTest, ASmallFamilyIsWrittenByteForByte) {
     EXPECT_EQ(Family->XRef, "@F0@");
     EXPECT_EQ(Wedding->XRef, "@N1@");
     EXPECT_EQ(Blank->XRef, "@O1@");
-    EXPECT_EQ(Submitter->XRef, "@U7@"); // submitters keep theirs
+    EXPECT_EQ(Submitter->XRef, "@SUBM@"); // as the file names the file's submitter
 }
 
 TEST_F(WriterTest, ACharacterOutsideWindows1252MakesTheWholeFileUtf8) {

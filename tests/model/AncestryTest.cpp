@@ -101,6 +101,44 @@ TEST_F(AncestryTest, CyclesEndQuicklyAndLeaveTheCounterAtZero) {
     }
 }
 
+TEST_F(AncestryTest, TheLoopTestFollowsEveryGenerationAndEndsOnLoopsInTheData) {
+    // Far beyond the filter's 99 generations, through mothers and fathers alike.
+    std::vector<TIndividual*> line{Person()};
+    for (int g = 1; g <= 300; ++g) {
+        line.push_back(Person());
+        if (g % 2)
+            Parents(line[g - 1], line[g], nullptr);
+        else
+            Parents(line[g - 1], nullptr, line[g]);
+    }
+    TIndividual* stranger = Person();
+    EXPECT_TRUE(IsAncestorOf(*line[300], *line[0]));
+    EXPECT_FALSE(IsAncestorOf(*line[0], *line[300]));
+    EXPECT_FALSE(IsAncestorOf(*line[0], *line[0]));
+    EXPECT_FALSE(IsAncestorOf(*stranger, *line[0]));
+
+    // A parent that is the child himself or one of his descendants makes a
+    // loop; an ancestor, a stranger or a partner's relative does not.
+    EXPECT_TRUE(LinkWouldLoop(*line[0], *line[0]));
+    EXPECT_TRUE(LinkWouldLoop(*line[0], *line[300]));
+    EXPECT_TRUE(LinkWouldLoop(*line[150], *line[151]));
+    EXPECT_FALSE(LinkWouldLoop(*line[300], *line[0]));
+    EXPECT_FALSE(LinkWouldLoop(*stranger, *line[0]));
+
+    // A file that already holds a loop: the walk ends and still answers.
+    TIndividual* husband = Person();
+    TIndividual* wife = Person();
+    TFamily* f = Marry(husband, wife);
+    AddChild(f, husband);
+    AddChild(f, wife);
+    Parents(line[300], husband, nullptr);
+    EXPECT_TRUE(IsAncestorOf(*husband, *husband));
+    EXPECT_TRUE(IsAncestorOf(*wife, *line[0]));
+    EXPECT_FALSE(IsAncestorOf(*stranger, *husband));
+    EXPECT_TRUE(LinkWouldLoop(*line[0], *wife));
+    EXPECT_EQ(AncestryDepth, 0);
+}
+
 TEST_F(AncestryTest, CancelEndsAWalk) {
     TIndividual* me = Person();
     Parents(me, Person(1900), nullptr);

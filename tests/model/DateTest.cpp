@@ -359,13 +359,15 @@ TEST_F(DateTest, SetGEDstrReadsKindsRangesAndDualYears) {
 }
 
 TEST_F(DateTest, SetGEDstrTellsWhenPartOfTheTextCouldNotBeHeld) {
-    for (const char* Held : {"5 MAR 1900", "BET 11 FEB 1731", "12 JAN 1750/51", "@#DJULIAN@ 1 JAN 1700",
-                             "INT 1995 (from his age)", "", "FROM 1900 TO 1910", "abt 1900"}) {
+    for (const char* Held : {"5 MAR 1900", "BET 11 FEB 1731", "@#DGREGORIAN@ 1 JAN 1700", "", "FROM 1900 TO 1910",
+                             "abt 1900", "INT 1995"}) {
         TDate D;
         EXPECT_TRUE(D.SetGEDstr(Held)) << Held;
     }
+    // A dual year, a phrase and another calendar are more than the parts say.
     for (const char* Lost : {"577 BC", "5 MAR 1900 B.C.", "@#DFRENCH R@ 12 VEND 10", "@#DHEBREW@ TSH 5760",
-                             "CIRCA 1900", "5 1900", "ABT 5 FOO 1900", "BET 1900 AND 1910?"}) {
+                             "CIRCA 1900", "5 1900", "ABT 5 FOO 1900", "BET 1900 AND 1910?", "12 JAN 1750/51",
+                             "@#DJULIAN@ 1 JAN 1700", "INT 1995 (from his age)", "(unknown)"}) {
         TDate D;
         EXPECT_FALSE(D.SetGEDstr(Lost)) << Lost;
     }

@@ -129,19 +129,19 @@ TEST_F(TreeTest, ListIndexOutOfRangeRaisesTheListError) {
     EXPECT_THROW(children.GetIndi(-1), EListError);
 }
 
-TEST_F(TreeTest, IdentifierIndexIsASnapshotThatKeepsTheLaterDuplicate) {
+TEST_F(TreeTest, IdentifierIndexIsASnapshotThatFindsTheFirstOfTwo) {
     auto* first = new TIndividual("@I1@");
     auto* second = new TIndividual("@I1@");
     new TIndividual("");
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), nullptr); // no index yet
     FamTree->INDIviduals.Hash();
-    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), second);
+    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), first);
+    EXPECT_EQ(FamTree->INDIviduals.LaterDuplicates(), std::vector<TIndividual*>{second});
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID(""), nullptr);
     auto* late = new TIndividual("@I2@");
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), nullptr);
     FamTree->INDIviduals.Hash();
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), late);
-    (void)first;
 }
 
 // Numbered identifiers of the first prefix are found by number, all others
@@ -152,13 +152,15 @@ TEST_F(TreeTest, IdentifierIndexFindsNumberedAndOtherIdentifiersByTheirWholeText
     for (const char* id : ids)
         persons.push_back(new TIndividual(id));
     auto* duplicate = new TIndividual("@I2@");
+    auto* hashedDuplicate = new TIndividual("@P3@");
     FamTree->INDIviduals.Hash();
     for (std::size_t i = 0; i < std::size(ids); ++i) {
-        if (std::string_view(ids[i]) != "@I2@") {
+        {
             EXPECT_EQ(FamTree->INDIviduals.GetXRefID(ids[i]), persons[i]) << ids[i];
         }
     }
-    EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), duplicate);
+    // Of two records with one identifier, the first is found; the later are told.
+    EXPECT_EQ(FamTree->INDIviduals.LaterDuplicates(), (std::vector<TIndividual*>{duplicate, hashedDuplicate}));
     for (const char* absent : {"@I3@", "@I0@", "@I11@", "@I01@", "@P1@", "@i1@", "@I1", "I1@", "@I99999999999@"})
         EXPECT_EQ(FamTree->INDIviduals.GetXRefID(absent), nullptr) << absent;
 }

@@ -42,7 +42,7 @@ TEST_F(TimeStampTest, SetGEDtimeReadsHoursMinutesSeconds) {
         {"12:", {12, 0, 0}},
         {"12:30:", {12, 30, 0}},
         {"0:0:0", {0, 0, 0}},
-        {"70000:1:2", {4464, 1, 2}},
+        {"70000:1:2", {112, 1, 2}}, // the low eight bits
         // Without a colon there is no time; minute and second stay.
         {"7", {TTimeStamp::NoTime, 8, 9}},
         {"", {TTimeStamp::NoTime, 8, 9}},

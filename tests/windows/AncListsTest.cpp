@@ -3,7 +3,9 @@
 #include "ListTestSupport.h"
 #include "charts/AncDescList.h"
 #include "charts/AncList.h"
+#include "charts/IndiList.h"
 #include "charts/ListTexts.h"
+#include "charts/TextMeasurer.h"
 #include "texts/LanguageTexts.h"
 
 using namespace ListTest;
@@ -151,7 +153,50 @@ private slots:
         auto list = Descendants(first);
         QCOMPARE(list->Entries().size(), std::size_t{30000});
         QCOMPARE(list->maxlevel, 29999);
-        QCOMPARE(list->Indent(), (190 - 50) / 29999.0);
+        QCOMPARE(list->Indent(), 190 / 3.0 / 29999);
+    }
+
+    // Thirty generations of persons with long names and places: in every list
+    // a line that would pass the right margin wraps below itself, where its
+    // text began, and no ink lands right of the printable width.
+    void everyLineOfEveryListStaysInsideThePrintableWidth_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("descendants list") << 6;
+        QTest::newRow("ancestor table") << 5;
+        QTest::newRow("list of all persons") << 7;
+    }
+    void everyLineOfEveryListStaysInsideThePrintableWidth() {
+        QFETCH(int, kind);
+        TIndividual* first = nullptr;
+        TIndividual* last = nullptr;
+        for (int g = 0; g < 30; ++g) {
+            TIndividual* p =
+                Dated("Johann Friedrich Wilhelm " + std::to_string(g), "M", "Berg-Schröder-Neumann",
+                      1000 + 25 * g, "Sankt Peter-Ording an der Nordsee, Schleswig-Holstein", 1070 + 25 * g);
+            if (last)
+                Family(last, Dated("Anna", "F", "Koch", 1000 + 25 * g, "Kiel"), {p});
+            first = first ? first : p;
+            last = p;
+        }
+        std::unique_ptr<TGraphList> list;
+        if (kind == 6)
+            list = Descendants(first);
+        else if (kind == 5)
+            list = Ancestors(last);
+        else
+            list = Built(std::make_unique<TIndiList>());
+        const double line = TTextMeasurer(Device()).LineHeight(ListFont(1.0)) / Factor();
+        int wrapped = 0;
+        for (const auto& e : list->Entries())
+            wrapped += e->indi && e->h > 1.5 * line;
+        QVERIFY(wrapped > 0);
+        const double f = Factor();
+        for (int page = 1; page <= list->pages; ++page) {
+            const QImage image = RenderPage(*list, page);
+            QVERIFY2(!InkIn(image, f, 200.5, 0, 210, 297), qPrintable(QString("page %1").arg(page)));
+            if (page == 1)
+                QVERIFY(InkIn(image, f, 150, 20, 200.5, 287));
+        }
     }
 
     void theAncestorVariantListsFathersThenMothers() {
@@ -167,10 +212,11 @@ private slots:
         QTest::addColumn<int>("maxlevel");
         QTest::addColumn<double>("indent");
         QTest::newRow("wide, 5 levels") << 190.0 << 5 << 10.0;
-        QTest::newRow("wide, 20 levels") << 190.0 << 20 << 7.0;
+        QTest::newRow("wide, 19 levels") << 190.0 << 19 << 190.0 / 3 / 19;
         QTest::newRow("no levels") << 190.0 << 0 << 10.0;
         QTest::newRow("narrow, no levels") << 30.0 << 0 << 10.0;
-        QTest::newRow("under 50 mm") << 40.0 << 3 << 0.0;
+        QTest::newRow("under 50 mm") << 40.0 << 3 << 40.0 / 9;
+        QTest::newRow("no width") << 0.0 << 3 << 0.0;
     }
     void theIndentIsAtMostTenAndNeverNegative() {
         QFETCH(double, printwidth);

@@ -88,6 +88,11 @@ private slots:
         QCOMPARE(chart->windowTitle(), caption);
         QCOMPARE(static_cast<TGraphTree&>(*chart->Output).BoxCount(), boxes);
         QVERIFY(chart->isVisible());
+        // It takes the main window's whole free area, once it has been placed.
+        auto* frame = qobject_cast<QMdiSubWindow*>(chart->parentWidget());
+        QVERIFY(frame && frame->mdiArea());
+        QTRY_COMPARE(frame->geometry(), QRect(QPoint(0, 0), frame->mdiArea()->viewport()->size()));
+        QVERIFY(frame->width() > 400 && frame->height() > 300);
     }
 
     // The list of all persons needs no person: without the person window it

@@ -10,6 +10,7 @@
 #include "../TreeBuilding.h"
 #include "charts/AncDescTree.h"
 #include "charts/ChartLayout.h"
+#include "charts/GraphForm.h"
 #include "charts/PrintLayoutForm.h"
 #include "model/FamTree.h"
 
@@ -48,6 +49,16 @@ inline bool UseTenMillimetreMargins(TPrintLayoutForm& PageSetup) {
                          PageSetup.BottomMarginMM})
         e->setText("10");
     return PageSetup.Check(false);
+}
+
+// A chart window of Kind from Start, of Size, built and shown.
+inline std::unique_ptr<TGraphForm> OpenChart(TIndividual* Start, TChartKind Kind, QSize Size) {
+    auto form = std::make_unique<TGraphForm>();
+    form->StartIndi = Start;
+    form->resize(Size);
+    form->CreateOutput(Kind);
+    form->show();
+    return form;
 }
 
 inline TIndividual* Person(const std::string& Given, const char* SexText,

@@ -467,6 +467,44 @@ private slots:
         QCOMPARE(image.pixelColor(RoundPixels(5 * f) + 2, RoundPixels(9 * f)), QColor(Qt::white));
     }
 
+    // A father's box 4 mm taller than the mother's: both lines to their son
+    // still meet on one level, half way below the taller box.
+    void theConnectorOfAGenerationIsOneLineHoweverTallItsBoxes() {
+        CurrentLayout.Male.SpaceBBottom += 4;
+        TIndividual* son = Person("Sohn", "F");
+        TIndividual* father = Person("Vater", "M");
+        Family(father, Person("Mutter", "F"), {son});
+        auto chart = Built(son, 0);
+        const TIndiRep& f = *Box(*chart, -1, 0);
+        const TIndiRep& m = *Box(*chart, -1, 1);
+        const TIndiRep& s = *Box(*chart, 0, 0);
+        QCOMPARE(f.indi, father);
+        QVERIFY(f.h > m.h);
+        chart->clipleft = chart->cliptop = 0;
+        chart->clipright = chart->clipbottom = 1000;
+        const double px = Factor();
+        QImage image(RoundPixels(chart->totalwidth * px), RoundPixels(chart->totalheight * px),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            chart->Render(painter, 1.0);
+        }
+        // Every column between the parents' centres, from the father's bottom
+        // edge down to the son's top edge, crosses exactly one line.
+        for (double x : {f.x + f.w / 2 + 1, s.x + s.w / 2 - 1, s.x + s.w / 2 + 1, m.x + m.w / 2 - 1}) {
+            int lines = 0;
+            bool inLine = false;
+            for (int y = RoundPixels(chart->RowBottom(-1) * px) + 1; y < RoundPixels(s.y * px) - 1; ++y) {
+                const bool black = image.pixelColor(RoundPixels(x * px), y) == QColor(Qt::black);
+                lines += black && !inLine;
+                inLine = black;
+            }
+            QVERIFY2(lines == 1, qPrintable(QString("%1 lines at %2 mm").arg(lines).arg(x)));
+        }
+    }
+
     void selectingChangesOnlyTheSelection() {
         TIndividual* h = Person("Hans", "M");
         auto chart = Built(h, 0);

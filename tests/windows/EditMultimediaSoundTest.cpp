@@ -1,5 +1,6 @@
-// Playing a sound needs an audio device: without one these tests skip, and
-// so this executable shows as skipped while the editor's other tests run.
+// The sounds play through the virtual audio device that the test run starts
+// (support/audio-device). Without one these tests skip, so this executable
+// shows as skipped while the editor's other tests run; in CI they fail.
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -8,8 +9,20 @@
 
 #include "EditMultimediaTestSupport.h"
 #include "model/FamTree.h"
+#include "platform/Dialogs.h"
 #include "shell/ProgressForm.h"
+#include "support/Grab.h"
+#include "support/SharedGedcomFolder.h"
 #include "texts/LanguageTexts.h"
+
+#define REQUIRE_AUDIO_DEVICE()                                                                               \
+    do {                                                                                                     \
+        if (QMediaDevices::audioOutputs().isEmpty()) {                                                       \
+            if (RunningInCi())                                                                               \
+                QFAIL("no audio device in CI: the test run starts one (tests/support/audio-device)");       \
+            QSKIP("no audio device: sounds cannot be played here");                                          \
+        }                                                                                                    \
+    } while (false)
 
 class EditMultimediaSoundTest : public TEditMultimediaFixture {
     Q_OBJECT
@@ -33,8 +46,7 @@ private slots:
     }
 
     void playAfterPauseResumesAndAfterStopStartsAgain() {
-        if (QMediaDevices::audioOutputs().isEmpty())
-            QSKIP("no audio device: sounds cannot be played here");
+        REQUIRE_AUDIO_DEVICE();
         const QString file = SaveSound(FilePath("lang.wav"), 3000);
         TEditMultimediaForm form;
         qint64 paused = -1, resumed = -1, stopped = -1, restarted = -1;
@@ -44,6 +56,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(player->mediaStatus() == QMediaPlayer::LoadedMedia, 5000);
             form.WavPlay->click();
             QTRY_VERIFY_WITH_TIMEOUT(player->position() > 300, 5000);
+            SaveGrab(form.grab().toImage(), "tiru-multimedia-playing-deutsch.png");
             form.WavPause->click();
             QTest::qWait(100);
             paused = player->position();
@@ -62,6 +75,38 @@ private slots:
         QCOMPARE(stopped, 0);
         QVERIFY(restarted < paused);
         QVERIFY(endedStopped);
+    }
+
+    // A file the player cannot decode: the user is told once when it loads
+    // and again on Play, and the buttons stand as stopped.
+    void aSoundThatCannotBePlayedIsToldAndResetsTheButtons() {
+        REQUIRE_AUDIO_DEVICE();
+        SetLanguage(LanguageEnglish);
+        QFile file(FilePath("kaputt.wav"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4000, 'x'));
+        file.close();
+        TEditMultimediaForm form;
+        QStringList loaded, played;
+        bool stopped = false;
+        Dialogs::SetNextAnswer(true);
+        Dialogs::SetNextAnswer(true);
+        Run(form, NewMedium("WAV", file.fileName().toStdString(), ""), [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(form.MediaPlayer1->mediaStatus(), QMediaPlayer::InvalidMedia, 5000);
+            QTest::qWait(200); // what else the player reports of it
+            loaded = Dialogs::TakeShownTexts();
+            form.WavPlay->click();
+            QTest::qWait(200);
+            played = Dialogs::TakeShownTexts();
+            SaveGrab(form.grab().toImage(), "tiru-multimedia-not-played-english.png");
+            stopped = form.WavPlay->isEnabled() && !form.WavPause->isEnabled() && !form.WavStop->isEnabled() &&
+                      !form.IsPlaying();
+        });
+        QCOMPARE(loaded.size(), 1);
+        QVERIFY2(loaded[0].startsWith("The sound kaputt.wav cannot be played:\n"), qPrintable(loaded[0]));
+        QVERIFY(loaded[0].size() > 50); // the player's reason follows
+        QCOMPARE(played, loaded);
+        QVERIFY(stopped);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "XdgSandbox.h"
 #include "platform/FileAssociation.h"
+#include "platform/ProgramIcon.h"
 
 using namespace FileAssociation;
 
@@ -84,6 +85,13 @@ private slots:
         QVERIFY(entry.contains("\nType=Application\n"));
         QVERIFY(entry.contains("\nExec=\"/opt/Tiru 1.0/tiru\" %f\n"));
         QVERIFY(entry.contains("\nMimeType=application/x-gedcom;\n"));
+        // The program's own icon, in the sizes of the icon theme.
+        QVERIFY(entry.contains("\nIcon=tiru\n"));
+        for (int size : {16, 48, 256}) {
+            const QImage icon(QString("%1/icons/hicolor/%2x%2/apps/tiru.png").arg(Xdg.DataHome()).arg(size));
+            QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+                     ProgramIconImage(size).convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void theUsersListKeepsEverythingElse() {
@@ -155,7 +163,13 @@ private slots:
                  system);
         QCOMPARE(TXdgSandbox::Read(Xdg.SystemConfig() + "/mimeapps.list"), systemList);
         QCOMPARE(TXdgSandbox::FilesBelow(Xdg.Home()), QStringList());
-        QCOMPARE(TXdgSandbox::FilesBelow(Xdg.DataHome()), QStringList{"applications/tiru.desktop"});
+        QStringList written{"applications/tiru.desktop"};
+        for (int size : {16, 32, 48, 64, 128, 256})
+            written << QString("icons/hicolor/%1x%1/apps/tiru.png").arg(size);
+        QStringList dataHome = TXdgSandbox::FilesBelow(Xdg.DataHome());
+        dataHome.sort();
+        written.sort();
+        QCOMPARE(dataHome, written);
         QCOMPARE(TXdgSandbox::FilesBelow(Xdg.ConfigHome()), QStringList{"mimeapps.list"});
         QCOMPARE(GedAssociation(), TGedAssociation::Tiru); // the user's default wins over the system's
     }

@@ -1,51 +1,39 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "ChartTestSupport.h"
+#include "PdfTestSupport.h"
 #include "charts/BoxDrawing.h"
 #include "charts/ChartTexts.h"
 #include "charts/GraphForm.h"
 #include "charts/PrintLayoutForm.h"
 #include "controls/ColorBitBtn.h"
+#include "model/FreeRecords.h"
 #include "model/IndiRep.h"
 #include "platform/Dialogs.h"
 #include "texts/LanguageTexts.h"
 
 using namespace ChartTest;
+using namespace PdfTest;
 
 namespace {
 TPageValues A4(double Margin) {
     return {Margin, Margin, Margin, Margin, 210, 297, 210 - 2 * Margin, 297 - 2 * Margin};
 }
 
-// The pages of a PDF file as pictures, by poppler's pdftoppm; empty when it cannot run.
-QList<QImage> PdfPages(const QString& File, const QString& Folder) {
-    QProcess pdftoppm;
-    pdftoppm.start("pdftoppm", {"-r", "40", "-png", File, Folder + "/page"});
-    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
-        return {};
-    QList<QImage> pages;
-    QStringList names = QDir(Folder).entryList({"page*.png"}, QDir::Files, QDir::Name);
-    for (const QString& name : names)
-        pages << QImage(QDir(Folder).filePath(name)).convertToFormat(QImage::Format_RGB32);
-    return pages;
-}
-
-bool HasInk(const QImage& Image) {
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            if (qGray(Image.pixel(x, y)) < 240)
-                return true;
-    return false;
-}
 } // namespace
 
-// The chart window with its page setup, tiling and printing, on the PDF printer.
+// The chart window with its page setup, tiling and printing to PDF files, on
+// a machine with a printer (the test run's queue) and without one.
 class GraphFormTest : public QObject {
     Q_OBJECT
 
@@ -67,12 +55,7 @@ class GraphFormTest : public QObject {
     }
 
     std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
-        auto form = std::make_unique<TGraphForm>();
-        form->StartIndi = Start;
-        form->resize(500, 400);
-        form->CreateOutput(Kind);
-        form->show();
-        return form;
+        return OpenChart(Start, Kind, QSize(500, 400));
     }
 
     // The printed files stay in the temporary folder (or in TIRU_GRAB_DIR) to be looked at.
@@ -84,14 +67,13 @@ class GraphFormTest : public QObject {
         QPrinter& printer = PageSetup->Printer();
         printer.setOutputFileName(PdfFile(Name));
         Form.Print(printer, Job);
-        QDir(Folder()).mkdir(Name);
         return PdfPages(PdfFile(Name), QDir(Folder()).filePath(Name));
     }
 
 private slots:
     void initTestCase() {
         PageSetup = std::make_unique<TPrintLayoutForm>();
-        QVERIFY(PageSetup->PrintsToPdf());
+        QCOMPARE(PageSetup->PrintsToPdf(), QPrinterInfo::availablePrinters().isEmpty());
     }
     void cleanupTestCase() { PageSetup.reset(); }
 
@@ -131,13 +113,43 @@ private slots:
         QCOMPARE(t.PagesAcross, across);
         QCOMPARE(t.PagesDown, down);
         QCOMPARE(t.TiledWidth, tiledWidth);
+        QCOMPARE(t.SheetCount(), across * down);
         if (across == 3) {
             QCOMPARE(t.PageLeft(1), 10.0);
             QCOMPARE(t.PageLeft(2), 195.0);
             QCOMPARE(t.PageLeft(3), 380.0);
+        }
+        if (across == 3 && down == 3) {
             QCOMPARE(t.PageLeft(4), 10.0);
             QCOMPARE(t.PageTop(4), 282.0);
         }
+    }
+
+    // Of a grid of 3 x 2 sheets, the parts of the chart meet the top left and
+    // the bottom row: the two empty sheets are not counted, the others are
+    // numbered row by row.
+    void sheetsThatHoldNothingAreLeftOut() {
+        const TChartArea drawn[] = {{20, 20, 30, 30},     // a box on the first sheet
+                                    {25, 30, 25, 400},    // a line down to the second row
+                                    {200, 400, 300, 410}, // a box across sheets 5 and 6 of the grid
+                                    {390, 420, 400, 430}};
+        const TTiling t(500, 500, A4(10), drawn);
+        QCOMPARE(t.PagesAcross, 3);
+        QCOMPARE(t.PagesDown, 2);
+        QCOMPARE(t.SheetCount(), 4);
+        const double lefts[] = {10, 10, 195, 380}, tops[] = {10, 282, 282, 282};
+        for (int p = 1; p <= 4; ++p) {
+            QCOMPARE(t.PageLeft(p), lefts[p - 1]);
+            QCOMPARE(t.PageTop(p), tops[p - 1]);
+        }
+        // Nothing at all still prints one sheet.
+        QCOMPARE(TTiling(500, 500, A4(10), {}).SheetCount(), 1);
+        // What stands in the 5 mm that a sheet shares with its left or upper
+        // neighbour is printed on the neighbour: it needs no sheet of its own.
+        const TChartArea overlapping[] = {{20, 20, 199, 30}, {20, 30, 25, 286}, {200, 40, 200, 50}};
+        QCOMPARE(TTiling(500, 500, A4(10), overlapping).SheetCount(), 1);
+        const TChartArea beyond[] = {{20, 20, 200.5, 30}, {20, 30, 25, 287.5}};
+        QCOMPARE(TTiling(500, 500, A4(10), beyond).SheetCount(), 3);
     }
 
     void aListAsLargeAsThePaperIsNotTiled() {
@@ -147,16 +159,102 @@ private slots:
         QCOMPARE(t.PageTop(3), 10.0);
     }
 
-    void thePageSetupMeasuresThePdfPrinter() {
+    // The test run's queue when it runs, else the PDF printer that stands in for none.
+    void thePageSetupMeasuresItsPrinter() {
         PageSetup->FormShow();
-        QCOMPARE(PageSetup->MinLeft, 0.0);
-        QVERIFY(qAbs(PageSetup->PaperWidth - 210) < 0.1);
-        QVERIFY(qAbs(PageSetup->PaperHeight - 297) < 0.1);
+        const bool none = QPrinterInfo::availablePrinters().isEmpty();
+        QVERIFY(PageSetup->MinLeft >= 0 && PageSetup->MinTop >= 0);
+        QVERIFY(qAbs(PageSetup->PaperWidth - 210) < 0.5);
+        QVERIFY(qAbs(PageSetup->PaperHeight - 297) < 0.5);
         QCOMPARE(PageSetup->LeftMargin, 10.0);
-        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.1);
+        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.5);
         QCOMPARE(PageSetup->PaperSize->text(), QString("210 x 297 mm"));
-        QCOMPARE(PageSetup->PrintSize->text(), QString("190 x 277 mm"));
-        QCOMPARE(PageSetup->NoPrinterNote->text(), QString::fromStdString(GetText(TextNoPrinter)));
+        // A4 of a print queue is whole points: 209.9 x 297.04 mm.
+        const QStringList print = PageSetup->PrintSize->text().split(' ');
+        QCOMPARE(print.size(), 4);
+        QVERIFY(qAbs(print[0].toDouble() - 190) < 0.5 && qAbs(print[2].toDouble() - 277) < 0.5);
+        if (none)
+            QCOMPARE(PageSetup->PrintSize->text(), QString("190 x 277 mm"));
+        QCOMPARE(PageSetup->PrinterName->text(), none ? QString("PDF") : QPrinterInfo::defaultPrinterName());
+        QCOMPARE(PageSetup->NoPrinterNote->text(),
+                 none ? QString::fromStdString(GetText(TextNoPrinter)) : QString());
+        PageSetup->hide();
+    }
+
+    // Margins taken over while the dialog was open go again with Escape or
+    // Cancel, and so does the error they would bring at the next opening.
+    void escapeAndCancelRestoreWhatTheDialogOpenedWith_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void escapeAndCancelRestoreWhatTheDialogOpenedWith() {
+        QFETCH(bool, escape);
+        PageSetup->show();
+        PageSetup->LeftMarginMM->setText("100");
+        PageSetup->RightMarginMM->setText("95");
+        QVERIFY(PageSetup->Check());
+        QCOMPARE(PageSetup->LeftMargin, 100.0);
+        PageSetup->TopMarginMM->setText("300");
+        if (escape)
+            QTest::keyClick(PageSetup.get(), Qt::Key_Escape);
+        else
+            PageSetup->ButtonCancel->click();
+        QVERIFY(!PageSetup->isVisible());
+        for (QLineEdit* e : {PageSetup->LeftMarginMM, PageSetup->RightMarginMM, PageSetup->TopMarginMM})
+            QCOMPARE(e->text(), QString("10"));
+        QCOMPARE(PageSetup->LeftMargin, 10.0);
+        QVERIFY(qAbs(PageSetup->PrintWidth - 190) < 0.5);
+        auto form = Open(Person("Hans", "M"), 5);
+        QCOMPARE(form->Output->leftmargin, 10.0);
+        PageSetup->show();
+        QVERIFY(Dialogs::TakeShownTexts().isEmpty());
+        PageSetup->hide();
+    }
+
+    void aMarginThatIsNoFiniteNumberIsRefused_data() {
+        QTest::addColumn<QString>("margin");
+        for (const char* text : {"nan", "inf", "-inf", "NaN"})
+            QTest::newRow(text) << text;
+    }
+    void aMarginThatIsNoFiniteNumberIsRefused() {
+        QFETCH(QString, margin);
+        PageSetup->TopMarginMM->setText(margin);
+        Dialogs::SetNextAnswer(true);
+        QVERIFY(!PageSetup->Check());
+        QCOMPARE(Dialogs::TakeShownTexts(),
+                 QStringList{QString("'%1' is not a valid floating point value").arg(margin)});
+        QCOMPARE(PageSetup->TopMargin, 10.0);
+        auto form = Open(WideAndTall(), 3);
+        QCOMPARE(form->Output->topmargin, 10.0);
+        QVERIFY(form->PageCount() >= 1);
+    }
+
+    // Qt's print dialog chooses among the queues; without any there is nothing to choose.
+    void thePrinterButtonChoosesAPrinterOrSaysThereIsNone() {
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            Dialogs::SetNextAnswer(true);
+            PageSetup->ButtonPrinterSetupClick();
+            QCOMPARE(Dialogs::TakeShownTexts(), QStringList{QString::fromStdString(GetText(TextNoPrinter))});
+            QVERIFY(PageSetup->PrintsToPdf());
+            return;
+        }
+        QStringList offered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QComboBox* box : dialog->findChildren<QComboBox*>())
+                for (int i = 0; i < box->count(); ++i)
+                    offered << box->itemText(i);
+            dialog->reject();
+        });
+        answer.start(50);
+        PageSetup->ButtonPrinterSetupClick();
+        answer.stop();
+        QVERIFY2(offered.contains("TiruPDF"), qPrintable(offered.join(", ")));
+        QCOMPARE(PageSetup->PrinterName->text(), QString("TiruPDF"));
         PageSetup->hide();
     }
 
@@ -172,10 +270,10 @@ private slots:
         SetLanguage(static_cast<TLanguageId>(language));
         PageSetup->show();
         QCOMPARE(PageSetup->windowTitle(), caption);
-        QCOMPARE(PageSetup->PrinterName->text(), QString("PDF"));
         QCOMPARE(PageSetup->SetMinMargins->text(), QString::fromStdString(GetText(3148)));
         QCOMPARE(PageSetup->ButtonPrinterSetup->text(), QString::fromStdString(GetText(3011)));
-        QVERIFY(PageSetup->NoPrinterNote->isVisible());
+        QCOMPARE(PageSetup->ButtonCancel->text(), QString::fromStdString(GetText(3001)));
+        QCOMPARE(PageSetup->NoPrinterNote->isVisible(), QPrinterInfo::availablePrinters().isEmpty());
         QVERIFY(PageSetup->grab().save(
             QDir(Folder()).filePath(QString("page-setup-%1.png").arg(QTest::currentDataTag()))));
         PageSetup->hide();
@@ -205,11 +303,13 @@ private slots:
         QVERIFY(qAbs(PageSetup->PrintWidth - 10) < 0.1);
     }
 
-    void theLeastMarginsOfThePdfPrinterAreNone() {
+    void theLeastMarginsButtonTakesThePrintersStrips() {
         PageSetup->SetMinMarginsClick();
-        QCOMPARE(PageSetup->LeftMarginMM->text(), QString("0"));
-        QCOMPARE(PageSetup->TopMargin, 0.0);
-        QVERIFY(qAbs(PageSetup->PrintHeight - 297) < 0.1);
+        QCOMPARE(PageSetup->LeftMargin, PageSetup->MinLeft);
+        QCOMPARE(PageSetup->TopMargin, PageSetup->MinTop);
+        if (PageSetup->MinLeft == 0)
+            QCOMPARE(PageSetup->LeftMarginMM->text(), QString("0"));
+        QVERIFY(qAbs(PageSetup->PrintHeight - (297 - PageSetup->MinTop - PageSetup->MinBottom)) < 0.5);
     }
 
     void aSmallChartIsOneSheet() {
@@ -222,18 +322,19 @@ private slots:
         QCOMPARE(form->EditPage->text(), QString("1"));
     }
 
+    // The sheets right of the line of fathers hold nothing and are not counted.
     void aTiledChartPagesThroughItsSheets() {
         auto form = Open(WideAndTall(), 3);
         QCOMPARE(form->Tiling().PagesAcross, 3);
         QCOMPARE(form->Tiling().PagesDown, 2);
-        QCOMPARE(form->PageCount(), 6);
+        QCOMPARE(form->PageCount(), 4);
         for (int i = 0; i < 7; ++i)
             form->NextPageClick();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
         QVERIFY(!form->ButtonNextPage->isEnabled());
         form->EditPage->setText("99");
         form->EditPageExit();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
         form->EditPage->setText("-2");
         form->EditPageExit();
         QCOMPARE(form->CurrentPage, 1);
@@ -242,9 +343,9 @@ private slots:
         QCOMPARE(form->CurrentPage, 1);
         QCOMPARE(form->EditPage->text(), QString("drei"));
         form->ButtonLastPageClick();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
         form->Rebuild();
-        QCOMPARE(form->CurrentPage, 6);
+        QCOMPARE(form->CurrentPage, 4);
     }
 
     // What the build left out is told once, when the chart opens.
@@ -287,6 +388,43 @@ private slots:
         form->ScrollBox->resize(3, 3);
         form->ZoomFitClick();
         QVERIFY(form->Zoom > 0);
+    }
+
+    // A notch of the wheel scrolls one row of boxes at the zoom; with Ctrl it
+    // zooms in or out a step, as do Ctrl+plus and Ctrl+minus.
+    void theWheelScrollsARowOfBoxesAndCtrlZooms() {
+        auto form = Open(WideAndTall(), 1);
+        form->resize(400, 300);
+        QApplication::processEvents();
+        const TGraphTree& chart = static_cast<TGraphTree&>(*form->Output);
+        const double row = Box(chart, 0, 0)->y - Box(chart, -1, 0)->y;
+        QCOMPARE(form->WheelStep(), RoundPixels(row * form->ScreenFactor()));
+        QVERIFY(form->WheelStep() > 20);
+        auto turn = [&](int Delta, Qt::KeyboardModifiers Keys) {
+            QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, Delta), Qt::NoButton, Keys,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(form->ScrollBox->viewport(), &wheel);
+        };
+        turn(-120, Qt::NoModifier);
+        QCOMPARE(form->ScrollBox->ScrollPosition(), QPoint(0, form->WheelStep()));
+        turn(120, Qt::NoModifier);
+        QCOMPARE(form->ScrollBox->ScrollPosition(), QPoint(0, 0));
+        turn(120, Qt::ControlModifier);
+        QCOMPARE(form->Zoom, 1.414);
+        QCOMPARE(form->WheelStep(), RoundPixels(row * form->ScreenFactor() * 1.414));
+        turn(-60, Qt::ControlModifier); // half a notch of a fine wheel: nothing yet
+        QCOMPARE(form->Zoom, 1.414);
+        turn(-60, Qt::ControlModifier);
+        QVERIFY(qAbs(form->Zoom - 1.0) < 1e-9);
+        form->activateWindow();
+        form->ScrollBox->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->ScrollBox, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->Zoom, 1.414);
+        QTest::keyClick(form->ScrollBox, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(qAbs(form->Zoom - 1.0) < 1e-9);
+        QTest::keyClick(form->ScrollBox, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(form->Zoom, 1.414);
     }
 
     // A large chart at zoom 10 scrolls over a paint box that exists only as a size.
@@ -344,6 +482,19 @@ private slots:
         QCOMPARE(form->MouseState, 0);
     }
 
+    // The person window selects someone who has no box in this chart, and that
+    // person is freed: the chart stays open and forgets the selection.
+    void aSelectedPersonWithoutABoxIsForgottenWhenFreed() {
+        auto form = Open(Person("Hans", "M"), 1);
+        TIndividual* other = Person("Karl", "M");
+        form->SelectIndi(other);
+        QCOMPARE(form->Output->selectedindi, other);
+        FreeIndividual(other);
+        QCOMPARE(form->Output->selectedindi, nullptr);
+        QVERIFY(form->isVisible());
+        form->PaintBoxDblClick(); // nothing to open
+    }
+
     // The window of every box chart and one printed chart, in both languages,
     // with the default layout and the borders of the printable areas shown.
     void everyChartWindowAndAPrintedChartAreDrawn_data() {
@@ -380,13 +531,13 @@ private slots:
         const QList<QImage> pages = Printed(*form, {}, "all");
         if (pages.isEmpty())
             QSKIP("pdftoppm is not installed");
-        QCOMPARE(pages.size(), 6);
-        // The line of fathers stands at the left, on sheets 1 and 4; Hans and his
-        // wives fill the bottom row of sheets 4 to 6; sheets 2 and 3 stay empty.
-        const bool ink[] = {true, false, false, true, true, true};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(HasInk(pages[i]), ink[i]);
-        QVERIFY(pages[3] != pages[4] && pages[4] != pages[5]);
+        // The line of fathers stands at the left, on the first column of the
+        // grid; Hans and his wives fill its bottom row. The two sheets right of
+        // the fathers would stay empty and are not printed.
+        QCOMPARE(pages.size(), 4);
+        for (const QImage& page : pages)
+            QVERIFY(HasInk(page));
+        QVERIFY(pages[1] != pages[2] && pages[2] != pages[3]);
         // Collated copies repeat the range, uncollated ones each sheet.
         TPrintJob job;
         job.Range = TPrintJob::PageRange;
@@ -407,15 +558,15 @@ private slots:
         QCOMPARE(uncollated[2], pages[1]);
         QVERIFY(uncollated[2] != uncollated[1]);
         // The selection is the sheet of the page edit; a range past the count is cut.
-        form->CurrentPage = 5;
+        form->CurrentPage = 3;
         TPrintJob selection;
         selection.Range = TPrintJob::Selection;
         const QList<QImage> one = Printed(*form, selection, "selection");
         QCOMPARE(one.size(), 1);
-        QCOMPARE(one[0], pages[4]);
+        QCOMPARE(one[0], pages[2]);
         TPrintJob beyond;
         beyond.Range = TPrintJob::PageRange;
-        beyond.FromPage = 5;
+        beyond.FromPage = 3;
         beyond.ToPage = 9;
         QCOMPARE(Printed(*form, beyond, "beyond").size(), 2);
     }

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -1113,6 +1114,122 @@ private slots:
         SetLanguage(LanguageGerman);
         TranslateAllForms();
         QCOMPARE(Find<QAction>("MenuGotoChild")->text(), QString("zum Kind wechseln"));
+    }
+
+    // Both lines of the parent families show whole, however long the names
+    // (as far as the pane leaves room), with no scroll bar over the second.
+    void theParentFamiliesShowWhole() {
+        TIndividual* otto = Person("@I3@");
+        LinkChild(Family("@F4@"), otto, Relation::Adoptive, Relation::Adoptive);
+        Person("@I11@")->GivenNames = "Hans Joachim";
+        Person("@I11@")->Surname = "Roth-Hohenberg";
+
+        Show(otto);
+        auto* list = Find<QListWidget>("OtherParents");
+        QVERIFY(list->isVisible());
+        QCOMPARE(Lines("OtherParents"),
+                 (QStringList{"Karl Berg & Anna Wolf", "Hans J. Roth-Hohenberg & Grete Roth"}));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect line = list->visualItemRect(list->item(i));
+            const int text = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            QVERIFY2(list->viewport()->rect().contains(line), qPrintable(list->item(i)->text()));
+            QVERIFY(line.width() >= text);
+            QCOMPARE(list->item(i)->toolTip(), list->item(i)->text());
+        }
+        QVERIFY(IndiForm->findChild<QWidget*>("AddParents")->geometry().right() < IndiForm->width());
+    }
+
+    // A link that would make someone his own ancestor is refused with a
+    // message that names both, whether the parent or the child is chosen, and
+    // nothing changes. Max is made Otto's son first, so that Karl and Anna
+    // have a grandson.
+    void aLinkThatWouldMakeSomeoneHisOwnAncestorIsRefused() {
+        struct TCase {
+            const char *Person, *Button, *Chosen, *Text;
+        };
+        const TCase cases[] = {
+            {"@I1@", "ButtonSelectFather", "Berg, Otto (1930-)",
+             "Berg, Otto (1930-) cannot become a parent of Berg, Karl (1900-): Berg, Otto (1930-) is a "
+             "descendant of Berg, Karl (1900-)."},
+            {"@I2@", "ButtonSelectMother", "Berg, Ida (1932-)",
+             "Berg, Ida (1932-) cannot become a parent of Wolf, Anna (1905-): Berg, Ida (1932-) is a "
+             "descendant of Wolf, Anna (1905-)."},
+            {"@I1@", "ButtonSelectFather", "Roth, Max (1950-)",
+             "Roth, Max (1950-) cannot become a parent of Berg, Karl (1900-): Roth, Max (1950-) is a "
+             "descendant of Berg, Karl (1900-)."},
+            {"@I1@", "ButtonSelectFather", "Berg, Karl (1900-)",
+             "Berg, Karl (1900-) cannot become a parent or a child of Berg, Karl (1900-): nobody can be his "
+             "own ancestor."},
+            // Otto has no partnership: the child would be his alone.
+            {"@I3@", "ButtonAddChild", "Berg, Karl (1900-)",
+             "Berg, Karl (1900-) cannot become a child of Berg, Otto (1930-): Berg, Karl (1900-) is an "
+             "ancestor of Berg, Otto (1930-)."},
+            {"@I13@", "ButtonAddChild", "Wolf, Anna (1905-)",
+             "Wolf, Anna (1905-) cannot become a child of Roth, Max (1950-): Wolf, Anna (1905-) is an "
+             "ancestor of Roth, Max (1950-)."},
+            // Karl's partnership with Anna: she would be her own child.
+            {"@I1@", "ButtonAddChild", "Wolf, Anna (1905-)",
+             "Wolf, Anna (1905-) cannot become a parent or a child of Wolf, Anna (1905-): nobody can be his "
+             "own ancestor."},
+        };
+        for (const TCase& c : cases) {
+            if (&c != cases)
+                Reload();
+            LinkChild(NewFamilyOf(Person("@I3@"), nullptr), Person("@I13@"), Relation::Natural,
+                      Relation::Natural);
+            FamTree->Modified = false;
+            TIndividual* person = Person(c.Person);
+            const int families = FamTree->FAMilies.Count();
+            const int parents = person->FAMC.Count(), partnerships = person->FAMS.Count();
+            Show(person);
+            AnswerChoose(c.Chosen);
+            Dialogs::SetNextAnswer(true); // the message
+            Click(c.Button);
+            QCOMPARE(Dialogs::TakeShownTexts(), QStringList{c.Text});
+            VERIFY_LINKS();
+            QVERIFY(!FamTree->Modified);
+            QCOMPARE(FamTree->FAMilies.Count(), families);
+            QCOMPARE(person->FAMC.Count(), parents);
+            QCOMPARE(person->FAMS.Count(), partnerships);
+        }
+        // The message in German.
+        Reload();
+        SetLanguage(LanguageGerman);
+        Show(Person("@I3@"));
+        AnswerChoose("Berg, Karl (1900-)");
+        Dialogs::SetNextAnswer(true);
+        Click("ButtonAddChild");
+        QCOMPARE(Dialogs::TakeShownTexts(),
+                 QStringList{"Berg, Karl (1900-) kann nicht Kind von Berg, Otto (1930-) werden: Berg, Karl "
+                             "(1900-) ist ein Vorfahre von Berg, Otto (1930-)."});
+        SetLanguage(LanguageEnglish);
+    }
+
+    // A file that holds such a loop already is read, shown and charted.
+    void aLoopInTheFileStillLoadsAndCharts() {
+        Guard.stop();
+        Program.Stop();
+        Program.Start("0 HEAD\n1 CHAR UTF-8\n"
+                      "0 @I1@ INDI\n1 NAME Karl /Berg/\n1 SEX M\n1 FAMS @F1@\n1 FAMC @F2@\n"
+                      "0 @I2@ INDI\n1 NAME Otto /Berg/\n1 SEX M\n1 FAMC @F1@\n1 FAMS @F2@\n"
+                      "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
+                      "0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 TRLR\n",
+                      "loop.ged");
+        Guard.start();
+        TIndividual *karl = Person("@I1@"), *otto = Person("@I2@");
+        QCOMPARE(karl->GetFather(), otto);
+        QCOMPARE(otto->GetFather(), karl);
+        Show(karl);
+        QCOMPARE(TextOf("Father"), QString("Berg, Otto"));
+        QCOMPARE(Lines("Children"), QStringList{"Berg, Otto"});
+        for (std::uint8_t kind = 1; kind <= 7; ++kind)
+            Program.Main()->OpenChartWindow(kind);
+        QCOMPARE(Program.Main()->ChartWindows.size(), 7);
+        // As ever, the ancestors list says where it stops.
+        QCOMPARE(Unexpected, QStringList{"A person is his own ancestor in the family data; his ancestors are "
+                                         "not listed again on that line."});
+        Unexpected.clear();
     }
 
     void picturesInBothLanguages() {

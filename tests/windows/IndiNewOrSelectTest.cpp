@@ -427,6 +427,59 @@ private slots:
         QCOMPARE(Form->ListBox->palette().color(QPalette::Text), dimmed);
     }
 
+    // Typed letters go into the first field, and Tab goes through the fields
+    // in reading order, the search fields only while they are open; without
+    // the new-person area the list takes the keys once it is filled.
+    void theFocusStartsInTheFirstFieldAndTabsInReadingOrder() {
+        // "Alle" takes the focus only with a filter of the caller, which it can switch off.
+        struct TCase {
+            TChooseMode Mode;
+            TIndiFilter Filter;
+            bool SearchOpen;
+            QStringList Order;
+        };
+        const TCase cases[] = {
+            {cmCreate, nullptr, false, {"Lastname", "Firstname", "Gender", "CreateButton", "CancelButton"}},
+            {cmSelectOrCreate,
+             IsMale,
+             false,
+             {"Lastname", "Firstname", "Gender", "CreateButton", "VelkColorBitBtn1", "ListBox", "FilterOff",
+              "SelectButton", "CancelButton"}},
+            {cmSelectOrCreate,
+             IsMale,
+             true,
+             {"Lastname", "Firstname", "Gender", "CreateButton", "VelkColorBitBtn1", "EditSearchLastName",
+              "EditSearchFirstName", "ListBox", "FilterOff", "SelectButton", "CancelButton"}},
+            {cmSelect, nullptr, false, {"ListBox", "SelectButton", "CancelButton", "VelkColorBitBtn1"}},
+        };
+        for (const TCase& c : cases) {
+            // The dialog as a user leaves it: the focus last on Cancel.
+            Form->CancelButton->setFocus();
+            Form->Prepare(c.Mode, Teal, "Person", c.Filter, cgEither, nullptr, {});
+            Form->show();
+            QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+            if (c.SearchOpen)
+                Form->VelkColorBitBtn1->click();
+            if (c.Mode != cmCreate)
+                QVERIFY(WaitForList(*Form));
+            if (c.SearchOpen)
+                Form->Lastname->setFocus();
+            QStringList order;
+            for (int i = 0; i < c.Order.size() + 1; ++i) {
+                order << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QCOMPARE(order, c.Order + QStringList{c.Order.first()});
+            Form->reject();
+        }
+        Form->Prepare(cmCreate, Teal, "Person", nullptr, cgEither, nullptr, {});
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClicks(QApplication::focusWidget(), "Brandt");
+        QCOMPARE(Form->Lastname->text(), QString("Brandt"));
+        Form->reject();
+    }
+
     void theEditsReachTheRightHandColumn() {
         Form->Prepare(cmSelectOrCreate, Teal, "Person", nullptr, cgEither, nullptr, {});
         Form->show();

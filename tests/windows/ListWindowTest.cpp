@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ChartTestSupport.h"
+#include "PdfTestSupport.h"
 #include "charts/BoxDrawing.h"
 #include "charts/GraphForm.h"
 #include "charts/GraphList.h"
@@ -30,13 +31,6 @@ TIndividual* Tree(int Count) {
     return start;
 }
 
-int PdfPageCount(const QString& File) {
-    QFile pdf(File);
-    if (!pdf.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = pdf.readAll();
-    return static_cast<int>(bytes.count("/Type /Page") - bytes.count("/Type /Pages"));
-}
 } // namespace
 
 // The paged lists in the chart window: one page at a time, paging, a click on
@@ -50,12 +44,7 @@ class ListWindowTest : public QObject {
     QString Folder() const { return qEnvironmentVariable("TIRU_GRAB_DIR", Files.path()); }
 
     std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
-        auto form = std::make_unique<TGraphForm>();
-        form->StartIndi = Start;
-        form->resize(700, 600);
-        form->CreateOutput(Kind);
-        form->show();
-        return form;
+        return OpenChart(Start, Kind, QSize(700, 600));
     }
 
     // How many persons Tree needs for a list of all persons of three pages,
@@ -72,10 +61,7 @@ class ListWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        PageSetup = std::make_unique<TPrintLayoutForm>();
-        QVERIFY(PageSetup->PrintsToPdf());
-    }
+    void initTestCase() { PageSetup = std::make_unique<TPrintLayoutForm>(); }
     void cleanupTestCase() { PageSetup.reset(); }
 
     void init() {
@@ -186,12 +172,12 @@ private slots:
         const QString all = QDir(Folder()).filePath("list-window-all.pdf");
         printer.setOutputFileName(all);
         form->Print(printer, {});
-        QCOMPARE(PdfPageCount(all), 3);
+        QCOMPARE(PdfTest::PdfInfo(all).Pages, 3);
         const QString one = QDir(Folder()).filePath("list-window-selection.pdf");
         printer.setOutputFileName(one);
         form->CurrentPage = 2;
         form->Print(printer, {TPrintJob::Selection, 1, 1, 1, false});
-        QCOMPARE(PdfPageCount(one), 1);
+        QCOMPARE(PdfTest::PdfInfo(one).Pages, 1);
     }
 
     // Each list window in both languages, to be looked at.

@@ -1,0 +1,112 @@
+#include "gedcom/KeptLinks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gedcom/TextTrim.h"
+
+namespace {
+
+TKeptLines& KeptOf(TRecord& Record) {
+    if (!Record.Kept)
+        Record.Kept = std::make_unique<TKeptLines>();
+    return *Record.Kept;
+}
+
+// Tag and Id as a line at level 0, followed by the lines kept below it.
+std::string LinkLines(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id) {
+    std::string Lines = "0 " + std::string(Tag) + " " + std::string(Id);
+    if (Owner.Kept)
+        if (const auto Below = Owner.Kept->Find(LinkPlace, Id)) {
+            Lines += '\n';
+            Lines += RelevelKeptLines(Below->Lines, 1);
+            Owner.Kept->Remove(LinkPlace, Id);
+        }
+    return Lines;
+}
+
+void KeepLines(TRecord& Owner, const std::string& Lines) {
+    KeptOf(Owner).Add({TKeptPlace::Record, false, 0, {}, Lines});
+    FamTree->Kept.Any = true;
+}
+
+void CollectPointers(const TKeptLines& Kept, const TFamTree& Tree, std::vector<std::string>& Ids) {
+    Kept.ForEach([&](const TKeptBlock& Block) {
+        ForEachKeptLine(Block.Lines, [&](std::string_view Line) {
+            const TKeptLine L = SplitKeptLine(Line);
+            const std::string_view Value = TrimBlanksAndControls(L.Value);
+            if (L.Tag == "CONC" || L.Tag == "CONT" || !IsRecordPointer(Value))
+                return;
+            const bool Named = Tree.INDIviduals.GetXRefID(Value) || Tree.FAMilies.GetXRefID(Value) ||
+                               Tree.NOTEs.GetXRefID(Value) || Tree.Multimedias.GetXRefID(Value) ||
+                               Tree.SUBMitters.GetXRefID(std::string(Value));
+            if (!Named)
+                Ids.emplace_back(Value);
+        });
+    });
+}
+
+void CollectPointers(const TRecord& Record, const TFamTree& Tree, std::vector<std::string>& Ids) {
+    if (Record.Kept)
+        CollectPointers(*Record.Kept, Tree, Ids);
+}
+
+void CollectPointers(const TEvents& Events, const TFamTree& Tree, std::vector<std::string>& Ids) {
+    for (const TEvent* Event : Events)
+        CollectPointers(*Event, Tree, Ids);
+}
+
+} // namespace
+
+void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id) {
+    KeepLines(Owner, LinkLines(Owner, LinkPlace, Tag, Id));
+}
+
+void KeepDanglingChild(TFamily& Family, std::string_view Id, TRelationCode FRel, TRelationCode MRel) {
+    std::string Lines = LinkLines(Family, TKeptPlace::Child, "CHIL", Id);
+    const auto Relation = [&](TKeptPlace Place, std::string_view Tag, TRelationCode Code) {
+        if (Family.Kept)
+            if (const auto Written = Family.Kept->Find(Place, Id)) {
+                Lines += '\n' + RelevelKeptLines(Written->Lines, 1);
+                Family.Kept->Remove(Place, Id);
+                return;
+            }
+        if (Code != Relation::Natural)
+            Lines += "\n1 " + std::string(Tag) + " " + std::to_string(Code & 127);
+    };
+    Relation(TKeptPlace::ChildFatherRelation, "_FREL", FRel);
+    Relation(TKeptPlace::ChildMotherRelation, "_MREL", MRel);
+    KeepLines(Family, Lines);
+}
+
+void TKeepMissingLinks::Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id) const {
+    if (Id != "###REMOVED###") // a note without text: its lines are kept already
+        KeepDanglingLink(Owner, Link, Tag, Id);
+}
+
+void CollectForeignIds(TFamTree& Tree) {
+    std::vector<std::string>& Ids = Tree.Kept.ForeignIds;
+    Ids.clear();
+    Tree.Kept.Records.ForEach([&](const TKeptBlock& Block) {
+        if (!Block.Key.empty())
+            Ids.emplace_back(Block.Key);
+    });
+    CollectPointers(Tree.Kept.Records, Tree, Ids);
+    CollectPointers(Tree.Kept.Header, Tree, Ids);
+    for (const TIndividual* Indi : Tree.INDIviduals) {
+        CollectPointers(*Indi, Tree, Ids);
+        CollectPointers(Indi->Events, Tree, Ids);
+    }
+    for (const TFamily* Family : Tree.FAMilies) {
+        CollectPointers(*Family, Tree, Ids);
+        CollectPointers(Family->events, Tree, Ids);
+    }
+    for (const TNote* Note : Tree.NOTEs)
+        CollectPointers(*Note, Tree, Ids);
+    for (const TMultimedia* Object : Tree.Multimedias)
+        CollectPointers(*Object, Tree, Ids);
+    for (const TSubmitter* Submitter : Tree.SUBMitters)
+        CollectPointers(*Submitter, Tree, Ids);
+    std::sort(Ids.begin(), Ids.end());
+    Ids.erase(std::unique(Ids.begin(), Ids.end()), Ids.end());
+}

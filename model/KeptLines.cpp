@@ -1,0 +1,187 @@
+#include "model/KeptLines.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/Date.h"
+
+namespace {
+
+// A block's header: place, flags, fingerprint, key size, lines size.
+constexpr std::size_t HeaderBytes = 1 + 1 + 8 + 4 + 4;
+
+template <class T>
+void Put(std::string& Out, T Value) {
+    char Bytes[sizeof(T)];
+    std::memcpy(Bytes, &Value, sizeof(T));
+    Out.append(Bytes, sizeof(T));
+}
+
+template <class T>
+T Get(const std::string& From, std::size_t& Pos) {
+    T Value;
+    std::memcpy(&Value, From.data() + Pos, sizeof(T));
+    Pos += sizeof(T);
+    return Value;
+}
+
+bool IsLevelDigit(char C) { return C >= '0' && C <= '9'; }
+
+// Appends one line of file text in the kept form, when it is a GEDCOM line.
+void AppendFileLine(std::string& Out, std::string_view Line) {
+    std::size_t I = 0;
+    while (I < Line.size() && (Line[I] == ' ' || Line[I] == '\t'))
+        ++I;
+    const std::size_t LevelStart = I;
+    while (I < Line.size() && IsLevelDigit(Line[I]))
+        ++I;
+    if (I == LevelStart)
+        return; // no level: the load has reported it
+    std::string_view Level = Line.substr(LevelStart, I - LevelStart);
+    while (Level.size() > 1 && Level.front() == '0')
+        Level.remove_prefix(1);
+    while (I < Line.size() && Line[I] == ' ')
+        ++I;
+    if (!Out.empty() && Out.back() != '\n')
+        Out += '\n';
+    Out.append(Level).append(" ").append(Line.substr(I));
+}
+
+} // namespace
+
+void TKeptLines::Add(const TKeptBlock& Block) {
+    Data.reserve(Data.size() + HeaderBytes + Block.Key.size() + Block.Lines.size());
+    Data += static_cast<char>(Block.Place);
+    Data += static_cast<char>(Block.NotHeld ? 1 : 0);
+    Put(Data, Block.Fingerprint);
+    Put(Data, static_cast<std::uint32_t>(Block.Key.size()));
+    Put(Data, static_cast<std::uint32_t>(Block.Lines.size()));
+    Data.append(Block.Key).append(Block.Lines);
+}
+
+void TKeptLines::AddFileText(TKeptBlock Block, std::string_view FileText) {
+    std::string Lines;
+    while (!FileText.empty()) {
+        const std::size_t End = FileText.find_first_of("\r\n");
+        AppendFileLine(Lines, FileText.substr(0, End));
+        FileText = End == std::string_view::npos ? std::string_view() : FileText.substr(End + 1);
+    }
+    if (Lines.empty())
+        return;
+    Block.Lines = Lines;
+    Add(Block);
+}
+
+TKeptBlock TKeptLines::ReadFrom(const std::string& From, std::size_t& Pos) {
+    TKeptBlock Block;
+    Block.Place = static_cast<TKeptPlace>(From[Pos]);
+    Block.NotHeld = From[Pos + 1] != 0;
+    Pos += 2;
+    Block.Fingerprint = Get<std::uint64_t>(From, Pos);
+    const auto KeySize = Get<std::uint32_t>(From, Pos);
+    const auto LinesSize = Get<std::uint32_t>(From, Pos);
+    Block.Key = std::string_view(From).substr(Pos, KeySize);
+    Pos += KeySize;
+    Block.Lines = std::string_view(From).substr(Pos, LinesSize);
+    Pos += LinesSize;
+    return Block;
+}
+
+std::optional<TKeptBlock> TKeptLines::Find(TKeptPlace Place, std::string_view Key) const {
+    for (std::size_t Pos = 0; Pos < Data.size();) {
+        const TKeptBlock Block = Read(Pos);
+        if (Block.Place == Place && Block.Key == Key)
+            return Block;
+    }
+    return std::nullopt;
+}
+
+void TKeptLines::Remove(TKeptPlace Place, std::string_view Key) {
+    const std::string Gone(Key);
+    Rewrite([&](const TKeptBlock& Block) { return Block.Place != Place || Block.Key != Gone; });
+}
+
+TKeptLine SplitKeptLine(std::string_view Line) {
+    TKeptLine R;
+    std::size_t I = 0;
+    while (I < Line.size() && IsLevelDigit(Line[I])) {
+        R.Level = R.Level < 100000000 ? R.Level * 10 + (Line[I] - '0') : R.Level;
+        ++I;
+    }
+    std::string_view Rest = Line.substr(I < Line.size() ? I + 1 : I);
+    if (R.Level == 0 && Rest.starts_with('@')) {
+        const std::size_t Blank = Rest.find(' ');
+        R.XRef = Rest.substr(0, Blank);
+        Rest = Blank == std::string_view::npos ? std::string_view() : Rest.substr(Blank + 1);
+    }
+    const std::size_t Blank = Rest.find(' ');
+    R.Tag = Rest.substr(0, Blank);
+    if (Blank != std::string_view::npos)
+        R.Value = Rest.substr(Blank + 1);
+    return R;
+}
+
+std::string RelevelKeptLines(std::string_view Lines, int Base) {
+    std::string R;
+    int Shift = 0;
+    bool First = true;
+    ForEachKeptLine(Lines, [&](std::string_view Line) {
+        const TKeptLine L = SplitKeptLine(Line);
+        if (First)
+            Shift = Base - L.Level;
+        if (!First)
+            R += '\n';
+        First = false;
+        R += std::to_string(std::max(0, L.Level + Shift));
+        R += Line.substr(Line.find(' ') == std::string_view::npos ? Line.size() : Line.find(' '));
+    });
+    return R;
+}
+
+std::string_view LastValueOf(std::string_view Lines, std::string_view Tag) {
+    std::string_view Value;
+    int Base = -1;
+    ForEachKeptLine(Lines, [&](std::string_view Line) {
+        const TKeptLine L = SplitKeptLine(Line);
+        if (Base < 0)
+            Base = L.Level;
+        if (L.Level == Base && L.Tag == Tag)
+            Value = L.Value;
+    });
+    return Value;
+}
+
+bool IsRecordPointer(std::string_view Value) {
+    if (Value.size() < 3 || Value.front() != '@' || Value.back() != '@' || Value[1] == '#')
+        return false;
+    return Value.substr(1, Value.size() - 2).find_first_of("@ ") == std::string_view::npos;
+}
+
+std::uint64_t Fingerprint(std::initializer_list<std::string_view> Parts) {
+    // FNV-1a, with the length of each part mixed in, so that ('ab', 'c')
+    // and ('a', 'bc') differ.
+    std::uint64_t H = 14695981039346656037ull;
+    auto Mix = [&H](unsigned char C) {
+        H ^= C;
+        H *= 1099511628211ull;
+    };
+    for (std::string_view Part : Parts) {
+        for (char C : Part)
+            Mix(static_cast<unsigned char>(C));
+        for (int Shift = 0; Shift < 64; Shift += 8)
+            Mix(static_cast<unsigned char>(Part.size() >> Shift));
+    }
+    return H;
+}
+
+std::uint64_t Fingerprint(const TDate& Date) {
+    char Bytes[1 + 6 * 2];
+    Bytes[0] = static_cast<char>(Date.DateType);
+    std::size_t I = 1;
+    for (const TDateTriple& T : Date.Dates)
+        for (std::uint16_t Part : {T.Day, T.Month, T.Year}) {
+            Bytes[I++] = static_cast<char>(Part & 0xFF);
+            Bytes[I++] = static_cast<char>(Part >> 8);
+        }
+    return Fingerprint({std::string_view(Bytes, sizeof Bytes)});
+}
