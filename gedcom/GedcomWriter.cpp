@@ -259,7 +259,9 @@ void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string
 }
 
 // Kept lines go out as the file had them, only their levels moved: they were
-// read that way, and another program wrote them so.
+// read that way, and another program wrote them so. A line the file put
+// above the block's first ('2 FORM' after its record line, then '1 TITL')
+// stays at the block's level, inside the record it was read in.
 void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines) {
     int Shift = 0;
     bool First = true;
@@ -269,7 +271,7 @@ void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines) {
         if (First)
             Shift = Level - Split.Level;
         First = false;
-        AppendLevel(Out, std::max(0, Split.Level + Shift));
+        AppendLevel(Out, std::max(Level, Split.Level + Shift));
         if (Blank != std::string_view::npos)
             Out.Add(Line.substr(Blank + 1));
         Out.Add("\r\n");
