@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(birth->Place.Name, std::string("Kiel"));
     }
 
-    void aDayTheMonthLacksIsKeptAndShownOnNoCalendar() {
+    void aDayTheMonthLacksIsShownOnNoCalendarAndStoredNowhere() {
         QTimer::singleShot(0, EditDateForm, [] {
             QCOMPARE(EditDateForm->GregorianCalendar->monthShown(), 2);
             QCOMPARE(EditDateForm->GregorianCalendar->yearShown(), 1900);
@@ -153,10 +153,11 @@ private slots:
         });
         EditDateForm->Execute("28.2.1900");
 
-        Type(PersonField("BirthDay"), "31.2.1900"); // GEDCOM allows it
+        // Typed into the person window it is no date: it would store another.
+        Type(PersonField("BirthDay"), "31.2.1900");
+        QVERIFY(MarkedNotADate(PersonField("BirthDay")));
         IndiForm->StoreIndi();
-        QCOMPARE(Anna()->GetBirthDateStr(), std::string("31.2.1900"));
-        QVERIFY(Saved().contains("2 DATE 31 FEB 1900"));
+        QCOMPARE(Anna()->GetBirthDateStr(), std::string("1900"));
     }
 
     void aDayTypedThatTheMonthLacksLeavesTheCalendarWithoutADay() {
