@@ -6,7 +6,8 @@
 #include "shell/Translate.h"
 
 bool IsNotADate(const QString& Text) {
-    return !Text.trimmed().isEmpty() && !ReadDisplayDate(Text.toStdString()).HasParts();
+    TDate date;
+    return !ReadDisplayDateExactly(Text.toStdString(), date);
 }
 
 void MarkDateField(QLineEdit* Field) {

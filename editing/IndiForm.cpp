@@ -24,6 +24,7 @@
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
 #include "model/Modified.h"
+#include "platform/Dialogs.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
 
@@ -106,6 +107,8 @@ bool TIndiForm::Edited(const QLineEdit* Edit) const {
 }
 
 void TIndiForm::SetIndi(TIndividual* Indi) {
+    if (Current && Indi && Current != Indi && !MayLetGoOfTypedDates())
+        return;
     if (Current && Current != Indi)
         StoreIndi();
     // A typed text that is no date was not stored: shown again, it stays for correcting.
@@ -145,6 +148,33 @@ QHash<QLineEdit*, QString> TIndiForm::TypedNotDates() const {
             if (Edited(e.Day) && IsNotADate(e.Day->text()))
                 typed.insert(e.Day, e.Day->text());
     return typed;
+}
+
+bool TIndiForm::MayLetGoOfTypedDates() {
+    for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
+                                                     std::span<const TPrincipalEvent>(PartnershipEvents)})
+        for (const TPrincipalEvent& e : events) {
+            if (!Edited(e.Day) || !IsNotADate(e.Day->text()))
+                continue;
+            if (Dialogs::AskYesNo(this, windowTitle(), Text(11250).arg(Text(EventNameTextBase + e.Kind), e.Day->text()))) {
+                ShowField(e.Day);
+                return false;
+            }
+            e.Day->setText(Shown.value(e.Day)); // let go: the field shows what is stored
+        }
+    return true;
+}
+
+void TIndiForm::ShowField(QLineEdit* Field) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->show();
+        if (QMdiArea* area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+    }
+    show();
+    activateWindow();
+    Field->setFocus(Qt::OtherFocusReason);
+    Field->selectAll();
 }
 
 bool TIndiForm::IsPersonDay(const QLineEdit* Edit) const {
@@ -247,6 +277,10 @@ void TIndiForm::showEvent(QShowEvent* Event) {
 }
 
 void TIndiForm::closeEvent(QCloseEvent* Event) {
+    if (!MayLetGoOfTypedDates()) {
+        Event->ignore();
+        return;
+    }
     StoreIndi();
     Event->accept();
 }

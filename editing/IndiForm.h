@@ -51,6 +51,12 @@ public:
 
     // Shows Indi (nothing: the empty window). Another person's pending edits are
     // stored first; with the person already shown they are discarded.
+    // Before the window lets go of what was typed (another person shown, a
+    // save, its closing, the program's end): a field that holds a text that
+    // is no date, and so is not stored, is named, and the user may go back to
+    // it. False when the user does, with the window and that field active;
+    // true when there is none, or when the user lets the text go.
+    bool MayLetGoOfTypedDates();
     void SetIndi(TIndividual* Indi);
     // Writes the pending edits into the person shown and the selected
     // partnership; nothing while no person is shown. The window is not re-shown.
@@ -183,6 +189,7 @@ private:
     void ShowFamilyLinks();
     // The date fields typed since shown whose text is no date, with their texts.
     QHash<QLineEdit*, QString> TypedNotDates() const;
+    void ShowField(QLineEdit* Field);
     bool IsPersonDay(const QLineEdit* Edit) const;
     void FillMarriageLists(const TFamily& Family);
     void MarriagesClick();

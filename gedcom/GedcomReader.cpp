@@ -74,8 +74,40 @@ bool IsRecordLine(const TGedcomLine& Line) {
     }
 }
 
+// A file cut short (a download or copy that stopped) loads without its last
+// records; its next save would write a whole file, and the loss would show
+// nowhere. The report says so.
+void ReportAnEarlyEnd(TGedcomLoad& Load, std::string_view Text) {
+    Load.Report(Severity::Error, "the file ends without its last line \"0 TRLR\": it may be cut short", {}, {});
+    const std::size_t LastLineEnd = Text.find_last_of("\r\n");
+    const std::string_view Last = Text.substr(LastLineEnd == std::string_view::npos ? 0 : LastLineEnd + 1);
+    if (!Last.empty())
+        Load.Report(Severity::Error, "its last line has no line end:", {}, Last);
+}
+
+// Lines after the end record are not read, but not without a word.
+void ReportLinesAfterTheEnd(TGedcomLoad& Load, std::string_view Rest) {
+    std::int64_t lines = 0, records = 0;
+    while (!Rest.empty()) {
+        const std::size_t End = Rest.find_first_of("\r\n");
+        std::string_view Line = Rest.substr(0, End);
+        Rest = End == std::string_view::npos ? std::string_view() : Rest.substr(End + 1);
+        while (!Line.empty() && (Line.front() == ' ' || Line.front() == '\t'))
+            Line.remove_prefix(1);
+        if (Line.empty())
+            continue;
+        ++lines;
+        records += Line.size() > 1 && Line[0] == '0' && Line[1] == ' ';
+    }
+    if (lines > 0)
+        Load.Report(records > 0 ? Severity::Error : Severity::Warning,
+                    "lines after the file's last line \"0 TRLR\" were not read:", {},
+                    std::to_string(lines) + (lines == 1 ? " line, " : " lines, ") + std::to_string(records) +
+                        (records == 1 ? " of them a record" : " of them records"));
+}
+
 // Reads every record; whether there was any.
-bool ReadRecords(TGedcomLoad& Load) {
+bool ReadRecords(TGedcomLoad& Load, std::string_view Text) {
     TGedcomLineReader& file = Load.File;
     TLevelStack paths;
     bool trailer = false;
@@ -122,6 +154,10 @@ bool ReadRecords(TGedcomLoad& Load) {
         }
         }
     }
+    if (!trailer && anyRecord)
+        ReportAnEarlyEnd(Load, Text);
+    else if (trailer)
+        ReportLinesAfterTheEnd(Load, file.Unread());
     return anyRecord;
 }
 
@@ -232,7 +268,7 @@ TTextRead ReadText(std::string Bytes) {
     TGedcomLineReader file(text, utf16, ImportReport, ProgressSink);
     TGedcomLoad load{file};
     ReportCharacterSet(load, encoding, text);
-    if (!ReadRecords(load) && !text.empty())
+    if (!ReadRecords(load, text) && !text.empty())
         return {false, false, false, {}};
     if (file.SkippedLines() == 0)
         return {true, false, load.AnyKept, std::move(load.Pending)};

@@ -64,6 +64,8 @@ public:
     std::string_view Text(std::size_t Begin, std::size_t End) const { return Data.substr(Begin, End - Begin); }
     std::string_view Text(const TBlockRange& Range) const { return Text(Range.Begin, Range.End); }
 
+    // The text not read yet, a line pushed back with it.
+    std::string_view Unread() const { return Data.substr(PushedBack ? CurrentBegin : Pos); }
     std::int64_t LinesRead() const { return Lines; }
     std::int64_t SkippedLines() const { return Skipped; }
     TImportReport& Report() const { return ErrorReport; }

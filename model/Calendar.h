@@ -24,5 +24,9 @@ void JdnToHebrew(int Jdn, int& Day, int& Month, int& Year);
 // A Hebrew leap year has 13 months; years before 1 are none.
 bool IsHebrewLeapYear(int Year);
 
+// The days of a month, 1 to 12, of a year from 1 on; 0 for any other month.
+int GregorianMonthDays(int Month, int Year);
+int JulianMonthDays(int Month, int Year);
+
 // 1 Sunday .. 7 Saturday.
 int JdnDayOfWeek(int Jdn);

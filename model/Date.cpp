@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "model/Calendar.h"
 #include "model/ConvertError.h"
 #include "model/Modified.h"
 #include "texts/LanguageTexts.h"
@@ -30,48 +32,6 @@ std::uint16_t Low16(int Value) {
     return static_cast<std::uint16_t>(Value);
 }
 
-// A display text's first word may be a word at all only when its blank comes
-// before any dot: in 'ca. 1900' the 'ca.' is a date, not a word.
-bool HasLeadingWord(std::string_view S) {
-    auto Blank = S.find(' ');
-    auto Dot = S.find('.');
-    return Blank != npos && (Dot == npos || Blank < Dot);
-}
-
-// Compared in either case of a to z only: the words are ASCII apart from the
-// German umlaut, which is matched in both cases by listing both spellings.
-struct TKindWord {
-    std::string Word;
-    TDateType Kind;
-};
-
-// The words before a date in both built-in languages, with the correct
-// English spelling of "estimated" and the German one typed in capitals.
-// "from .. to" shares its first word with "from", which therefore wins.
-const std::vector<TKindWord>& DisplayKindWords() {
-    static const std::vector<TKindWord> Words = [] {
-        std::vector<TKindWord> List;
-        for (TLanguageId Language : {LanguageGerman, LanguageEnglish})
-            for (TDateType Kind = DateKind::Before; Kind <= DateKind::To; ++Kind)
-                List.push_back({GetBuiltinText(Language, DateWordBaseIds[Kind] + 1), Kind});
-        List.push_back({"ESTIMATED", DateKind::Estimated});
-        List.push_back({"GESCHÄTZT", DateKind::Estimated});
-        return List;
-    }();
-    return Words;
-}
-
-// The word between the dates of "from .. to" in either built-in language.
-bool IsDisplayToWord(std::string_view Word) {
-    static const std::array<std::string, 2> ToWords = {
-        GetBuiltinText(LanguageGerman, DateWordBaseIds[DateKind::FromTo] + 2),
-        GetBuiltinText(LanguageEnglish, DateWordBaseIds[DateKind::FromTo] + 2)};
-    for (const std::string& ToWord : ToWords)
-        if (SameIgnoringAZCase(Word, ToWord))
-            return true;
-    return false;
-}
-
 void AppendDotText(std::string& R, const TDateTriple& Triple) {
     if (Triple.Day != 0) {
         AppendNumber(R, Triple.Day);
@@ -88,11 +48,16 @@ void AppendDotText(std::string& R, const TDateTriple& Triple) {
 const std::array<const char*, DateKind::Count> GEDKindPrefixes = {"",     "BEF ", "AFT ",  "BET ", "ABT ",
                                                                   "EST ", "CAL ", "FROM ", "TO ",  "FROM "};
 
-// The GEDCOM kind words, and the German ones some programs write; Unknown
-// for any other word.
-constexpr TDateType UnknownKindWord = 0xFF;
-TDateType GEDKindOfWord(std::string_view Word) {
-    static const std::array<TKindWord, 12> Words = {{{"ABT", DateKind::About},
+struct TKindWord {
+    std::string_view Word;
+    TDateType Kind;
+};
+
+} // namespace
+
+// The GEDCOM kind words, and the German ones some programs write.
+std::optional<TDateType> DateKindOfGEDWord(std::string_view Word) {
+    static constexpr std::array<TKindWord, 12> Words = {{{"ABT", DateKind::About},
                                                      {"BEF", DateKind::Before},
                                                      {"AFT", DateKind::After},
                                                      {"FROM", DateKind::From},
@@ -107,17 +72,10 @@ TDateType GEDKindOfWord(std::string_view Word) {
     for (const auto& Entry : Words)
         if (SameIgnoringAZCase(Entry.Word, Word))
             return Entry.Kind;
-    return UnknownKindWord;
+    return std::nullopt;
 }
 
-// Users who know GEDCOM type its kind words too ('abt 1850').
-TDateType DisplayKindOfWord(std::string_view Word) {
-    for (const auto& Entry : DisplayKindWords())
-        if (SameIgnoringAZCase(Entry.Word, Word))
-            return Entry.Kind;
-    const TDateType Kind = GEDKindOfWord(Word);
-    return Kind == UnknownKindWord ? DateKind::Exact : Kind;
-}
+namespace {
 
 // A calendar escape such as '@#DJULIAN@' or '@#DFRENCH R@' may open any
 // GEDCOM date; the numbers after it are kept as they are written.
@@ -197,17 +155,31 @@ bool ReadGEDDateParts(std::string_view Text, std::uint16_t& Day, std::uint16_t& 
             Year2 = Low16(DualSecondYear(First, YearText.substr(Slash + 1)));
             Read = false; // held as a range of the two years, which is not what the text says
         } else {
+            // A year the parts cannot hold (above 65535) reads as 0.
             Year = Low16(ParseIntOrZero(YearText));
-            Read = IsYearNumber(YearText);
+            Read = IsYearNumber(YearText) && ParseIntOrZero(YearText) > 0 && ParseIntOrZero(YearText) <= 65535;
         }
     }
     if (!MonthText.empty()) {
         Month = Low16(MonthFromGEDName(MonthText));
         Read = Read && Month != 0;
     }
-    if (!DayText.empty())
-        Day = Low16(ParseIntStrict(DayText));
+    if (!DayText.empty()) {
+        const int Number = ParseIntStrict(DayText);
+        Day = Low16(Number);
+        Read = Read && Number >= 1 && Number <= 31;
+    }
     return Read;
+}
+
+// Whether a triple is a real Gregorian day, month or year: a year, and a day
+// only with its month.
+bool IsRealDate(const TDateTriple& T) {
+    if (T.Year == 0)
+        return false;
+    if (T.Month == 0)
+        return T.Day == 0;
+    return T.Month <= 12 && T.Day <= GregorianMonthDays(T.Month, T.Year);
 }
 
 // A day needs its month: written alone it would read back as the year. A
@@ -322,43 +294,6 @@ std::string TDate::GetStr() const {
     return R;
 }
 
-TDate ReadDisplayDate(std::string_view Text) {
-    TDate R;
-    std::string_view S = TrimBlanks(Text);
-
-    if (HasLeadingWord(S) && !StartsWithDigit(S)) {
-        auto Blank = S.find(' ');
-        R.DateType = DisplayKindOfWord(S.substr(0, Blank));
-        S.remove_prefix(Blank + 1);
-    }
-
-    // The first date ends at the next blank, even a second one right after
-    // the word: 'vor  1900' has an empty date.
-    auto Blank = S.find(' ');
-    const std::string_view First = S.substr(0, Blank);
-    S = Blank == npos ? std::string_view() : S.substr(Blank + 1);
-    ParseDotDate(First, R.Dates[0].Day, R.Dates[0].Month, R.Dates[0].Year);
-
-    if (R.DateType == DateKind::Exact || R.DateType == DateKind::Between || R.DateType == DateKind::From) {
-        if (HasLeadingWord(S)) {
-            Blank = S.find(' ');
-            if (IsDisplayToWord(S.substr(0, Blank)) && R.DateType != DateKind::Between)
-                R.DateType = DateKind::FromTo;
-            S = S.substr(Blank + 1);
-        }
-        ParseDotDate(S, R.Dates[1].Day, R.Dates[1].Month, R.Dates[1].Year);
-    }
-    return R;
-}
-
-void TDate::SetStr(std::string_view Text) {
-    const TDate Read = ReadDisplayDate(Text);
-    const bool Changed = Read.Dates != Dates;
-    *this = Read;
-    if (Changed)
-        SetModified();
-}
-
 bool TDate::HasParts() const {
     return Dates[0] != TDateTriple{} || Dates[1] != TDateTriple{};
 }
@@ -389,12 +324,18 @@ bool TDate::SetGEDstr(std::string_view Text, bool* AsWritten) {
         if (Plain.Month > 0)
             Dates[0].Month = static_cast<std::uint16_t>(Plain.Month);
         Dates[0].Year = static_cast<std::uint16_t>(Plain.Year);
-        const bool Held = KeepWritable();
+        const bool Held = Plain.Day != 0 && IsRealDate(Dates[0]) && KeepWritable();
         if (Dates != Before)
             SetModified();
         if (AsWritten)
             *AsWritten = Held && !Plain.LeadingZero; // else the plain form is the writer's own
         return Held;
+    }
+    if (TrimBlanks(Text).empty()) {
+        KeepWritable();
+        if (AsWritten)
+            *AsWritten = Dates == std::array<TDateTriple, 2>{};
+        return true;
     }
     // A calendar other than the Gregorian and a phrase are more than the
     // parts can hold.
@@ -404,29 +345,36 @@ bool TDate::SetGEDstr(std::string_view Text, bool* AsWritten) {
     bool Held = S.size() == WithoutEscape.size() &&
                 (WithoutEscape.size() == Trimmed.size() || Trimmed.starts_with("@#DGREGORIAN@"));
 
+    std::optional<TDateType> KindWord;
     auto Blank = S.find(' ');
     if (Blank != npos && !StartsWithDigit(S)) {
         const std::string_view Word = S.substr(0, Blank);
         if (MonthFromGEDName(Word) == 0) {
-            const TDateType Kind = GEDKindOfWord(Word);
-            Held = Held && Kind != UnknownKindWord;
-            DateType = Kind != UnknownKindWord ? Kind : DateKind::Exact;
+            KindWord = DateKindOfGEDWord(Word);
+            // An interpreted date says what it is in its phrase.
+            Held = Held && KindWord && !SameIgnoringAZCase(Word, "INT");
+            DateType = KindWord.value_or(DateKind::Exact);
             S = TrimBlanks(S.substr(Blank + 1));
         }
     }
 
     std::string_view Second;
     bool HasSecond = false;
-    // Other programs write the range words in any letter case.
+    // Other programs write the range words in any letter case. GEDCOM has a
+    // range only as 'BET .. AND ..' and 'FROM .. TO ..'.
     if (auto To = FindIgnoringAZCase(S, " TO "); To != npos) {
         Second = TrimBlanks(S.substr(To + 4));
         S = TrimBlanks(S.substr(0, To));
+        Held = Held && DateType == DateKind::From;
         DateType = DateKind::FromTo;
         HasSecond = true;
     } else if (auto And = FindIgnoringAZCase(S, " AND "); And != npos) {
         Second = TrimBlanks(S.substr(And + 5));
         S = TrimBlanks(S.substr(0, And));
         HasSecond = true;
+        Held = Held && DateType == DateKind::Between;
+    } else {
+        Held = Held && DateType != DateKind::Between;
     }
 
     try {
@@ -445,6 +393,7 @@ bool TDate::SetGEDstr(std::string_view Text, bool* AsWritten) {
         Held = KeepWritable() && Held;
         throw;
     }
+    Held = Held && IsRealDate(Dates[0]) && (!HasSecond || IsRealDate(Dates[1]));
     Held = KeepWritable() && Held;
 
     if (Dates != Before)
@@ -472,26 +421,6 @@ bool TDate::KeepWritable() {
     if (IsEmpty(Dates[0]))
         DateType = DateKind::Exact;
     return Kept;
-}
-
-void ParseDotDate(std::string_view Text, std::uint16_t& Day, std::uint16_t& Month, std::uint16_t& Year) {
-    Day = Month = Year = 0;
-    std::string_view S = TrimBlanks(Text);
-    auto Dot = S.find('.');
-    if (Dot == npos) {
-        Year = Low16(ParseIntOrZero(S));
-        return;
-    }
-    Month = Low16(ParseIntOrZero(TrimBlanks(S.substr(0, Dot))));
-    S = TrimBlanks(S.substr(Dot + 1));
-    Dot = S.find('.');
-    if (Dot == npos) {
-        Year = Low16(ParseIntOrZero(S));
-        return;
-    }
-    Day = Month;
-    Month = Low16(ParseIntOrZero(TrimBlanks(S.substr(0, Dot))));
-    Year = Low16(ParseIntOrZero(TrimBlanks(S.substr(Dot + 1))));
 }
 
 int MonthFromGEDName(std::string_view S) {

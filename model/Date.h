@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,16 @@ private:
 
 // The date a display text gives, as SetStr reads it, marking nothing modified.
 TDate ReadDisplayDate(std::string_view S);
+// Reads a display text only when all of it is a date the parts hold
+// exactly: every word a kind word of either language or of GEDCOM (or 'ca.',
+// 'ca', 'circa' for about), every date a real Gregorian day, month or year
+// from 1 to 65535, a second date only with its word ('zwischen 1900 und
+// 1910', 'von 1900 bis 1910') and always there for "between". False leaves
+// Date as it was; an empty text is the empty date.
+bool ReadDisplayDateExactly(std::string_view S, TDate& Date);
+// The kind a GEDCOM kind word gives ('ABT', 'bef', 'INT'), with the German
+// words some programs write; nothing for any other word.
+std::optional<TDateType> DateKindOfGEDWord(std::string_view Word);
 
 // GEDCOM month names, indexed 1 to 12 (index 0 is empty).
 extern const std::array<const char*, 13> MonthNames;

@@ -80,6 +80,8 @@ constexpr TTextEntry GermanEntries[] = {
     {11150, "%1 kann nicht Vater oder Mutter von %2 werden: %1 ist ein Nachkomme von %2."},
     {11151, "%1 kann nicht Kind von %2 werden: %1 ist ein Vorfahre von %2."},
     {11152, "%1 kann nicht Vater, Mutter oder Kind von %1 werden: niemand kann sein eigener Vorfahre sein."},
+    {11250, "Im Feld „%1“ steht kein Datum: „%2“. Es wird nicht gespeichert.\n\n"
+            "Zurück zum Feld, um es zu berichtigen?"},
 };
 
 // The English table has no hints for the place edits (6051 to 6056).
@@ -151,6 +153,7 @@ constexpr TTextEntry EnglishEntries[] = {
     {11150, "%1 cannot become a parent of %2: %1 is a descendant of %2."},
     {11151, "%1 cannot become a child of %2: %1 is an ancestor of %2."},
     {11152, "%1 cannot become a parent or a child of %1: nobody can be his own ancestor."},
+    {11250, "The field \"%1\" holds no date: \"%2\". It will not be stored.\n\nGo back to the field to correct it?"},
 };
 
 } // namespace

@@ -29,25 +29,46 @@ TEST_F(LoadDriver, UnknownRecordsAreErrorsWithoutSummaryWhenNothingDeeperWasSkip
     EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
 }
 
-TEST_F(LoadDriver, NothingAfterTheTrailerIsRead) {
-    LoadLines({"0 HEAD", "0 TRLR", "0 @I1@ INDI", "1 FOO"});
-    EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
-    EXPECT_EQ(ImportReport.Count(), 0);
+// What a file that is not whole, or more than whole, loads as: never as a
+// file without a word.
+struct TFileCase {
+    const char* Name;
+    const char* Bytes;
+    int Persons;
+    std::vector<std::string> Report;
+    TReportSeverity Severity;
+};
+
+const std::string CutShort = "the file ends without its last line \"0 TRLR\": it may be cut short  ";
+
+const TFileCase FileCaseTable[] = {
+    {"CutInTheMiddleOfALine", "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Be", 1,
+     {CutShort, "its last line has no line end:  1 NAME Anna /Be"}, Severity::Error},
+    // The line end after the last line reads as one more, empty, line.
+    {"CutAtALineEnd", "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Berg/\n", 1, {"unknown 0-Record:  ", CutShort},
+     Severity::Error},
+    {"ARecordOnTheLastLineWithoutLineEnd", "0 HEAD\n0 @I1@ INDI", 1,
+     {CutShort, "its last line has no line end:  0 @I1@ INDI"}, Severity::Error},
+    {"RecordsAfterTheEnd", "0 HEAD\n0 TRLR\n0 @I1@ INDI\n1 FOO\n", 0,
+     {"lines after the file's last line \"0 TRLR\" were not read:  2 lines, 1 of them a record"}, Severity::Error},
+    {"TheFileTwice", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n0 HEAD\n0 @I1@ INDI\n0 TRLR\n", 1,
+     {"lines after the file's last line \"0 TRLR\" were not read:  3 lines, 3 of them records"}, Severity::Error},
+    {"OnlyBlankLinesAfterTheEnd", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n\n  \r\n", 1, {}, Severity::Information},
+    {"AnIdentifierUsedTwice", "0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR", 2,
+     {"identifier used twice, the later record renamed to @I1_2@: INDI @I1@"}, Severity::Warning},
+};
+
+class FileCases : public LoadDriver, public ::testing::WithParamInterface<TFileCase> {};
+
+TEST_P(FileCases, AreReportedWithASeverityThatOffersTheReport) {
+    ReadGedcomBytes(GetParam().Bytes);
+    EXPECT_EQ(FamTree->INDIviduals.Count(), GetParam().Persons);
+    EXPECT_EQ(ReportTexts(), GetParam().Report);
+    EXPECT_EQ(ImportReport.MaxSeverity(), GetParam().Severity);
 }
 
-TEST_F(LoadDriver, AFileEndingInALineEndWithoutTrailerEndsWithAnEmptyUnknownRecord) {
-    ReadGedcomBytes("0 HEAD\n0 @I1@ INDI\n");
-    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"unknown 0-Record:  "});
-    EXPECT_EQ(FamTree->INDIviduals.Count(), 1);
-}
-
-TEST_F(LoadDriver, ARecordOnTheLastLineWithoutLineEndIsRead) {
-    ReadGedcomBytes("0 HEAD\n0 @I1@ INDI");
-    EXPECT_EQ(ImportReport.Count(), 0);
-    EXPECT_EQ(FamTree->INDIviduals.Count(), 1);
-    ReadGedcomBytes("0 @I1@ INDI\n0 @F1@ FAM");
-    EXPECT_EQ(FamTree->FAMilies.Count(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, FileCases, ::testing::ValuesIn(FileCaseTable),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(LoadDriver, ALoadLeavesAnUnmodifiedTreeWithoutPersonAndFamilyIndexes) {
     LoadLines({"0 @I1@ INDI", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "0 @N1@ NOTE x", "0 TRLR"});

@@ -95,7 +95,8 @@ TEST_F(ReadEvents, ADateTheModelCannotHoldIsReportedWithItsText) {
                "2 DATE BET 11 FEB 1731", "0 TRLR"});
     EXPECT_EQ(ReportTexts(),
               (std::vector<std::string>{"date kept as its text: DATE 577 BC",
-                                        "date kept as its text: DATE @#DFRENCH R@ 12 VEND 10"}));
+                                        "date kept as its text: DATE @#DFRENCH R@ 12 VEND 10",
+                                        "date kept as its text: DATE BET 11 FEB 1731"}));
     EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Warning);
     EXPECT_EQ(PersonEvent(0).GetDateStr(), "577 BC"); // shown as the file wrote it
     EXPECT_EQ(PersonEvent(1).date.Dates[0].Year, 10);

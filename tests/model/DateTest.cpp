@@ -138,8 +138,8 @@ TEST_F(DateTest, SetStrReadsEitherLanguage) {
         {"etwa 1900", 0, {0, 0, 1900}, {}},
         {"1900 etwa 1910", 0, {0, 0, 1900}, {0, 0, 1910}},
         {"vor 1900 bis 1910", 1, {0, 0, 1900}, {}},
-        {"vor  1900", 1, {}, {}},
-        {"ca. 1900", 0, {}, {0, 0, 1900}},
+        {"vor  1900", 1, {0, 0, 1900}, {}}, // blanks of any length between the words
+        {"ca. 1900", 4, {0, 0, 1900}, {}},
         {"x.y.z", 0, {}, {}},
         {"1.2.3.4", 0, {1, 2, 0}, {}},
         {"1.13.1900", 0, {1, 13, 1900}, {}},
@@ -159,7 +159,7 @@ TEST_F(DateTest, SetStrReadsEitherLanguage) {
 }
 
 TEST_F(DateTest, ATextWithoutNumbersReadsAsADateWithoutParts) {
-    for (const char* Text : {"", "zzz", "abt", "x.y.z", "vor  1900"})
+    for (const char* Text : {"", "zzz", "abt", "x.y.z", "vor"})
         EXPECT_FALSE(ReadDisplayDate(Text).HasParts()) << Text;
     for (const char* Text : {"1900", "bet 1900 and 1910", "31.2.1900", "ca. 1900"})
         EXPECT_TRUE(ReadDisplayDate(Text).HasParts()) << Text;
@@ -359,15 +359,19 @@ TEST_F(DateTest, SetGEDstrReadsKindsRangesAndDualYears) {
 }
 
 TEST_F(DateTest, SetGEDstrTellsWhenPartOfTheTextCouldNotBeHeld) {
-    for (const char* Held : {"5 MAR 1900", "BET 11 FEB 1731", "@#DGREGORIAN@ 1 JAN 1700", "", "FROM 1900 TO 1910",
-                             "abt 1900", "INT 1995"}) {
+    for (const char* Held : {"5 MAR 1900", "BET 11 FEB 1731 AND 1732", "@#DGREGORIAN@ 1 JAN 1700", "",
+                             "FROM 1900 TO 1910", "abt 1900", "29 FEB 2000", "65535"}) {
         TDate D;
         EXPECT_TRUE(D.SetGEDstr(Held)) << Held;
     }
     // A dual year, a phrase and another calendar are more than the parts say.
     for (const char* Lost : {"577 BC", "5 MAR 1900 B.C.", "@#DFRENCH R@ 12 VEND 10", "@#DHEBREW@ TSH 5760",
                              "CIRCA 1900", "5 1900", "ABT 5 FOO 1900", "BET 1900 AND 1910?", "12 JAN 1750/51",
-                             "@#DJULIAN@ 1 JAN 1700", "INT 1995 (from his age)", "(unknown)"}) {
+                             "@#DJULIAN@ 1 JAN 1700", "INT 1995 (from his age)", "(unknown)",
+                             // and no valid GEDCOM date: a range without its end or start word, an
+                             // interpretation without its phrase, a day its month lacks, no year
+                             "BET 11 FEB 1731", "1900 AND 1910", "ABT 1900 TO 1910", "INT 1995", "31 APR 1900",
+                             "29 FEB 1900", "5 MAR", "MAR", "0 JAN 1900", "65536", "2147483647/48"}) {
         TDate D;
         EXPECT_FALSE(D.SetGEDstr(Lost)) << Lost;
     }

@@ -82,6 +82,59 @@ private slots:
         QVERIFY(!PersonField("BirthDay")->property("notADate").toBool());
     }
 
+    // A typed text is stored whole, or marked as no date and not stored at
+    // all; what is stored is written as a GEDCOM date that reads back as shown.
+    void aTypedDateIsStoredWholeOrNotAtAll_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // as the window shows it; "1900" when refused
+        QTest::addColumn<QString>("written");
+        const QString en = "english", de = "deutsch";
+        QTest::newRow("month 13") << en << "32.13.1999" << "1900" << "2 DATE 1900";
+        QTest::newRow("April 31") << en << "31.4.1900" << "1900" << "2 DATE 1900";
+        QTest::newRow("Feb 29, 1900") << de << "29.2.1900" << "1900" << "2 DATE 1900";
+        QTest::newRow("Feb 29, 2000") << de << "29.2.2000" << "29.2.2000" << "2 DATE 29 FEB 2000";
+        QTest::newRow("no year") << en << "5.3." << "1900" << "2 DATE 1900";
+        QTest::newRow("dual year") << en << "1.1.1731/32" << "1900" << "2 DATE 1900";
+        QTest::newRow("year too large") << en << "70000" << "1900" << "2 DATE 1900";
+        QTest::newRow("largest year") << en << "65535" << "65535" << "2 DATE 65535";
+        QTest::newRow("negative year") << de << "-5" << "1900" << "2 DATE 1900";
+        QTest::newRow("no date") << de << "gestern" << "1900" << "2 DATE 1900";
+        QTest::newRow("unknown word") << de << "etwa 1900" << "1900" << "2 DATE 1900";
+        QTest::newRow("ca.") << de << "ca. 1900" << "um 1900" << "2 DATE ABT 1900";
+        QTest::newRow("ca") << en << "ca 1900" << "about 1900" << "2 DATE ABT 1900";
+        QTest::newRow("circa") << en << "Circa 5.3.1900" << "about 5.3.1900" << "2 DATE ABT 5 MAR 1900";
+        QTest::newRow("between without its end") << de << "zwischen 1900" << "1900" << "2 DATE 1900";
+        QTest::newRow("between") << en << "between 1900 and 1910" << "between 1900 and 1910"
+                                 << "2 DATE BET 1900 AND 1910";
+        QTest::newRow("zwischen") << de << "zwischen 1.1900 und 3.1900" << "zwischen 1.1900 und 3.1900"
+                                  << "2 DATE BET JAN 1900 AND MAR 1900";
+        QTest::newRow("to") << en << "1900 to 1910" << "from 1900 to 1910" << "2 DATE FROM 1900 TO 1910";
+        QTest::newRow("vor") << de << "vor 5.3.1900" << "vor 5.3.1900" << "2 DATE BEF 5 MAR 1900";
+        QTest::newRow("a word too many") << en << "before 1900 1910" << "1900" << "2 DATE 1900";
+    }
+    void aTypedDateIsStoredWholeOrNotAtAll() {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        Program.Start(Tree, "tree.ged", language.toUtf8().constData());
+        ShowIndiForm()->SetIndi(Anna());
+        QLineEdit* birth = PersonField("BirthDay");
+        Type(birth, typed);
+        const bool refused = stored == "1900";
+        QCOMPARE(MarkedNotADate(birth), refused);
+        IndiForm->StoreIndi();
+        QCOMPARE(QString::fromStdString(Anna()->GetBirthDateStr()), stored);
+        if (refused)
+            Dialogs::SetNextAnswer(false); // let the text go: it is not stored
+        const QByteArray file = Saved();
+        QVERIFY2(file.contains(written.toUtf8() + "\r\n"), file.constData());
+        Program.Restart(); // read back, it shows as it did
+        ShowIndiForm()->SetIndi(Anna());
+        QCOMPARE(PersonField("BirthDay")->text(), stored);
+    }
+
     void aPersonWindowTextThatIsNoDateIsKeptMarkedAndNeverStored() {
         QLineEdit* burial = PersonField("BurialDay");
         Type(burial, "zzz");
@@ -134,7 +187,7 @@ private slots:
         QCOMPARE(birth->Place.Name, std::string("Kiel"));
     }
 
-    void aDayTheMonthLacksIsKeptAndShownOnNoCalendar() {
+    void aDayTheMonthLacksIsShownOnNoCalendarAndStoredNowhere() {
         QTimer::singleShot(0, EditDateForm, [] {
             QCOMPARE(EditDateForm->GregorianCalendar->monthShown(), 2);
             QCOMPARE(EditDateForm->GregorianCalendar->yearShown(), 1900);
@@ -153,10 +206,11 @@ private slots:
         });
         EditDateForm->Execute("28.2.1900");
 
-        Type(PersonField("BirthDay"), "31.2.1900"); // GEDCOM allows it
+        // Typed into the person window it is no date: it would store another.
+        Type(PersonField("BirthDay"), "31.2.1900");
+        QVERIFY(MarkedNotADate(PersonField("BirthDay")));
         IndiForm->StoreIndi();
-        QCOMPARE(Anna()->GetBirthDateStr(), std::string("31.2.1900"));
-        QVERIFY(Saved().contains("2 DATE 31 FEB 1900"));
+        QCOMPARE(Anna()->GetBirthDateStr(), std::string("1900"));
     }
 
     void aDayTypedThatTheMonthLacksLeavesTheCalendarWithoutADay() {
