@@ -129,7 +129,10 @@ private slots:
         if (refused)
             Dialogs::SetNextAnswer(false); // let the text go: it is not stored
         const QByteArray file = Saved();
-        QVERIFY2(file.contains(written.toUtf8() + "\r\n"), file.constData());
+        if (refused)
+            QCOMPARE(file, QByteArray(Tree)); // nothing changed, so nothing is written
+        else
+            QVERIFY2(file.contains(written.toUtf8() + "\r\n"), file.constData());
         Program.Restart(); // read back, it shows as it did
         ShowIndiForm()->SetIndi(Anna());
         QCOMPARE(PersonField("BirthDay")->text(), stored);
