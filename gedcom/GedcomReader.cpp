@@ -161,40 +161,62 @@ bool ReadRecords(TGedcomLoad& Load, std::string_view Text) {
     return anyRecord;
 }
 
+// Of an owner's links, the how manieth (from 1) to its record Links[Index]
+// is: an owner's links lie side by side, in the order of the file.
+template <class Link, class SameOwner, class SameRecord>
+int NthLink(const std::vector<Link>& Links, std::size_t Index, SameOwner&& Owner, SameRecord&& Record) {
+    int n = 1;
+    for (std::size_t i = Index; i-- > 0 && Owner(Links[i]);)
+        n += Record(Links[i]);
+    return n;
+}
+
 // Each in a loop of its own: most files' links each name one record, and
 // a load of a large tree passes through here hundreds of thousands of times.
 void ResolveFamilyLinks(const TFamTree& Tree, const TPendingLinks& Pending, const TDuplicateIds& Duplicates) {
-    for (const TPendingLinks::TFamilyLink& link : Pending.FamilyLinks) {
+    for (std::size_t k = 0; k < Pending.FamilyLinks.size(); ++k) {
+        const TPendingLinks::TFamilyLink& link = Pending.FamilyLinks[k];
         const std::string_view id = Pending.Id(link.Family);
         TFamily* family = Duplicates.Any() ? Duplicates.FamilyOf(*link.Person, id, link.AsChild) : nullptr;
         if (family || (family = Tree.FAMilies.GetXRefID(id)))
             (link.AsChild ? link.Person->FAMC : link.Person->FAMS).Add(family);
         else
             KeepDanglingLink(*link.Person, link.AsChild ? TKeptPlace::FamilyChild : TKeptPlace::FamilySpouse,
-                             link.AsChild ? "FAMC" : "FAMS", id);
+                             link.AsChild ? "FAMC" : "FAMS", id,
+                             NthLink(
+                                 Pending.FamilyLinks, k, [&](const auto& Earlier) { return Earlier.Person == link.Person; },
+                                 [&](const auto& Earlier) {
+                                     return Earlier.AsChild == link.AsChild && Pending.Id(Earlier.Family) == id;
+                                 }));
     }
 }
 
 void ResolveChildLinks(const TFamTree& Tree, const TPendingLinks& Pending, const TDuplicateIds& Duplicates) {
-    for (const TPendingLinks::TChildLink& link : Pending.ChildLinks) {
+    for (std::size_t k = 0; k < Pending.ChildLinks.size(); ++k) {
+        const TPendingLinks::TChildLink& link = Pending.ChildLinks[k];
         const std::string_view id = Pending.Id(link.Child);
         TIndividual* child = Duplicates.Any() ? Duplicates.ChildOf(*link.Family, id) : nullptr;
         if (child || (child = Tree.INDIviduals.GetXRefID(id)))
             link.Family->Children.Add(child, link.FRel, link.MRel);
         else
-            KeepDanglingChild(*link.Family, id, link.FRel, link.MRel);
+            KeepDanglingChild(
+                *link.Family, id,
+                NthLink(
+                    Pending.ChildLinks, k, [&](const auto& Earlier) { return Earlier.Family == link.Family; },
+                    [&](const auto& Earlier) { return Pending.Id(Earlier.Child) == id; }),
+                link.FRel, link.MRel);
     }
 }
 
 // A submitter's notes ("COMM") are linked like those of persons, so that
 // a save writes them with their submitter again.
 void ResolveSubmitterNotes(const TFamTree& Tree, TSubmitter& Submitter) {
-    for (const std::string& id : Submitter.IDNotes)
-        if (TNote* note = Tree.NOTEs.GetXRefID(id)) {
+    for (std::size_t k = 0; k < Submitter.IDNotes.size(); ++k)
+        if (TNote* note = Tree.NOTEs.GetXRefID(Submitter.IDNotes[k])) {
             ++note->RefCount;
             Submitter.Notes.Add(note);
-        } else if (id != "###REMOVED###") {
-            KeepDanglingLink(Submitter, TKeptPlace::NoteLink, "COMM", id);
+        } else if (Submitter.IDNotes[k] != "###REMOVED###") {
+            KeepDanglingLink(Submitter, TKeptPlace::NoteLink, "COMM", Submitter.IDNotes[k], NthOf(Submitter.IDNotes, k));
         }
     Submitter.IDNotes.clear();
 }

@@ -268,8 +268,13 @@ void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines) {
     ForEachKeptLine(Lines, [&](std::string_view Line) {
         const std::size_t Blank = Line.find(' ');
         const TKeptLine Split = SplitKeptLine(Line);
-        if (First)
+        if (First) {
+            // A continuation that no line took (a file's own stray one) must
+            // not land right below a line, which would then take it.
+            if ((Split.Tag == "CONC" || Split.Tag == "CONT") && Out.LastLineLevel() == Level - 1)
+                ++Level;
             Shift = Level - Split.Level;
+        }
         First = false;
         AppendLevel(Out, std::max(Level, Split.Level + Shift));
         if (Blank != std::string_view::npos)
@@ -318,6 +323,18 @@ void WriteGedcomLine(std::string& Out, int Level, std::string_view Text) {
 
 TGedcomText::TGedcomText(std::string Start, std::size_t Expected) : Text(std::move(Start)), Used(Text.size()) {
     Text.resize(Used + Expected);
+}
+
+int TGedcomText::LastLineLevel() const {
+    if (Used < 2)
+        return -1;
+    std::size_t Start = Used - 2; // before the last CR LF
+    while (Start > 0 && Text[Start - 1] != '\n')
+        --Start;
+    int Level = 0;
+    for (std::size_t I = Start; I < Used && Text[I] >= '0' && Text[I] <= '9'; ++I)
+        Level = Level * 10 + (Text[I] - '0');
+    return Level;
 }
 
 void TGedcomText::Grow(std::size_t Bytes) { Text.resize(std::max(2 * Text.size(), Used + Bytes)); }

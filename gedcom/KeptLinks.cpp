@@ -13,20 +13,32 @@ TKeptLines& KeptOf(TRecord& Record) {
     return *Record.Kept;
 }
 
-// Tag and Id as a line at level 0, followed by the lines kept below it.
-std::string LinkLines(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id) {
-    std::string Lines = "0 " + std::string(Tag) + " " + std::string(Id);
+// Tag and Id as a line at level 0, an identifier the file continued ('@I1@',
+// then a "CONT" line) in continuation lines again, followed by the lines
+// kept below it.
+std::string LinkLines(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id, int Nth) {
+    std::string Lines = "0 " + std::string(Tag) + " ";
+    for (std::string_view Rest = Id;;) {
+        const std::size_t Break = Rest.find('\n');
+        Lines.append(Rest.substr(0, Break));
+        if (Break == std::string_view::npos)
+            break;
+        Lines.append("\n1 CONT ");
+        Rest.remove_prefix(Break + 1);
+    }
+    const std::string Key = LinkKey(Id, Nth);
     if (Owner.Kept)
-        if (const auto Below = Owner.Kept->Find(LinkPlace, Id)) {
+        if (const auto Below = Owner.Kept->Find(LinkPlace, Key)) {
             Lines += '\n';
             Lines += RelevelKeptLines(Below->Lines, 1);
-            Owner.Kept->Remove(LinkPlace, Id);
+            Owner.Kept->Remove(LinkPlace, Key);
         }
     return Lines;
 }
 
-void KeepLines(TRecord& Owner, const std::string& Lines) {
-    KeptOf(Owner).Add({TKeptPlace::Record, false, 0, {}, Lines});
+void KeepLines(TRecord& Owner, const std::string& Lines, bool First = false) {
+    const TKeptBlock Block{TKeptPlace::Record, false, 0, {}, Lines};
+    First ? KeptOf(Owner).AddFirst(Block) : KeptOf(Owner).Add(Block);
     FamTree->Kept.Any = true;
 }
 
@@ -58,17 +70,21 @@ void CollectPointers(const TEvents& Events, const TFamTree& Tree, std::vector<st
 
 } // namespace
 
-void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id) {
-    KeepLines(Owner, LinkLines(Owner, LinkPlace, Tag, Id));
+void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id, int Nth) {
+    // A family's spouse is its first "HUSB" or "WIFE": kept before any later
+    // one, it stays the first.
+    const bool Spouse = LinkPlace == TKeptPlace::Husband || LinkPlace == TKeptPlace::Wife;
+    KeepLines(Owner, LinkLines(Owner, LinkPlace, Tag, Id, Nth), Spouse);
 }
 
-void KeepDanglingChild(TFamily& Family, std::string_view Id, TRelationCode FRel, TRelationCode MRel) {
-    std::string Lines = LinkLines(Family, TKeptPlace::Child, "CHIL", Id);
+void KeepDanglingChild(TFamily& Family, std::string_view Id, int Nth, TRelationCode FRel, TRelationCode MRel) {
+    std::string Lines = LinkLines(Family, TKeptPlace::Child, "CHIL", Id, Nth);
+    const std::string Key = LinkKey(Id, Nth);
     const auto Relation = [&](TKeptPlace Place, std::string_view Tag, TRelationCode Code) {
         if (Family.Kept)
-            if (const auto Written = Family.Kept->Find(Place, Id)) {
+            if (const auto Written = Family.Kept->Find(Place, Key)) {
                 Lines += '\n' + RelevelKeptLines(Written->Lines, 1);
-                Family.Kept->Remove(Place, Id);
+                Family.Kept->Remove(Place, Key);
                 return;
             }
         if (Code != Relation::Natural)
@@ -79,9 +95,10 @@ void KeepDanglingChild(TFamily& Family, std::string_view Id, TRelationCode FRel,
     KeepLines(Family, Lines);
 }
 
-void TKeepMissingLinks::Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id) const {
+void TKeepMissingLinks::Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id,
+                                int Nth) const {
     if (Id != "###REMOVED###") // a note without text: its lines are kept already
-        KeepDanglingLink(Owner, Link, Tag, Id);
+        KeepDanglingLink(Owner, Link, Tag, Id, Nth);
 }
 
 void CollectForeignIds(TFamTree& Tree) {

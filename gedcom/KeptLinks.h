@@ -12,13 +12,15 @@
 
 // A link of Owner's to Id that names nothing: its line with the lines below
 // it (kept at LinkPlace) becomes a block of Owner's own.
-void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id);
+// Nth: of Owner's links to Id, the how manieth (from 1) it is.
+void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id, int Nth = 1);
 // The same for a family's child, with its relations.
-void KeepDanglingChild(TFamily& Family, std::string_view Id, TRelationCode FRel, TRelationCode MRel);
+void KeepDanglingChild(TFamily& Family, std::string_view Id, int Nth, TRelationCode FRel, TRelationCode MRel);
 // Keeps the links that the records' resolution finds naming nothing.
 class TKeepMissingLinks : public TMissingLinks {
 public:
-    void Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id) const override;
+    void Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id,
+                 int Nth) const override;
 };
 
 // Fills Tree.Kept.ForeignIds: the identifiers that the kept lines name and

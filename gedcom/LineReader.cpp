@@ -129,13 +129,20 @@ const TGedcomLine& TGedcomLineReader::ReadGedcomLine() {
 
 bool TGedcomLineReader::ContinuationFollows(std::int32_t Level) const {
     // The same reading as ReadRawLine, SkipIndent and Split, up to the tag.
+    // A line without a level between is passed over, as every reading does.
     const char* p = Data.data() + Pos;
     const char* const end = Data.data() + Data.size();
-    while (p < end && IsLineEnd(*p))
-        ++p;
-    while (p < end && (*p == ' ' || *p == '\t'))
-        ++p;
-    if (p == end || !IsDigit(*p))
+    for (;;) {
+        while (p < end && IsLineEnd(*p))
+            ++p;
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        if (p == end || IsDigit(*p))
+            break;
+        while (p < end && !IsLineEnd(*p))
+            ++p;
+    }
+    if (p == end)
         return false;
     std::int32_t level = 0;
     for (; p < end && IsDigit(*p); ++p)
@@ -163,10 +170,16 @@ void TGedcomLineReader::JoinContinuations() {
     Joined.assign(Current.Value);
     do {
         const std::string_view raw = ReadRawLine();
+        ++Lines;
+        const std::size_t levelStart = SkipIndent(raw);
+        if (levelStart == std::string_view::npos || !IsDigit(raw[levelStart])) {
+            if (levelStart != std::string_view::npos) // blanks only go without a word
+                ErrorReport.AddErrorReportLine(Severity::Error, "indentation Fault", {}, raw);
+            continue;
+        }
         CurrentEnd = static_cast<std::size_t>(raw.data() - Data.data()) + raw.size();
         TGedcomLine next;
-        Split(raw, SkipIndent(raw), next);
-        ++Lines;
+        Split(raw, levelStart, next);
         ++JoinedLines;
         if (next.Code == Tag::CONT)
             Joined += '\n';

@@ -33,10 +33,10 @@ bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TRecord& Ow
                          TUnresolvedTexts& Objects, TChangeDate& Change) {
     switch (Line.Code) {
     case Tag::NOTE:
-        Notes.push_back(ReadNote(Load, &Owner));
+        Notes.push_back(ReadNote(Load, &Owner, {Notes.begin(), Notes.end()}));
         return true;
     case Tag::OBJE:
-        Objects.push_back(ReadMultimedia(Load, &Owner));
+        Objects.push_back(ReadMultimedia(Load, &Owner, {Objects.begin(), Objects.end()}));
         return true;
     case Tag::SOUR:
         ReadSourceCitation(Load, Owner);

@@ -60,9 +60,9 @@ struct TFamilyRead {
             return;
         const bool father = Line.Code == Tag::uFREL;
         (father ? Children.back().FRel : Children.back().MRel) = RelationOf(Line.Value);
-        const std::string_view child = Load.Pending.Id(Children.back().Child);
+        const std::string child = LastChildKey();
         if (Relations.empty() || Relations.back().Child != child)
-            Relations.push_back({std::string(child), {}, {}, Level + 1});
+            Relations.push_back({child, {}, {}, Level + 1});
         TChildRelationLines& lines = Relations.back();
         const std::int32_t level = Line.Level;
         const std::string_view value = Line.Value;
@@ -72,9 +72,18 @@ struct TFamilyRead {
     }
 
     // A child and the lines below its "CHIL".
+    // The key of the lines below the child read last.
+    std::string LastChildKey() const {
+        const std::string_view id = Load.Pending.Id(Children.back().Child);
+        int nth = 0;
+        for (std::size_t i = FirstChild; i < Children.size(); ++i)
+            nth += Load.Pending.Id(Children[i].Child) == id;
+        return LinkKey(id, nth);
+    }
+
     void ReadChild(const TGedcomLine& Line) {
         Children.push_back({&Family, Load.Pending.Keep(Line.Value), 1, 1});
-        const std::string_view id = Load.Pending.Id(Children.back().Child);
+        const std::string id = LastChildKey();
         const std::int32_t childLevel = Line.Level;
         TGedcomLine line;
         while (ReadLineBelow(Load.File, childLevel, line)) {
@@ -99,9 +108,11 @@ struct TFamilyRead {
                     Load, Family, Place, [asWritten] { return asWritten; },
                     [Relation] { return RelationFingerprint(Relation); }, false, lines.Child);
             };
+            const TLinkKey key = SplitLinkKey(lines.Child);
             const TPendingLinks::TChildLink* link = nullptr;
-            for (std::size_t i = FirstChild; i < Children.size(); ++i)
-                if (Load.Pending.Id(Children[i].Child) == lines.Child)
+            int nth = 0;
+            for (std::size_t i = FirstChild; i < Children.size() && !link; ++i)
+                if (Load.Pending.Id(Children[i].Child) == key.Id && ++nth == key.Nth)
                     link = &Children[i];
             if (!link)
                 continue;
@@ -131,6 +142,10 @@ void ReadFamily(TGedcomLoad& Load) {
         case Tag::WIFE: {
             const bool husband = line.Code == Tag::HUSB;
             TCompactString& id = husband ? family->IDHusband : family->IDWife;
+            if (!id.empty()) { // a family has one of each: a later one is kept as it stands
+                Load.Keep(*family, TKeptPlace::Record, file.SkipGedcomBlock());
+                break;
+            }
             id = line.Value;
             if (const TBlockRange block = file.SkipGedcomBlock(); block.HasSubLines())
                 Load.Keep(*family, husband ? TKeptPlace::Husband : TKeptPlace::Wife, block, id, true);

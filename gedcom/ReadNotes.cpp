@@ -17,7 +17,7 @@ void TrimBlankLines(TStringList& Text) {
 
 } // namespace
 
-std::string ReadNote(TGedcomLoad& Load, TRecord* Owner) {
+std::string ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
     const TBlockRange head = file.LineRange();
@@ -56,7 +56,7 @@ std::string ReadNote(TGedcomLoad& Load, TRecord* Owner) {
     }
     if (pointer) {
         if (Owner)
-            Load.Keep(*Owner, TKeptPlace::NoteLink, Load.BlockOf(head), id, true);
+            Load.Keep(*Owner, TKeptPlace::NoteLink, Load.BlockOf(head), LinkKeyAfter(Earlier, id), true);
         return id;
     }
 

@@ -23,7 +23,7 @@ void ReadFileLines(TGedcomLoad& Load, TMultimedia& Object, std::int32_t FileLeve
 
 } // namespace
 
-std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner) {
+std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
     const TBlockRange head = file.LineRange();
@@ -61,7 +61,7 @@ std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner) {
     }
     if (!object) {
         if (Owner)
-            Load.Keep(*Owner, TKeptPlace::ObjectLink, Load.BlockOf(head), id, true);
+            Load.Keep(*Owner, TKeptPlace::ObjectLink, Load.BlockOf(head), LinkKeyAfter(Earlier, id), true);
         return id;
     }
     ApplyChange(Load, object->Modification, change);

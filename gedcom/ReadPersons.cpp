@@ -73,6 +73,7 @@ void ReadIndividual(TGedcomLoad& Load) {
     TChangeDate change;
     TMultimedia* lastPicture = nullptr;
     TValueLines name, sex;
+    const std::size_t firstLink = Load.Pending.FamilyLinks.size();
     Load.PersonEvents.clear();
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
@@ -98,9 +99,15 @@ void ReadIndividual(TGedcomLoad& Load) {
             const bool child = line.Code == Tag::FAMC;
             const TPendingLinks::TIdentifier id = Load.Pending.Keep(line.Value);
             Load.Pending.FamilyLinks.push_back({person, id, child});
-            if (const TBlockRange block = file.SkipGedcomBlock(); block.HasSubLines())
+            if (const TBlockRange block = file.SkipGedcomBlock(); block.HasSubLines()) {
+                const std::string_view family = Load.Pending.Id(id);
+                int nth = 0;
+                for (std::size_t i = firstLink; i < Load.Pending.FamilyLinks.size(); ++i)
+                    nth += Load.Pending.FamilyLinks[i].AsChild == child &&
+                           Load.Pending.Id(Load.Pending.FamilyLinks[i].Family) == family;
                 Load.Keep(*person, child ? TKeptPlace::FamilyChild : TKeptPlace::FamilySpouse, block,
-                          Load.Pending.Id(id), true);
+                          LinkKey(family, nth), true);
+            }
             break;
         }
         case Tag::uCREAT:
@@ -115,14 +122,19 @@ void ReadIndividual(TGedcomLoad& Load) {
         case Tag::AUDIO:
         case Tag::DOC:
         case Tag::PHOTO:
+            // What stands below the picture's line stays below the person's
+            // link to it, where a save writes it again: in the object itself
+            // it would be read as the object's own lines.
             lastPicture = ReadPicture(Load, *person, line.Value);
-            Load.Keep(*lastPicture, TKeptPlace::Record, file.SkipGedcomBlock(), {}, true);
+            Load.Keep(*person, TKeptPlace::ObjectLink, file.SkipGedcomBlock(), lastPicture->XRef, true);
             break;
         case Tag::uTITRE:
-            if (lastPicture)
+            if (lastPicture) {
                 lastPicture->Title = line.Value;
-            Load.Keep(lastPicture ? static_cast<TRecord&>(*lastPicture) : *person, TKeptPlace::Record,
-                      file.SkipGedcomBlock(), {}, lastPicture != nullptr);
+                Load.Keep(*person, TKeptPlace::ObjectLink, file.SkipGedcomBlock(), lastPicture->XRef, true);
+            } else {
+                Load.Keep(*person, TKeptPlace::Record, file.SkipGedcomBlock());
+            }
             break;
         default:
             if (IsEventTagCode(line.Code)) {

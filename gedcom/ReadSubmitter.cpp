@@ -44,7 +44,7 @@ void ReadSubmitter(TGedcomLoad& Load) {
     while (ReadLineBelow(file, first.Level, line)) {
         const TBlockRange head = file.LineRange();
         if (line.Code == Tag::COMM) {
-            submitter->IDNotes.push_back(ReadNote(Load, submitter));
+            submitter->IDNotes.push_back(ReadNote(Load, submitter, submitter->IDNotes));
             continue;
         }
         const std::string_view tag = line.Tag;

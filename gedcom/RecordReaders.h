@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -151,8 +152,10 @@ TEvent* ReadEvent(TGedcomLoad& Load);
 // new inline note, or "###REMOVED###" for a note without text. What the
 // owner's line holds that no note takes (the lines below a pointer, a note
 // without text) is kept with Owner; a note record has none.
-std::string ReadNote(TGedcomLoad& Load, TRecord* Owner);
-std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner);
+// Earlier: the owner's links of the kind read before, which tell the how
+// manieth link to its record this is.
+std::string ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier = {});
+std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier = {});
 TChangeDate ReadChange(TGedcomLoad& Load);
 // Citations are not read: the block is kept with its owner.
 void ReadSourceCitation(TGedcomLoad& Load, TRecord& Owner);
@@ -166,6 +169,14 @@ bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TRecord& Ow
 // Sets Stamp from a record's pending change date and time, also when they
 // are empty.
 void ApplyChange(TGedcomLoad& Load, TTimeStamp& Stamp, const TChangeDate& Change);
+
+// The key of the lines below a link to Id, whose earlier links are Earlier.
+inline std::string LinkKeyAfter(std::span<const std::string> Earlier, std::string_view Id) {
+    int n = 1;
+    for (const std::string& E : Earlier)
+        n += E == Id;
+    return LinkKey(Id, n);
+}
 
 // Reads the record's first line again: the start of every record reader.
 inline TGedcomLine ReadFirstLine(TGedcomLineReader& File) {

@@ -8,9 +8,12 @@
 
 namespace {
 
+// Whether the list links the record of a link key, as often as the key says.
 template <class List>
-bool NamesXRef(const List& Records, std::string_view XRef) {
-    return std::any_of(Records.begin(), Records.end(), [&](const auto* Record) { return Record->XRef == XRef; });
+bool NamesXRef(const List& Records, std::string_view Key) {
+    const TLinkKey Link = SplitLinkKey(Key);
+    const auto Links = std::count_if(Records.begin(), Records.end(), [&](const auto* Record) { return Record->XRef == Link.Id; });
+    return Links >= Link.Nth;
 }
 
 // Whether a block of a link place still stands below a link of the owner's.
@@ -45,11 +48,13 @@ bool LinkStands(const TFamily& Family, const TKeptBlock& Block) {
         return Family.Wife && Family.Wife->XRef == Block.Key;
     case TKeptPlace::Child:
     case TKeptPlace::ChildFatherRelation:
-    case TKeptPlace::ChildMotherRelation:
+    case TKeptPlace::ChildMotherRelation: {
+        const TLinkKey Link = SplitLinkKey(Block.Key);
+        int Links = 0;
         for (int i = 0; i < Family.Children.count(); ++i)
-            if (Family.Children.GetIndi(i)->XRef == Block.Key)
-                return true;
-        return false;
+            Links += Family.Children.GetIndi(i)->XRef == Link.Id;
+        return Links >= Link.Nth;
+    }
     case TKeptPlace::NoteLink:
         return NamesXRef(Family.notes, Block.Key);
     case TKeptPlace::ObjectLink:
@@ -120,10 +125,11 @@ void Renumber(TKeptLines& Kept, const TIdentifierMap& Map, const TKeptFileLines&
         if (Block.Place == TKeptPlace::NameSuffix)
             return true;
         if (!Block.Key.empty() && Block.Place != TKeptPlace::Record) {
-            const auto Found = Map.find(std::string(Block.Key));
+            const TLinkKey Link = SplitLinkKey(Block.Key);
+            const auto Found = Map.find(std::string(Link.Id));
             if (Found == Map.end())
                 return false;
-            Key = Found->second;
+            Key = LinkKey(Found->second, Link.Nth);
             Block.Key = Key;
         }
         if (Block.Lines.find('@') == std::string_view::npos)

@@ -1,5 +1,6 @@
 #include "gedcom/WriteRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,11 +47,13 @@ void WriteRelation(TGedcomText& Out, std::string_view Tag, TRelationCode Relatio
 // linked record's identifier no longer overlaps the work around it, which
 // made a save of the generated tree a sixth slower.
 template <class List>
-[[gnu::always_inline]] inline void WriteLinksWithKept(TGedcomText& Out, int Level, std::string_view Tag, const List& Records,
-                        const TKeptLines* Kept, TKeptPlace Place) {
-    for (const auto* Record : Records) {
-        WriteTagLine(Out, Level, Tag, Record->XRef);
-        WriteKeptBlocks(Out, Level + 1, Kept, Place, Record->XRef);
+[[gnu::always_inline]] inline void WriteLinksWithKept(TGedcomText& Out, int Level, std::string_view Tag,
+                                                      const List& Records, const TKeptLines* Kept, TKeptPlace Place) {
+    const auto First = Records.begin();
+    for (auto Link = First; Link != Records.end(); ++Link) {
+        WriteTagLine(Out, Level, Tag, (*Link)->XRef);
+        if (Kept)
+            WriteKeptBlocksOf(Out, Level + 1, *Kept, Place, LinkKey((*Link)->XRef, 1 + std::count(First, Link, *Link)));
     }
 }
 
@@ -155,8 +158,12 @@ void WriteFamily(TGedcomText& Out, const TFamily& Family) {
         Family.MarriageStatus != MarriageStatus::Unknown)
         WriteNumberLine(Out, 1, "_MSTAT ", Family.MarriageStatus);
     for (int i = 0; i < Family.Children.count(); ++i) {
-        const std::string_view Child = Family.Children.GetIndi(i)->XRef;
-        WriteTagLine(Out, 1, "CHIL ", Child);
+        const TIndividual* Indi = Family.Children.GetIndi(i);
+        WriteTagLine(Out, 1, "CHIL ", Indi->XRef);
+        int Nth = 1;
+        for (int k = 0; Kept && k < i; ++k)
+            Nth += Family.Children.GetIndi(k) == Indi;
+        const std::string Child = Kept ? LinkKey(Indi->XRef, Nth) : std::string();
         if (!WriteKeptValue(Out, 2, Kept, TKeptPlace::ChildFatherRelation, Child))
             WriteRelation(Out, "_FREL ", Family.Children.GetFRel(i));
         if (!WriteKeptValue(Out, 2, Kept, TKeptPlace::ChildMotherRelation, Child))

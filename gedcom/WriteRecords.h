@@ -63,6 +63,8 @@ public:
         Used += Bytes;
     }
     std::size_t Size() const { return Used; }
+    // The level of the last line written; -1 when there is none.
+    int LastLineLevel() const;
     // The text written; the writer is empty after it.
     std::string Take();
 

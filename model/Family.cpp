@@ -81,7 +81,7 @@ void TFamily::XREF(const TMissingLinks* Missing) {
         if (TIndividual* child = FamTree->INDIviduals.GetXRefID(IDChildren[k]))
             Children.Add(child, RelationAt(GEDChildrenFREL, k), RelationAt(GEDChildrenMREL, k));
         else
-            TellMissing(Missing, *this, TKeptPlace::Child, "CHIL")(IDChildren[k]);
+            TellMissing(Missing, *this, TKeptPlace::Child, "CHIL")(IDChildren[k], NthOf(IDChildren, k));
     ResolveCounted(IDnotes, FamTree->NOTEs, notes, TellMissing(Missing, *this, TKeptPlace::NoteLink, "NOTE"));
     ResolveCounted(IDMultimedias, FamTree->Multimedias, multimedias,
                    TellMissing(Missing, *this, TKeptPlace::ObjectLink, "OBJE"));

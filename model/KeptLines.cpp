@@ -59,6 +59,13 @@ void TKeptLines::Add(const TKeptBlock& Block) {
     Data.append(Block.Key).append(Block.Lines);
 }
 
+void TKeptLines::AddFirst(const TKeptBlock& Block) {
+    std::string Rest;
+    Rest.swap(Data);
+    Add(Block);
+    Data += Rest;
+}
+
 void TKeptLines::AddFileText(TKeptBlock Block, std::string_view FileText) {
     std::string Lines;
     while (!FileText.empty()) {
@@ -132,7 +139,7 @@ std::string RelevelKeptLines(std::string_view Lines, int Base) {
         if (!First)
             R += '\n';
         First = false;
-        R += std::to_string(std::max(0, L.Level + Shift));
+        R += std::to_string(std::max(Base, L.Level + Shift)); // no line above the first
         R += Line.substr(Line.find(' ') == std::string_view::npos ? Line.size() : Line.find(' '));
     });
     return R;
@@ -149,6 +156,23 @@ std::string_view LastValueOf(std::string_view Lines, std::string_view Tag) {
             Value = L.Value;
     });
     return Value;
+}
+
+std::string LinkKey(std::string_view Id, int Nth) {
+    std::string Key(Id);
+    if (Nth > 1)
+        Key.append("\n").append(std::to_string(Nth));
+    return Key;
+}
+
+TLinkKey SplitLinkKey(std::string_view Key) {
+    const std::size_t Break = Key.find('\n');
+    if (Break == std::string_view::npos)
+        return {Key, 1};
+    int N = 0;
+    for (char C : Key.substr(Break + 1))
+        N = C >= '0' && C <= '9' && N < 1000000 ? N * 10 + (C - '0') : N;
+    return {Key.substr(0, Break), N};
 }
 
 bool IsRecordPointer(std::string_view Value) {

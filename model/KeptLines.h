@@ -79,6 +79,8 @@ public:
     std::size_t Bytes() const { return Data.size(); }
 
     void Add(const TKeptBlock& Block);
+    // Adds the block before all others.
+    void AddFirst(const TKeptBlock& Block);
     // Adds text of the file, its lines brought into the kept form: line ends
     // and indentation go, and so do empty lines and lines without a level.
     void AddFileText(TKeptBlock Block, std::string_view FileText);
@@ -136,6 +138,24 @@ std::string RelevelKeptLines(std::string_view Lines, int Base);
 
 // The value of the last line of Tag at the lines' first level.
 std::string_view LastValueOf(std::string_view Lines, std::string_view Tag);
+
+// The key of the lines below an owner's Nth link (from 1) to the record Id:
+// Id alone for the first, as nearly every link is, and 'Id', a line feed and
+// N for a later one, of a file that names one record twice.
+std::string LinkKey(std::string_view Id, int Nth);
+struct TLinkKey {
+    std::string_view Id;
+    int Nth = 1;
+};
+TLinkKey SplitLinkKey(std::string_view Key);
+// N for the Nth of Ids (from 1) that equals Ids[Index].
+template <class List>
+int NthOf(const List& Ids, std::size_t Index) {
+    int N = 0;
+    for (std::size_t I = 0; I <= Index; ++I)
+        N += std::string_view(Ids[I]) == std::string_view(Ids[Index]);
+    return N;
+}
 
 // Whether a value is a pointer to a record ('@I12@'), as a kept line may hold one.
 bool IsRecordPointer(std::string_view Value);

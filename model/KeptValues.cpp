@@ -60,8 +60,10 @@ std::uint64_t ValueFingerprint(const TEvent& Event, TKeptPlace Place) {
 std::uint64_t ValueFingerprint(const TFamily& Family, TKeptPlace Place, std::string_view ChildId) {
     if (Place == TKeptPlace::MarriageStatus)
         return Fingerprint({Byte(Family.MarriageStatus)});
+    const TLinkKey Link = SplitLinkKey(ChildId);
+    int Nth = 0;
     for (int i = 0; i < Family.Children.count(); ++i)
-        if (Family.Children.GetIndi(i)->XRef == ChildId) {
+        if (Family.Children.GetIndi(i)->XRef == Link.Id && ++Nth == Link.Nth) {
             return RelationFingerprint(Place == TKeptPlace::ChildFatherRelation ? Family.Children.GetFRel(i)
                                                                                  : Family.Children.GetMRel(i));
         }
