@@ -17,7 +17,7 @@ void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag
 // The same for a family's child, with its relations.
 void KeepDanglingChild(TFamily& Family, std::string_view Id, int Nth, TRelationCode FRel, TRelationCode MRel);
 // Keeps the links that the records' resolution finds naming nothing.
-class TKeepMissingLinks : public TMissingLinks {
+class TKeepMissingLinks final : public TMissingLinks {
 public:
     void Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id,
                  int Nth) const override;

@@ -85,7 +85,6 @@ std::uint64_t CurrentFingerprint(const TMultimedia& Object, const TKeptBlock& Bl
 std::uint64_t CurrentFingerprint(const TSubmitter& Submitter, const TKeptBlock& Block) {
     return ValueFingerprint(Submitter, Block.Place);
 }
-std::uint64_t CurrentFingerprint(const TNote&, const TKeptBlock& Block) { return Block.Fingerprint; }
 
 // The lines with every pointer to a record of the model renumbered; a line
 // whose record is gone goes with the lines below it.
