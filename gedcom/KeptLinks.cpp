@@ -47,7 +47,7 @@ void CollectPointers(const TKeptLines& Kept, const TFamTree& Tree, std::vector<s
         ForEachKeptLine(Block.Lines, [&](std::string_view Line) {
             const TKeptLine L = SplitKeptLine(Line);
             const std::string_view Value = TrimBlanksAndControls(L.Value);
-            if (L.Tag == "CONC" || L.Tag == "CONT" || !IsRecordPointer(Value))
+            if (!MayNameARecord(L.Tag) || !IsRecordPointer(Value))
                 return;
             const bool Named = Tree.INDIviduals.GetXRefID(Value) || Tree.FAMilies.GetXRefID(Value) ||
                                Tree.NOTEs.GetXRefID(Value) || Tree.Multimedias.GetXRefID(Value) ||

@@ -98,7 +98,7 @@ std::string RenumberedLines(std::string_view Lines, const TIdentifierMap& Map, c
         DroppedLevel = -1;
         const std::string_view Value = TrimBlanksAndControls(L.Value);
         std::string_view Renumbered = Value;
-        if (L.Tag != "CONC" && L.Tag != "CONT" && IsRecordPointer(Value) && !Kept.IsForeign(Value)) {
+        if (MayNameARecord(L.Tag) && IsRecordPointer(Value) && !Kept.IsForeign(Value)) {
             const auto Found = Map.find(std::string(Value));
             if (Found == Map.end()) {
                 DroppedLevel = L.Level;

@@ -181,6 +181,19 @@ bool IsRecordPointer(std::string_view Value) {
     return Value.substr(1, Value.size() - 2).find_first_of("@ ") == std::string_view::npos;
 }
 
+bool MayNameARecord(std::string_view Tag) {
+    static constexpr std::string_view Texts[] = {
+        "CONC", "CONT", "NAME", "GIVN", "SURN", "NICK", "NPFX", "NSFX", "SPFX", "DATE", "TIME", "PLAC",
+        "TITL", "TEXT", "PAGE", "TYPE", "AUTH", "PUBL", "ABBR", "ADDR", "ADR1", "ADR2", "CITY", "STAE",
+        "POST", "CTRY", "PHON", "EMAIL", "FAX", "WWW", "AGE", "AGNC", "CAUS", "RELA", "ROLE", "FILE",
+        "FORM", "LANG", "VERS", "CORP", "CALN", "MEDI", "RIN", "RFN", "REFN", "AFN", "QUAY", "STAT",
+        "TEMP", "PEDI", "SEX", "LATI", "LONG", "EVEN", "DSCR", "OCCU", "EDUC", "RELI", "NATI", "CAST"};
+    for (std::string_view T : Texts)
+        if (T == Tag)
+            return false;
+    return true;
+}
+
 std::uint64_t Fingerprint(std::initializer_list<std::string_view> Parts) {
     // FNV-1a, with the length of each part mixed in, so that ('ab', 'c')
     // and ('a', 'bc') differ.

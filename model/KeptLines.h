@@ -159,6 +159,11 @@ int NthOf(const List& Ids, std::size_t Index) {
 
 // Whether a value is a pointer to a record ('@I12@'), as a kept line may hold one.
 bool IsRecordPointer(std::string_view Value);
+// Whether a line of the tag may name a record: any but those of GEDCOM's
+// tags that hold a text, a name, a date or a number, even when it looks like
+// a pointer. Other programs' own tags name records too, with or without an
+// underscore ('SIBL @I3@', '_ASSO @I4@').
+bool MayNameARecord(std::string_view Tag);
 
 // The fingerprint of a value of the model: equal values give equal prints.
 std::uint64_t Fingerprint(std::initializer_list<std::string_view> Parts);
