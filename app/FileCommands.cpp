@@ -88,6 +88,12 @@ bool TMainForm::AskSaveChanges() {
     return SaveOpenFile();
 }
 
+// A date typed in the person window that is no date is not stored: before
+// a save, or before the window goes, the user hears which field holds it.
+bool TMainForm::PersonWindowLetsGo() {
+    return !IndiForm || IndiForm->MayLetGoOfTypedDates();
+}
+
 // What is typed in the person window and the event editor belongs to the tree
 // the save question is about: stored before the question, it reaches the file
 // when the user says Yes.
@@ -110,7 +116,7 @@ void TMainForm::CloseAllWindows() {
 
 void TMainForm::MenuNewClick() {
     const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged", FileName);
-    if (name.isEmpty())
+    if (name.isEmpty() || !PersonWindowLetsGo())
         return;
     StorePendingEdits();
     CloseAllWindows();
@@ -126,7 +132,7 @@ void TMainForm::MenuNewClick() {
 
 void TMainForm::MenuOpenClick() {
     const QString name = Dialogs::GetOpenFileName(this, GedFilter(), FileName);
-    if (name.isEmpty())
+    if (name.isEmpty() || !PersonWindowLetsGo())
         return;
     StorePendingEdits();
     CloseAllWindows();
@@ -148,6 +154,8 @@ void TMainForm::MenuOpenClick() {
 }
 
 void TMainForm::ButtonSaveClick() {
+    if (!PersonWindowLetsGo())
+        return;
     StorePendingEdits();
     if (FileName.isEmpty() || !FamTree)
         return;
@@ -160,6 +168,8 @@ void TMainForm::ButtonSaveClick() {
 }
 
 void TMainForm::MenuSaveAsClick() {
+    if (!PersonWindowLetsGo())
+        return;
     StorePendingEdits();
     SaveUnderAnotherName();
 }

@@ -234,6 +234,10 @@ void TMainForm::MenuCascadeClick() { Mdi->cascadeSubWindows(); }
 void TMainForm::MenuExitClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
+    if (!PersonWindowLetsGo()) {
+        Event->ignore();
+        return;
+    }
     StorePendingEdits();
     if (!AskSaveChanges()) {
         // The tree could not be written: the program stays open so that the

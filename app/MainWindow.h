@@ -81,6 +81,7 @@ private:
     bool SaveTo(const QString& Path);
     bool SaveOpenFile();
     bool SaveUnderAnotherName();
+    bool PersonWindowLetsGo();
     void StorePendingEdits();
     void CloseAllWindows();
     void CloseChartWindows();

@@ -147,7 +147,6 @@ private slots:
         QVERIFY(!Anna()->Events.FindFirst(EventKind::Burial));
         IndiForm->SetIndi(Anna()); // shown again, as after leaving a place field
         QCOMPARE(burial->text(), QString("zzz"));
-        QVERIFY(!Saved().contains("BURI"));
 
         Type(PersonField("BirthDay"), "zzz"); // an existing date stays as it was
         IndiForm->StoreIndi();
@@ -158,6 +157,52 @@ private slots:
         QVERIFY(!burial->toolTip().contains("not a date"));
         IndiForm->StoreIndi();
         QCOMPARE(Anna()->Events.GetFirstDateStr(EventKind::Burial), std::string("1960"));
+    }
+
+    // Before the person window lets go of a text that is no date, it names
+    // the field, and the user may go back to it.
+    void aFieldThatHoldsNoDateIsNamedBeforeItIsLetGo() {
+        Program.Start("0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 BIRT\n2 DATE 1900\n"
+                      "0 @I2@ INDI\n1 NAME Karl /Berg/\n0 TRLR\n");
+        ShowIndiForm()->SetIndi(Anna());
+        auto file = [this] {
+            QFile f(Program.TreePath());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        };
+        Type(PersonField("BirthLocation"), "Kiel"); // a change the save writes
+        QLineEdit* burial = PersonField("BurialDay");
+        Type(burial, "gestern");
+        const QString question = "The field \"Burial\" holds no date: \"gestern\". It will not be stored.\n\n"
+                                 "Go back to the field to correct it?";
+
+        Dialogs::SetNextAnswer(true); // File > Save: back to the field, nothing written
+        Program.Main()->ButtonSaveClick();
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{question});
+        QVERIFY(!file().contains("Kiel"));
+        QCOMPARE(burial->text(), QString("gestern"));
+        QCOMPARE(QApplication::focusWidget(), burial);
+
+        Dialogs::SetNextAnswer(true); // another person: the window stays with Anna
+        IndiForm->SetIndi(FamTree->INDIviduals.GetItem(1));
+        QCOMPARE(IndiForm->CurrentIndi(), Anna());
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{question});
+
+        Dialogs::SetNextAnswer(false); // letting the text go: the save goes on without it
+        Program.Main()->ButtonSaveClick();
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{question});
+        QCOMPARE(burial->text(), QString());
+        QVERIFY(file().contains("Kiel"));
+        QVERIFY(!file().contains("BURI"));
+
+        Type(burial, "gestern"); // closing the window asks too
+        Dialogs::SetNextAnswer(true);
+        qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget())->close();
+        QVERIFY(IndiForm && IndiForm->isVisible());
+        QCOMPARE(Dialogs::TakeShownTexts(), QStringList{question});
+        Dialogs::SetNextAnswer(false);
+        IndiForm->SetIndi(FamTree->INDIviduals.GetItem(1));
+        QCOMPARE(IndiForm->CurrentIndi(), FamTree->INDIviduals.GetItem(1));
     }
 
     void theEventEditorKeepsATextThatIsNoDateAndStoresNoEmptyEvent() {
