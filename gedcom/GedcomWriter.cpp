@@ -271,7 +271,7 @@ void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines) {
         if (First) {
             // A continuation that no line took (a file's own stray one) must
             // not land right below a line, which would then take it.
-            if ((Split.Tag == "CONC" || Split.Tag == "CONT") && Out.LastLineLevel() == Level - 1)
+            if ((Split.Tag == "CONC" || Split.Tag == "CONT") && Out.LevelBeforeContinuations(Level) == Level - 1)
                 ++Level;
             Shift = Level - Split.Level;
         }
@@ -325,16 +325,22 @@ TGedcomText::TGedcomText(std::string Start, std::size_t Expected) : Text(std::mo
     Text.resize(Used + Expected);
 }
 
-int TGedcomText::LastLineLevel() const {
-    if (Used < 2)
-        return -1;
-    std::size_t Start = Used - 2; // before the last CR LF
-    while (Start > 0 && Text[Start - 1] != '\n')
-        --Start;
-    int Level = 0;
-    for (std::size_t I = Start; I < Used && Text[I] >= '0' && Text[I] <= '9'; ++I)
-        Level = Level * 10 + (Text[I] - '0');
-    return Level;
+int TGedcomText::LevelBeforeContinuations(int Level) const {
+    std::size_t End = Used; // of the line looked at, before its CR LF
+    while (End >= 2) {
+        std::size_t Start = End - 2;
+        while (Start > 0 && Text[Start - 1] != '\n')
+            --Start;
+        int LineLevel = 0;
+        std::size_t I = Start;
+        for (; I < End && Text[I] >= '0' && Text[I] <= '9'; ++I)
+            LineLevel = LineLevel * 10 + (Text[I] - '0');
+        const std::string_view Tag = std::string_view(Text).substr(I + 1, 4);
+        if (LineLevel != Level || (Tag != "CONC" && Tag != "CONT"))
+            return LineLevel;
+        End = Start;
+    }
+    return -1;
 }
 
 void TGedcomText::Grow(std::size_t Bytes) { Text.resize(std::max(2 * Text.size(), Used + Bytes)); }

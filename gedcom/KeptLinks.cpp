@@ -29,8 +29,11 @@ std::string LinkLines(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag
     const std::string Key = LinkKey(Id, Nth);
     if (Owner.Kept)
         if (const auto Below = Owner.Kept->Find(LinkPlace, Key)) {
+            // A continuation that the link's line did not take must not
+            // stand right below it, where it would.
+            const std::string_view First = SplitKeptLine(Below->Lines.substr(0, Below->Lines.find('\n'))).Tag;
             Lines += '\n';
-            Lines += RelevelKeptLines(Below->Lines, 1);
+            Lines += RelevelKeptLines(Below->Lines, First == "CONC" || First == "CONT" ? 2 : 1);
             Owner.Kept->Remove(LinkPlace, Key);
         }
     return Lines;

@@ -63,8 +63,10 @@ public:
         Used += Bytes;
     }
     std::size_t Size() const { return Used; }
-    // The level of the last line written; -1 when there is none.
-    int LastLineLevel() const;
+    // The level of the last line written that is no "CONC" or "CONT" line of
+    // Level; -1 when there is none. A continuation of Level written next
+    // would continue it when it is of Level - 1.
+    int LevelBeforeContinuations(int Level) const;
     // The text written; the writer is empty after it.
     std::string Take();
 
