@@ -167,17 +167,7 @@ private slots:
     }
     void everyLineOfEveryListStaysInsideThePrintableWidth() {
         QFETCH(int, kind);
-        TIndividual* first = nullptr;
-        TIndividual* last = nullptr;
-        for (int g = 0; g < 30; ++g) {
-            TIndividual* p =
-                Dated("Johann Friedrich Wilhelm " + std::to_string(g), "M", "Berg-Schröder-Neumann",
-                      1000 + 25 * g, "Sankt Peter-Ording an der Nordsee, Schleswig-Holstein", 1070 + 25 * g);
-            if (last)
-                Family(last, Dated("Anna", "F", "Koch", 1000 + 25 * g, "Kiel"), {p});
-            first = first ? first : p;
-            last = p;
-        }
+        const auto [first, last] = LongLineOfGenerations(30);
         std::unique_ptr<TGraphList> list;
         if (kind == 6)
             list = Descendants(first);

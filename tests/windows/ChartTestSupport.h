@@ -138,4 +138,25 @@ inline TIndividual* SampleTree() {
     return start;
 }
 
+// Generations of one line with long names and places, each son with a wife:
+// the descendants list of the first runs deep and its lines wrap.
+struct TLineOfGenerations {
+    TIndividual* First;
+    TIndividual* Last;
+};
+inline TLineOfGenerations LongLineOfGenerations(int Generations) {
+    TIndividual* first = nullptr;
+    TIndividual* last = nullptr;
+    for (int g = 0; g < Generations; ++g) {
+        TIndividual* p =
+            Dated("Johann Friedrich Wilhelm " + std::to_string(g), "M", "Berg-Schröder-Neumann", 1000 + 25 * g,
+                  "Sankt Peter-Ording an der Nordsee, Schleswig-Holstein", 1070 + 25 * g);
+        if (last)
+            Family(last, Dated("Anna", "F", "Koch", 1000 + 25 * g, "Kiel"), {p});
+        first = first ? first : p;
+        last = p;
+    }
+    return {first, last};
+}
+
 } // namespace ChartTest

@@ -27,20 +27,7 @@ constexpr double Left = 12, Top = 15, Right = 20, Bottom = 25;
 // Forty generations of persons with long names and places, each with a wife:
 // the descendants list of the first runs deep, its lines wrap and it takes
 // more than one page.
-TIndividual* LongLine() {
-    TIndividual* first = nullptr;
-    TIndividual* last = nullptr;
-    for (int g = 0; g < 40; ++g) {
-        TIndividual* p =
-            Dated("Johann Friedrich Wilhelm " + std::to_string(g), "M", "Berg-Schröder-Neumann",
-                  1000 + 25 * g, "Sankt Peter-Ording an der Nordsee, Schleswig-Holstein", 1070 + 25 * g);
-        if (last)
-            Family(last, Dated("Anna", "F", "Koch", 1000 + 25 * g, "Kiel"), {p});
-        first = first ? first : p;
-        last = p;
-    }
-    return first;
-}
+TIndividual* LongLine() { return LongLineOfGenerations(40).First; }
 
 // A line of 12 fathers above Hans, and Hans with 30 wives: a chart two rows
 // of sheets high and several wide, of which the sheets right of the fathers
