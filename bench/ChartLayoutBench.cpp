@@ -42,18 +42,18 @@ BENCHMARK(BM_DescendantsChart)->Unit(benchmark::kMillisecond);
 // no ancestor comes twice.
 void BM_AncestorsChart(benchmark::State& State) {
     SetFamTree(std::make_unique<TFamTree>());
-    std::vector<TIndividual*> generation = {new TIndividual("NEW")};
+    std::vector<TIndividual*> generation = {FamTree->New<TIndividual>("NEW")};
     TIndividual* start = generation.front();
     for (int g = 1; g < 12; ++g) {
         std::vector<TIndividual*> parents;
         for (TIndividual* child : generation) {
-            auto* father = new TIndividual("NEW");
-            auto* mother = new TIndividual("NEW");
+            auto* father = FamTree->New<TIndividual>("NEW");
+            auto* mother = FamTree->New<TIndividual>("NEW");
             father->SetGEDName("Hans /Berg/");
             father->SetSexStr("M");
             mother->SetGEDName("Anna /Wolf/");
             mother->SetSexStr("F");
-            auto* family = new TFamily("NEW");
+            auto* family = FamTree->New<TFamily>("NEW");
             family->Husband = father;
             family->Wife = mother;
             father->FAMS.Add(family);

@@ -8,7 +8,7 @@
 namespace ChartTrees {
 
 inline TIndividual* NewPerson(TreeGenerator::TRandom& R, bool Male, const char* Surname, int Born) {
-    auto* p = new TIndividual("NEW");
+    auto* p = FamTree->New<TIndividual>("NEW");
     p->GivenNames = Male ? TreeGenerator::MaleNames[R.Next(16)] : TreeGenerator::FemaleNames[R.Next(16)];
     p->Surname = Surname;
     p->SetSexStr(Male ? "M" : "F");
@@ -32,7 +32,7 @@ inline TIndividual* DescendantsTree() {
         for (TIndividual* p : generation) {
             const bool male = p->Sex == Sex::Male;
             TIndividual* partner = NewPerson(r, !male, TreeGenerator::Surnames[r.Next(16)], 1600 + 25 * g);
-            auto* family = new TFamily("NEW");
+            auto* family = FamTree->New<TFamily>("NEW");
             family->Husband = male ? p : partner;
             family->Wife = male ? partner : p;
             p->FAMS.Add(family);

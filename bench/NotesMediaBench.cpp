@@ -35,7 +35,7 @@ void LoadTree() {
     ReadGedcomFile(file);
     std::filesystem::remove(file);
     for (int i = 0; i < Media; ++i) {
-        auto* medium = new TMultimedia("NEW");
+        auto* medium = FamTree->New<TMultimedia>("NEW");
         medium->Title = "Bild " + std::to_string(Media - i);
         medium->Form = i % 3 == 0 ? "WAV" : "JPEG";
         TIndividual* person = FamTree->INDIviduals.GetItem(i * 20);
@@ -59,7 +59,7 @@ void CollectMedia(benchmark::State& State) {
     LoadTree();
     State.counters["media"] = FamTree->Multimedias.Count();
     for (auto _ : State)
-        benchmark::DoNotOptimize(CollectMediumUses(*FamTree, nullptr));
+        benchmark::DoNotOptimize(CollectMediumUses(*FamTree));
 }
 BENCHMARK(CollectMedia)->Unit(benchmark::kMillisecond);
 

@@ -6,46 +6,37 @@
 #include "model/IndiRep.h"
 
 namespace {
-// Records join, and mark modified, the tree that is open while they are made or
-// freed; the sample couple is made and freed while none is.
-class TNoOpenTree {
-public:
-    TNoOpenTree() : Open(FamTree) { FamTree = nullptr; }
-    ~TNoOpenTree() { FamTree = Open; }
-    TNoOpenTree(const TNoOpenTree&) = delete;
-    TNoOpenTree& operator=(const TNoOpenTree&) = delete;
-
-private:
-    TFamTree* Open;
-};
-
-void SetEvent(TEvents& Events, TEventKind Kind, const std::string& Place, const std::string& GedDate) {
-    Events.SetFirstLocation(Kind, Place);
-    Events.FindFirst(Kind)->date.SetGEDstr(GedDate);
+// The fields are filled in directly: the model's setters would mark the tree
+// that is open, to which the couple does not belong.
+void AddEvent(TEvents& Events, TEventKind Kind, const std::string& Place, TDateTriple Date) {
+    auto* event = new TEvent;
+    event->EventKind = Kind;
+    event->Place.Name = Place;
+    event->date.Dates[0] = Date;
+    Events.Add(event);
 }
 
-std::unique_ptr<TIndividual> MakePerson(const char* SexText) {
+std::unique_ptr<TIndividual> MakePerson(TSexCode Sex) {
     auto person = std::make_unique<TIndividual>("ID");
-    person->SetGEDName("/Nachname/ Vorname Zweitname");
-    person->SetSexStr(SexText);
-    SetEvent(person->Events, EventKind::Birth, "Geburtsort", "10 OCT 1900");
-    SetEvent(person->Events, EventKind::Death, "Sterbeort", "11 NOV 1900");
+    person->Surname = "Nachname";
+    person->GivenNames = "Vorname Zweitname";
+    person->Sex = Sex;
+    AddEvent(person->Events, EventKind::Birth, "Geburtsort", {10, 10, 1900});
+    AddEvent(person->Events, EventKind::Death, "Sterbeort", {11, 11, 1900});
     return person;
 }
 
 struct TOwnedSampleCouple {
     TOwnedSampleCouple() {
-        TNoOpenTree detached;
-        Male = MakePerson("M");
-        Female = MakePerson("F");
+        Male = MakePerson(Sex::Male);
+        Female = MakePerson(Sex::Female);
         Family = std::make_unique<TFamily>("ID");
-        SetEvent(Family->events, EventKind::Marriage, "Heiratsort", "12 DEC 1920");
+        AddEvent(Family->events, EventKind::Marriage, "Heiratsort", {12, 12, 1920});
         MaleRep.reset(Male->NewRep());
         FemaleRep.reset(Female->NewRep());
         View = {Male.get(), Female.get(), Family.get(), MaleRep.get(), FemaleRep.get()};
     }
     ~TOwnedSampleCouple() {
-        TNoOpenTree detached;
         MaleRep.reset();
         FemaleRep.reset();
         Family.reset();

@@ -127,7 +127,7 @@ TEditEventForm::~TEditEventForm() {
         e->blockSignals(true); // a place edit losing the focus as it goes stores nothing
     // Freeing stores nothing; a new event that never joined its owner goes with the window.
     if (IsNew && Event)
-        KeepingModified([this] { FreeRecord(std::exchange(Event, nullptr)); });
+        FreeRecord(std::exchange(Event, nullptr));
     if (EditEventForm == this)
         EditEventForm = nullptr;
 }
@@ -151,7 +151,7 @@ void TEditEventForm::Discard() {
         e->blockSignals(true);
     Loaded = false;
     if (IsNew)
-        KeepingModified([this] { FreeRecord(Event); });
+        FreeRecord(Event);
     Event = nullptr;
     if (EditEventForm == this)
         EditEventForm = nullptr;
@@ -404,8 +404,7 @@ TEditEventForm* ShowEventEditor(TEvent* Event, bool CodeChoice, const QString& O
 }
 
 TEvent* NewEvent(TEventKind Kind) {
-    TEvent* event = nullptr;
-    KeepingModified([&] { event = new TEvent; });
+    auto* event = new TEvent;
     event->EventKind = Kind;
     return event;
 }

@@ -69,10 +69,10 @@ void TEditEventForm::NotesClick() {
 
 void TEditEventForm::ButtonAddNoteClick() {
     StorePersonWindow();
-    TNote* note = nullptr;
-    KeepingModified([&] { note = new TNote("NEW"); });
+    auto* note = new TNote("NEW"); // joins the tree once kept
     if (EditNoteForm && EditNoteForm->Execute(note, windowTitle(), palette().window().color()) == 1 &&
         !note->Text.empty()) {
+        FamTree->Add(note);
         Event->notes.Add(note);
         ++note->RefCount;
         SetModified();
@@ -80,7 +80,7 @@ void TEditEventForm::ButtonAddNoteClick() {
         FillNotes();
         RefreshNotesWindow();
     } else
-        KeepingModified([&] { FreeRecord(note); });
+        FreeRecord(note);
 }
 
 void TEditEventForm::NotesDblClick() {
@@ -131,17 +131,17 @@ void TEditEventForm::DocumentsClick() {
 
 void TEditEventForm::AddMultimediaClick() {
     StorePersonWindow();
-    TMultimedia* medium = nullptr;
-    KeepingModified([&] { medium = new TMultimedia("NEW"); });
+    auto* medium = new TMultimedia("NEW"); // joins the tree once kept
     if (EditMultimediaForm &&
         EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1) {
+        FamTree->Add(medium);
         ++medium->RefCount;
         Event->multimedias.Add(medium);
         SetModified();
         FillMedia();
         RefreshMediaWindow();
     } else
-        KeepingModified([&] { FreeRecord(medium); });
+        FreeRecord(medium);
     ReshowPersonWindow();
 }
 

@@ -105,7 +105,7 @@ TEditMultimediaForm::~TEditMultimediaForm() {
 
 int TEditMultimediaForm::Execute(TMultimedia* Medium, const QString& OwnerName, const QColor& Color) {
     Filename->setText(FromStd(Medium->FileName));
-    KeepingModified([&] { Working = std::make_unique<TMultimedia>("NEW"); });
+    Working = std::make_unique<TMultimedia>("NEW");
     Working->Form = Medium->Form;
     Working->FileName = Medium->FileName;
     Edit1->setText(Medium->Title.empty() ? Text(8110) : FromStd(Medium->Title));
@@ -132,7 +132,7 @@ int TEditMultimediaForm::Execute(TMultimedia* Medium, const QString& OwnerName, 
         Medium->FileName = Working->FileName;
         Medium->Title = title;
     }
-    KeepingModified([&] { FreeRecord(Working.release()); });
+    FreeRecord(Working.release());
     return result;
 }
 

@@ -83,7 +83,7 @@ int TEditSubmitterForm::Execute(TSubmitter* Submitter) {
         return result;
     // Without a tree there is nothing a new submitter could belong to.
     if (!Submitter && FamTree) {
-        Submitter = new TSubmitter("SUBM1");
+        Submitter = FamTree->New<TSubmitter>("SUBM1");
         FamTree->FileSubmitter = Submitter;
     }
     if (Submitter)

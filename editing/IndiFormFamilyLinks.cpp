@@ -10,14 +10,13 @@ bool Childless(const TFamily& Family) {
 } // namespace
 
 TFamily* NewFamilyOf(TIndividual* Husband, TIndividual* Wife) {
-    auto* family = new TFamily("NEW");
+    auto* family = FamTree->New<TFamily>("NEW");
     family->Husband = Husband;
     family->Wife = Wife;
     if (Husband)
         Husband->FAMS.Add(family);
     if (Wife)
         Wife->FAMS.Add(family);
-    SetModified();
     return family;
 }
 

@@ -136,13 +136,13 @@ void TIndiForm::AddNoteClick(int Page) {
     if (!owner.Notes)
         return;
     const QString ownerName = Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
-    TNote* note = NewUnmarked<TNote>();
+    auto* note = new TNote("NEW"); // joins the tree once kept
     if (EditNoteForm && EditNoteForm->Execute(note, ownerName, FaceColor) == 1 && !note->Text.empty()) {
-        LinkOnce(*owner.Notes, note);
+        LinkOnce(*owner.Notes, FamTree->Add(note));
         SetIndi(Current);
         RefreshNotesWindow();
     } else {
-        FreeUnmarked(note);
+        FreeRecord(note);
     }
 }
 
@@ -182,13 +182,13 @@ void TIndiForm::AddMultimediaClick(int Page) {
     const TLinkOwner owner = LinkOwner(Page);
     if (!owner.Media)
         return;
-    TMultimedia* medium = NewUnmarked<TMultimedia>();
+    auto* medium = new TMultimedia("NEW"); // joins the tree once kept
     if (EditMultimediaForm && EditMultimediaForm->Execute(medium, windowTitle(), FaceColor) == 1) {
-        LinkOnce(*owner.Media, medium);
+        LinkOnce(*owner.Media, FamTree->Add(medium));
         FillLinkLists(Page);
         RefreshMediaWindow();
     } else {
-        FreeUnmarked(medium);
+        FreeRecord(medium);
     }
 }
 

@@ -272,7 +272,7 @@ void TIndiNewOrSelectForm::SelectButtonClick() {
 
 void TIndiNewOrSelectForm::CreateButtonClick() {
     FilterThreadStop(); // the new person joins the list the search walks
-    auto* person = new TIndividual("NEW");
+    auto* person = FamTree->New<TIndividual>("NEW");
     person->Surname = Lastname->text().toStdString();
     person->GivenNames = Firstname->text().toStdString();
     person->SetSexStr(std::string(1, NewSex));

@@ -36,16 +36,15 @@ void AddUses(TLinkedUses& Uses, const Owner& Record, const Events& OwnEvents,
         add(Links::Of(*e));
 }
 
-template <class Links> TLinkedUses Collect(const TFamTree& Tree, const TRecord* Skip) {
+template <class Links> TLinkedUses Collect(const TFamTree& Tree) {
     TLinkedUses uses;
     const auto& all = Links::All(Tree);
     uses.Records.reserve(static_cast<std::size_t>(all.Count()));
     uses.People.reserve(static_cast<std::size_t>(all.Count()));
-    for (TRecord* r : all)
-        if (r != Skip) {
-            uses.Records.push_back(r);
-            uses.People.try_emplace(r);
-        }
+    for (TRecord* r : all) {
+        uses.Records.push_back(r);
+        uses.People.try_emplace(r);
+    }
     if (uses.Records.empty())
         return uses;
     for (TIndividual* p : Tree.INDIviduals)
@@ -57,9 +56,9 @@ template <class Links> TLinkedUses Collect(const TFamTree& Tree, const TRecord* 
 } // namespace
 
 TLinkedUses CollectNoteUses(const TFamTree& Tree) {
-    return Collect<TNoteLinks>(Tree, nullptr);
+    return Collect<TNoteLinks>(Tree);
 }
 
-TLinkedUses CollectMediumUses(const TFamTree& Tree, const TRecord* Skip) {
-    return Collect<TMediumLinks>(Tree, Skip);
+TLinkedUses CollectMediumUses(const TFamTree& Tree) {
+    return Collect<TMediumLinks>(Tree);
 }

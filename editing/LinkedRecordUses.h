@@ -16,6 +16,4 @@ struct TLinkedUses {
 };
 
 TLinkedUses CollectNoteUses(const TFamTree& Tree);
-// Skip is left out: the multimedia editor's working copy, which is in the
-// tree's list only while the editor runs.
-TLinkedUses CollectMediumUses(const TFamTree& Tree, const TRecord* Skip);
+TLinkedUses CollectMediumUses(const TFamTree& Tree);

@@ -13,19 +13,6 @@ inline std::string FirstLine(const TNote& Note) {
     return Note.Text.empty() ? std::string() : Note.Text.front();
 }
 
-// A new note or medium ("NEW") for an editor. Making it marks nothing
-// modified: it joins the tree's changes only once it is linked or kept.
-template <class T> T* NewUnmarked() {
-    T* record = nullptr;
-    KeepingModified([&] { record = new T("NEW"); });
-    return record;
-}
-
-// Frees a record NewUnmarked made and the user dropped again.
-inline void FreeUnmarked(TRecord* Record) {
-    KeepingModified([Record] { FreeRecord(Record); });
-}
-
 // Links Record to Owner once; false when Owner already links it.
 template <class List, class T> bool LinkOnce(List& Owner, T* Record) {
     if (Owner.IndexOf(Record) >= 0)

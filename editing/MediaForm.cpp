@@ -28,7 +28,7 @@ TMediaForm::~TMediaForm() {
 }
 
 TLinkedUses TMediaForm::CollectUses() const {
-    return CollectMediumUses(*FamTree, EditMultimediaForm ? EditMultimediaForm->WorkingMedium() : nullptr);
+    return CollectMediumUses(*FamTree);
 }
 
 QString TMediaForm::EntryText(const TRecord& Record) const {
@@ -41,11 +41,11 @@ bool TMediaForm::EditRecord(TRecord* Record) {
 }
 
 TRecord* TMediaForm::NewRecord() {
-    TMultimedia* medium = NewUnmarked<TMultimedia>();
+    auto* medium = new TMultimedia("NEW"); // joins the tree once kept
     if (EditMultimediaForm &&
         EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1)
-        return medium;
-    FreeUnmarked(medium);
+        return FamTree->Add(medium);
+    FreeRecord(medium);
     return nullptr;
 }
 

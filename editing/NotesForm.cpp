@@ -42,10 +42,10 @@ bool TNotesForm::EditRecord(TRecord* Record) {
 }
 
 TRecord* TNotesForm::NewRecord() {
-    TNote* note = NewUnmarked<TNote>();
+    auto* note = new TNote("NEW"); // joins the tree once kept
     if (EditRecord(note))
-        return note;
-    FreeUnmarked(note);
+        return FamTree->Add(note);
+    FreeRecord(note);
     return nullptr;
 }
 

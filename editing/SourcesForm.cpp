@@ -75,15 +75,15 @@ void TSourcesForm::ButtonEditSourceClick() {
 void TSourcesForm::AddSourceClick() {
     if (!FamTree)
         return;
-    // Adding a source that is then cancelled leaves the tree as it was, its
-    // changed flag included.
-    TSource* source = nullptr;
-    KeepingModified([&] { source = new TSource; }); // joins the tree's sources
+    // A source joins the tree only once confirmed: one cancelled leaves the
+    // tree as it was, its changed flag included.
+    auto* source = new TSource;
     if (EditSourceRecord(source)) {
+        FamTree->Add(source);
         FillList();
         return;
     }
-    KeepingModified([&] { FreeRecord(source); }); // and leaves them
+    FreeRecord(source);
 }
 
 void TSourcesForm::showEvent(QShowEvent* Event) {

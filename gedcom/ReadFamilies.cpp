@@ -127,7 +127,7 @@ struct TFamilyRead {
 void ReadFamily(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
-    auto* family = new TFamily(first.Value); // owned by the tree
+    auto* family = FamTree->New<TFamily>(first.Value); // owned by the tree
     Load.Pending.FamilyKeys.emplace_back(first.Value, family);
     TFamilyRead read{Load, *family, first.Level, {}, Load.Pending.ChildLinks, Load.Pending.ChildLinks.size()};
     TChangeDate change;

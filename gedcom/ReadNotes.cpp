@@ -72,7 +72,7 @@ std::string ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::str
     }
     // Made only now that it has text: a note without text would have to leave
     // the tree's list again, which costs a search through all notes.
-    auto* note = new TNote(id); // owned by the tree
+    auto* note = FamTree->New<TNote>(id); // owned by the tree
     note->Text = std::move(text);
     if (!kept.Empty())
         note->Kept = std::make_unique<TKeptLines>(std::move(kept));

@@ -30,10 +30,10 @@ std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner, std::span<const st
     std::string id(TrimBlanksAndControls(first.Value));
     TMultimedia* object = nullptr; // owned by the tree
     if (first.Level == 0 && first.Code == Tag::OBJE) {
-        object = new TMultimedia(id);
+        object = FamTree->New<TMultimedia>(id);
     } else if (!id.starts_with('@')) {
         id = "INLINEOBJECT" + std::to_string(Load.InlineObjectCounter++);
-        object = new TMultimedia(id);
+        object = FamTree->New<TMultimedia>(id);
     }
 
     TChangeDate change;

@@ -30,7 +30,7 @@ std::string UpperAscii(std::string_view S) {
 // file name 'C:\Bilder\anna' and the form 'JPG'.
 TMultimedia* ReadPicture(TGedcomLoad& Load, TIndividual& Person, std::string_view Value) {
     std::string id = "PHOTO" + std::to_string(Load.InlineObjectCounter++);
-    auto* picture = new TMultimedia(id); // owned by the tree
+    auto* picture = FamTree->New<TMultimedia>(id); // owned by the tree
     std::size_t blank = Value.find(' ');
     std::string_view file = blank == std::string_view::npos ? Value : Value.substr(blank + 1);
     picture->FileName = file.substr(0, LengthWithoutLast(file, 4));
@@ -68,7 +68,7 @@ void KeepNameSuffix(TGedcomLoad& Load, TIndividual& Person, std::string_view Val
 void ReadIndividual(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
-    auto* person = new TIndividual(first.Value); // owned by the tree
+    auto* person = FamTree->New<TIndividual>(first.Value); // owned by the tree
     Load.Pending.PersonKeys.emplace_back(first.Value, person);
     TChangeDate change;
     TMultimedia* lastPicture = nullptr;

@@ -37,7 +37,7 @@ void ReadAddress(TGedcomLoad& Load, TSubmitter& Submitter, std::int32_t AddressL
 void ReadSubmitter(TGedcomLoad& Load) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
-    auto* submitter = new TSubmitter(std::string(first.Value)); // owned by the tree
+    auto* submitter = FamTree->New<TSubmitter>(std::string(first.Value)); // owned by the tree
     TChangeDate change;
     TValueLines name, contact;
     TGedcomLine line;

@@ -15,13 +15,6 @@ void SetModified() {
         FamTree->Modified = true;
 }
 
-void KeepingModified(const std::function<void()>& Change) {
-    const bool was = FamTree && FamTree->Modified;
-    Change();
-    if (FamTree)
-        FamTree->Modified = was;
-}
-
 void SetFamTree(std::unique_ptr<TFamTree> NewTree) {
     delete FamTree;
     FamTree = NewTree.release();

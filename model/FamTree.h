@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/Family.h"
@@ -34,6 +35,27 @@ public:
     TFamTree(const TFamTree&) = delete;
     TFamTree& operator=(const TFamTree&) = delete;
 
+    // A record of one of the six kinds joins a tree only here: New makes one,
+    // Add takes one made outside any tree (an editor's new note, once it is
+    // kept). Either way it joins its list, last, and the tree is modified. A
+    // record's constructor registers nothing and marks nothing, so a record
+    // made otherwise (a working copy, the charts' sample couple) is in no tree.
+    template <class T, class... Args> T* New(Args&&... Arguments) {
+        auto record = std::make_unique<T>(std::forward<Args>(Arguments)...);
+        Add(record.get());
+        return record.release();
+    }
+    template <class T> T* Add(T* Record) {
+        ListOf(Record).Add(Record);
+        Modified = true;
+        return Record;
+    }
+    // A record freed leaves its list; the tree is modified when it was in it.
+    template <class T> void Remove(const T* Record) {
+        if (ListOf(Record).Remove(Record) >= 0)
+            Modified = true;
+    }
+
     TSubmitters SUBMitters;
     TIndividuals INDIviduals;
     TFamilies FAMilies;
@@ -44,6 +66,14 @@ public:
     std::string SubmitterID;
     TKeptFileLines Kept;
     bool Modified = false;
+
+private:
+    TIndividuals& ListOf(const TIndividual*) { return INDIviduals; }
+    TFamilies& ListOf(const TFamily*) { return FAMilies; }
+    TNotes& ListOf(const TNote*) { return NOTEs; }
+    TMultimedias& ListOf(const TMultimedia*) { return Multimedias; }
+    TSources& ListOf(const TSource*) { return SOURces; }
+    TSubmitters& ListOf(const TSubmitter*) { return SUBMitters; }
 };
 
 // The one open family tree, or nothing. Owning: replace it only through

@@ -39,16 +39,13 @@ TChildrecord& TChildren::At(int Index) {
     return const_cast<TChildrecord&>(static_cast<const TChildren&>(*this).At(Index));
 }
 
-TFamily::TFamily(std::string_view XRef) : TRecord(XRef) {
-    if (FamTree)
-        FamTree->FAMilies.Add(this);
-}
+TFamily::TFamily(std::string_view XRef) : TRecord(XRef) {}
 
 TFamily::~TFamily() {
     FreeOwnedEvents(events);
     FreeOwnedCitations(sourcecits);
     if (FamTree)
-        FamTree->FAMilies.Remove(this);
+        FamTree->Remove(this);
 }
 
 namespace {

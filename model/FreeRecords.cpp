@@ -94,6 +94,7 @@ void FreeEvent(TEvents& Owner, TEvent* Event) {
     RemoveEvery(Owner, Event);
     ReleaseLinks(Event->notes, Event->multimedias);
     delete Event;
+    SetModified();
 }
 
 void FreeFamily(TFamily* Family) {

@@ -18,6 +18,9 @@ class TRecord;
 // objects go with it, so their use counts (RefCount) fall by one per link;
 // a note or medium left unused stays in the tree.
 
+// Freeing a record of the tree marks it modified; freeing one that never
+// joined it (an editor's new record the user dropped) leaves it as it was.
+
 // A record that no other record lists: a note or medium without links, a
 // source, a submitter, an event in no list. It leaves the tree's own list.
 void FreeRecord(TRecord* Record);

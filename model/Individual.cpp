@@ -34,17 +34,13 @@ std::string RemoveUnderscores(std::string_view S) {
     return r;
 }
 
-TIndividual::TIndividual(std::string_view XRef) : TRecord(XRef) {
-    if (FamTree)
-        FamTree->INDIviduals.Add(this);
-    SetSexStr("-");
-}
+TIndividual::TIndividual(std::string_view XRef) : TRecord(XRef) {}
 
 TIndividual::~TIndividual() {
     FreeOwnedEvents(Events);
     FreeOwnedCitations(SourceCits);
     if (FamTree)
-        FamTree->INDIviduals.Remove(this);
+        FamTree->Remove(this);
 }
 
 void TIndividual::SetGEDName(std::string_view S) {

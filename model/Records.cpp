@@ -9,11 +9,9 @@ namespace {
 std::string Trim(const std::string& S) { return std::string(TrimBlanks(S)); }
 } // namespace
 
-TRecord::TRecord(std::string_view XRef) : XRef(XRef) { SetModified(); }
+TRecord::TRecord(std::string_view XRef) : XRef(XRef) {}
 
-TRecord::TRecord(Unmarked) {}
-
-TRecord::~TRecord() { SetModified(); }
+TRecord::~TRecord() = default;
 
 void FreeOwnedEvents(TEvents& Events) {
     for (TEvent* e : Events)
@@ -73,35 +71,26 @@ void TEvent::XREF(const TMissingLinks* Missing) {
                    TellMissing(Missing, *this, TKeptPlace::ObjectLink, "OBJE"));
 }
 
-TNote::TNote(std::string XRef) : TRecord(std::move(XRef)) {
-    if (FamTree)
-        FamTree->NOTEs.Add(this);
-}
+TNote::TNote(std::string XRef) : TRecord(std::move(XRef)) {}
 
 TNote::~TNote() {
     if (FamTree)
-        FamTree->NOTEs.Remove(this);
+        FamTree->Remove(this);
 }
 
-TMultimedia::TMultimedia(std::string XRef) : TRecord(std::move(XRef)) {
-    if (FamTree)
-        FamTree->Multimedias.Add(this);
-}
+TMultimedia::TMultimedia(std::string XRef) : TRecord(std::move(XRef)) {}
 
 TMultimedia::~TMultimedia() {
     if (FamTree)
-        FamTree->Multimedias.Remove(this);
+        FamTree->Remove(this);
 }
 
-TSource::TSource() {
-    if (FamTree)
-        FamTree->SOURces.Add(this);
-}
+TSource::TSource() = default;
 
 TSource::~TSource() {
     FreeOwnedEvents(DataEvents);
     if (FamTree)
-        FamTree->SOURces.Remove(this);
+        FamTree->Remove(this);
 }
 
 std::string TSource::name() const {
@@ -112,14 +101,11 @@ std::string TSource::name() const {
     return GetText(8110);
 }
 
-TSourceCit::TSourceCit() : TRecord(Unmarked{}) {}
+TSourceCit::TSourceCit() = default;
 
-TSubmitter::TSubmitter(std::string XRef) : TRecord(std::move(XRef)) {
-    if (FamTree)
-        FamTree->SUBMitters.Add(this);
-}
+TSubmitter::TSubmitter(std::string XRef) : TRecord(std::move(XRef)) {}
 
 TSubmitter::~TSubmitter() {
     if (FamTree)
-        FamTree->SUBMitters.Remove(this);
+        FamTree->Remove(this);
 }

@@ -13,8 +13,9 @@
 #include "model/RecordPool.h"
 #include "model/TimeStamp.h"
 
-// Base of every record. Records join the lists of the tree that is open when
-// they are created and leave them when they are freed; both mark the tree modified.
+// Base of every record. A record joins a tree's list only through the tree
+// (TFamTree::New, Add); one that is freed leaves the open tree's list, which
+// marks the tree modified when the record was in it.
 class TRecord {
 public:
     virtual ~TRecord();
@@ -29,8 +30,6 @@ public:
 
 protected:
     explicit TRecord(std::string_view XRef = {});
-    struct Unmarked {};
-    explicit TRecord(Unmarked); // a citation is made without marking the tree modified
 };
 
 class TMissingLinks;

@@ -20,7 +20,7 @@ inline TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year, st
 }
 
 inline TFamily* Marry(TIndividual* Husband, TIndividual* Wife) {
-    auto* f = new TFamily("NEW");
+    auto* f = FamTree->New<TFamily>("NEW");
     f->Husband = Husband;
     f->Wife = Wife;
     if (Husband)

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(RoundTripTest, EveryKindOfDataReadsBackTheSame) {
-    auto* Submitter = new TSubmitter("@U1@");
+    auto* Submitter = FamTree->New<TSubmitter>("@U1@");
     Submitter->Name = "Hans Meier";
     Submitter->Address = {"Hauptstr. 1", "24103 Kiel", "Deutschland"};
     FamTree->FileSubmitter = Submitter;
@@ -54,7 +54,7 @@ TEST_F(RoundTripTest, EveryKindOfDataReadsBackTheSame) {
     auto* Johann = AddPerson("Johann _Friedrich_", "Meier", Sex::Male);
     auto* Anna = AddPerson("Anna", "Łęczycka", Sex::Female);
     auto* Child = AddPerson("", "Meier", Sex::Unknown);
-    auto* Family = new TFamily("NEW");
+    auto* Family = FamTree->New<TFamily>("NEW");
     Family->Husband = Johann;
     Family->Wife = Anna;
     Family->MarriageStatus = MarriageStatus::Married; // reading would make it so, for its marriage
@@ -62,7 +62,7 @@ TEST_F(RoundTripTest, EveryKindOfDataReadsBackTheSame) {
     Johann->FAMS.Add(Family);
     Anna->FAMS.Add(Family);
     Child->FAMC.Add(Family);
-    auto* Later = new TFamily("NEW");
+    auto* Later = FamTree->New<TFamily>("NEW");
     Later->Wife = Anna;
     Later->MarriageStatus = MarriageStatus::NotMarried;
     Later->Children.Add(AddPerson("Ole", "Berg", Sex::Male), Relation::Foster, Relation::Unknown);
@@ -75,7 +75,7 @@ TEST_F(RoundTripTest, EveryKindOfDataReadsBackTheSame) {
         return S;
     }();
     auto* Note = AddNote({"first", "", "  indented  ", Long});
-    auto* Object = new TMultimedia("NEW");
+    auto* Object = FamTree->New<TMultimedia>("NEW");
     Object->Form = "JPEG";
     Object->Title = "Hochzeit – 1899";
     Object->FileName = "/home/anna/Bilder/hochzeit.jpg";
@@ -115,7 +115,7 @@ TEST_F(RoundTripTest, LongTextsOfEveryFieldReadBackWhole) {
     Event->Description = Long;
     Event->Cause = Long;
     Event->Agency = Long;
-    auto* Object = new TMultimedia("NEW");
+    auto* Object = FamTree->New<TMultimedia>("NEW");
     Object->Form = Long;
     Object->Title = Long;
     Object->FileName = Long;

@@ -24,7 +24,7 @@ TEST_F(WriterTest, AnEmptyTreeIsTheHeaderAnUnknownSubmitterAndTheTrailer) {
 }
 
 TEST_F(WriterTest, ASmallFamilyIsWrittenByteForByte) {
-    auto* Submitter = new TSubmitter("@U7@");
+    auto* Submitter = FamTree->New<TSubmitter>("@U7@");
     Submitter->Name = "Hans Meier";
     Submitter->Address = {"Hauptstr. 1", "24103 Kiel"};
     Submitter->Phone = {"0431 12345"}; // phones are not written
@@ -34,7 +34,7 @@ TEST_F(WriterTest, ASmallFamilyIsWrittenByteForByte) {
     auto* Anna = AddPerson("Anna", "Berg", Sex::Female);
     auto* Nameless = AddPerson("", "Berg", Sex::Unknown);
     auto* Karl = AddPerson("Karl", "Müller", Sex::Male);
-    auto* Family = new TFamily("@F9@");
+    auto* Family = FamTree->New<TFamily>("@F9@");
     Family->Husband = Johann;
     Family->Wife = Anna;
     Family->MarriageStatus = MarriageStatus::Married;
@@ -47,11 +47,11 @@ TEST_F(WriterTest, ASmallFamilyIsWrittenByteForByte) {
 
     auto* Ab = AddNote({"a", "b"});
     auto* Wedding = AddNote({"Trauung – 50 €"});
-    auto* Picture = new TMultimedia("PHOTO1");
+    auto* Picture = FamTree->New<TMultimedia>("PHOTO1");
     Picture->Form = "JPG";
     Picture->Title = "Anna 1920";
     Picture->FileName = "C:\\Bilder\\anna.jpg";
-    auto* Blank = new TMultimedia("INLINEOBJECT1");
+    auto* Blank = FamTree->New<TMultimedia>("INLINEOBJECT1");
     Johann->Notes.Add(Ab);
     Johann->Multimedias.Add(Picture);
     Johann->SourceCits.Add(new TSourceCit); // citations are not written
@@ -103,12 +103,12 @@ TEST_F(WriterTest, TheFileNameAndTheMakerCountForTheCharacterSet) {
 
 TEST_F(WriterTest, ThePersonLinesFollowTheirOrder) {
     auto* Anna = AddPerson("Anna", "Berg", Sex::Female);
-    auto* Parents = new TFamily("NEW");
-    auto* Own = new TFamily("NEW");
+    auto* Parents = FamTree->New<TFamily>("NEW");
+    auto* Own = FamTree->New<TFamily>("NEW");
     Anna->FAMC.Add(Parents);
     Anna->FAMS.Add(Own);
     auto* Note = AddNote({"x"});
-    auto* Object = new TMultimedia("NEW");
+    auto* Object = FamTree->New<TMultimedia>("NEW");
     Anna->Notes.Add(Note);
     Anna->Multimedias.Add(Object);
     AddEvent(Anna->Events, EventKind::Death);
@@ -121,7 +121,7 @@ TEST_F(WriterTest, ThePersonLinesFollowTheirOrder) {
 TEST_F(WriterTest, EventLinesAreWrittenOnlyWhenGivenAndInTheirOrder) {
     auto* Anna = AddPerson("Anna", "Berg", Sex::Female);
     auto* Note = AddNote({"n"});
-    auto* Object = new TMultimedia("NEW");
+    auto* Object = FamTree->New<TMultimedia>("NEW");
     auto* Event = AddEvent(Anna->Events, EventKind::Other);
     Event->Agency = "Amt";
     Event->Age.SetGEDstr("< 3M");
@@ -160,7 +160,7 @@ TEST_F(WriterTest, EveryEventKindIsWrittenWithItsTag) {
 }
 
 TEST_F(WriterTest, ChildRelationsOtherThanNaturalAreWrittenInTheirLowSevenBits) {
-    auto* Family = new TFamily("NEW");
+    auto* Family = FamTree->New<TFamily>("NEW");
     const TRelationCode Relations[][2] = {{1, 1}, {2, 1}, {1, 4}, {0, 3}, {129, 130}};
     for (auto [FRel, MRel] : Relations)
         Family->Children.Add(AddPerson("K", "L", Sex::Unknown), FRel, MRel);
@@ -170,7 +170,7 @@ TEST_F(WriterTest, ChildRelationsOtherThanNaturalAreWrittenInTheirLowSevenBits) 
 }
 
 TEST_F(WriterTest, AFamilyWithoutSpousesOrStatusHasNoSuchLines) {
-    auto* Family = new TFamily("NEW");
+    auto* Family = FamTree->New<TFamily>("NEW");
     Family->Wife = AddPerson("Anna", "Berg", Sex::Female);
     EXPECT_NE(Render().find(CrLf("0 @F0@ FAM\n1 WIFE @I0@\n0 TRLR")), std::string::npos);
 }

@@ -32,7 +32,7 @@ protected:
     }
 
     static TIndividual* AddPerson(const std::string& Given, const std::string& Surname, TSexCode Sex) {
-        auto* Indi = new TIndividual("NEW");
+        auto* Indi = FamTree->New<TIndividual>("NEW");
         Indi->GivenNames = Given;
         Indi->Surname = Surname;
         Indi->Sex = Sex;
@@ -47,7 +47,7 @@ protected:
     }
 
     static TNote* AddNote(std::initializer_list<std::string> Lines) {
-        auto* Note = new TNote("NEW");
+        auto* Note = FamTree->New<TNote>("NEW");
         Note->Text.assign(Lines);
         return Note;
     }

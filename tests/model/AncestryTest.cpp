@@ -7,7 +7,7 @@ namespace {
 class AncestryTest : public TreeTest {
 protected:
     TIndividual* Person(std::uint16_t BirthYear = 0) {
-        auto* i = new TIndividual("NEW");
+        auto* i = FamTree->New<TIndividual>("NEW");
         if (BirthYear)
             AddEvent(i->Events, EventKind::Birth, BirthYear);
         return i;

@@ -3,7 +3,7 @@
 #include "TreeFixture.h"
 
 TEST_F(TreeTest, SetFirstLocationCreatesTheEventWithAnEmptyDate) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     i->Events.SetFirstLocation(EventKind::Birth, "Berlin");
     ASSERT_EQ(i->Events.Count(), 1);
     TEvent* e = i->Events.GetItem(0);
@@ -13,7 +13,7 @@ TEST_F(TreeTest, SetFirstLocationCreatesTheEventWithAnEmptyDate) {
 }
 
 TEST_F(TreeTest, ClearingTheOnlyContentOfAnEventRemovesIt) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     i->Events.SetFirstDateStr(EventKind::Birth, "5.3.1900");
     ASSERT_EQ(i->Events.Count(), 1);
     FamTree->Modified = false;
@@ -27,7 +27,7 @@ TEST_F(TreeTest, ClearingTheOnlyContentOfAnEventRemovesIt) {
 }
 
 TEST_F(TreeTest, AnEventWithOtherContentSurvivesClearingItsDate) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     TEvent* e = AddEvent(i->Events, EventKind::Birth, 1900, "Berlin");
     i->Events.SetFirstDateStr(EventKind::Birth, "");
     ASSERT_EQ(i->Events.Count(), 1);
@@ -35,7 +35,7 @@ TEST_F(TreeTest, AnEventWithOtherContentSurvivesClearingItsDate) {
 }
 
 TEST_F(TreeTest, StoringTheShownTextAgainKeepsTheExactDateParts) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     TEvent* e = AddEvent(i->Events, EventKind::Birth, 1900);
     e->date.Dates[0].Day = 5; // a day without a month does not read back from its text
     std::string shown = i->Events.GetFirstDateStr(EventKind::Birth);
@@ -74,7 +74,7 @@ TEST(CompareDates, UnknownPartsCompareEqual) {
 }
 
 TEST_F(TreeTest, SortByDateOrdersByYearThenKind) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     TEvent* death = AddEvent(i->Events, EventKind::Death, 1980);
     TEvent* birth = AddEvent(i->Events, EventKind::Birth, 1900);
     TEvent* occupation = AddEvent(i->Events, 31, 1910);
@@ -89,7 +89,7 @@ TEST_F(TreeTest, SortByDateOrdersByYearThenKind) {
 TEST_F(TreeTest, SortByDateIsSafeWhenUnknownPartsMakeTheComparisonInconsistent) {
     // Many events with unknown years, months and days: the comparison is not a
     // strict ordering, which must neither crash nor lose or duplicate events.
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     std::mt19937 random(7);
     for (int k = 0; k < 500; ++k) {
         TEvent* e = AddEvent(i->Events, static_cast<TEventKind>(random() % 46), random() % 3 ? 1900 + random() % 5 : 0);

@@ -1,16 +1,17 @@
 #include "TreeFixture.h"
 
+#include "model/FreeRecords.h"
 #include "model/IndiRep.h"
 
-TEST_F(TreeTest, RecordsRegisterInTheOpenTreeAndMarkItModified) {
-    auto* i = new TIndividual("@I1@");
+TEST_F(TreeTest, RecordsMadeThroughTheTreeJoinItAndMarkItModified) {
+    auto* i = FamTree->New<TIndividual>("@I1@");
     EXPECT_TRUE(FamTree->Modified);
     FamTree->Modified = false;
-    auto* f = new TFamily("@F1@");
-    auto* n = new TNote("@N1@");
-    auto* m = new TMultimedia("@M1@");
-    auto* s = new TSource;
-    auto* u = new TSubmitter("@U1@");
+    auto* f = FamTree->New<TFamily>("@F1@");
+    auto* n = FamTree->New<TNote>("@N1@");
+    auto* m = FamTree->New<TMultimedia>("@M1@");
+    auto* s = FamTree->New<TSource>();
+    auto* u = FamTree->New<TSubmitter>("@U1@");
     EXPECT_TRUE(FamTree->Modified);
     EXPECT_EQ(FamTree->INDIviduals.IndexOf(i), 0);
     EXPECT_EQ(FamTree->FAMilies.IndexOf(f), 0);
@@ -20,31 +21,54 @@ TEST_F(TreeTest, RecordsRegisterInTheOpenTreeAndMarkItModified) {
     EXPECT_EQ(FamTree->SUBMitters.IndexOf(u), 0);
 }
 
-TEST_F(TreeTest, EventsAndCitationsRegisterNowhereAndACitationLeavesModifiedAlone) {
+// A constructor registers nothing and marks nothing: an editor's new record,
+// a working copy or a new event is in no tree until it is added, and freeing
+// it again leaves the tree as it was.
+TEST_F(TreeTest, RecordsMadeOutsideTheTreeLeaveItAsItWasUntilAdded) {
     auto* c = new TSourceCit;
-    EXPECT_FALSE(FamTree->Modified);
     auto* e = new TEvent;
+    auto* i = new TIndividual("NEW");
+    auto* n = new TNote("NEW");
+    auto* m = new TMultimedia("NEW");
+    EXPECT_FALSE(FamTree->Modified);
+    EXPECT_TRUE(FamTree->INDIviduals.Empty() && FamTree->NOTEs.Empty() && FamTree->Multimedias.Empty());
+    delete c;
+    FreeRecord(e);
+    delete i;
+    FreeRecord(m);
+    EXPECT_FALSE(FamTree->Modified);
+    EXPECT_EQ(FamTree->Add(n), n);
     EXPECT_TRUE(FamTree->Modified);
+    EXPECT_EQ(FamTree->NOTEs.IndexOf(n), 0);
     FamTree->Modified = false;
-    delete c; // freeing any record marks the tree, a citation too
+    FreeRecord(n);
     EXPECT_TRUE(FamTree->Modified);
-    delete e;
+    EXPECT_TRUE(FamTree->NOTEs.Empty());
+}
+
+TEST_F(TreeTest, FreeingAnEventOfAListMarksTheTree) {
+    auto* i = FamTree->New<TIndividual>("@I1@");
+    TEvent* e = AddEvent(i->Events, EventKind::Birth, 1900);
+    FamTree->Modified = false;
+    FreeEvent(i->Events, e);
+    EXPECT_TRUE(FamTree->Modified);
+    EXPECT_TRUE(i->Events.Empty());
 }
 
 TEST_F(TreeTest, NewRecordsHaveTheirDefaults) {
-    auto* i = new TIndividual("NEW");
+    auto* i = FamTree->New<TIndividual>("NEW");
     EXPECT_EQ(i->Sex, Sex::Unknown);
     EXPECT_EQ(i->GetSexStr(), "-");
     EXPECT_EQ(i->Number, 0);
     EXPECT_TRUE(i->GivenNames.empty() && i->Surname.empty() && i->Events.Empty() && i->FAMC.Empty());
-    auto* f = new TFamily("NEW");
+    auto* f = FamTree->New<TFamily>("NEW");
     EXPECT_EQ(f->MarriageStatus, MarriageStatus::Unknown);
     EXPECT_EQ(f->Husband, nullptr);
     EXPECT_EQ(f->Wife, nullptr);
 }
 
 TEST_F(TreeTest, FreeingAPersonLeavesTheListButNotTheFamiliesThatNameIt) {
-    auto* husband = new TIndividual("@I1@");
+    auto* husband = FamTree->New<TIndividual>("@I1@");
     auto* f = Marry(husband, nullptr);
     FamTree->Modified = false;
     delete husband;
@@ -55,8 +79,8 @@ TEST_F(TreeTest, FreeingAPersonLeavesTheListButNotTheFamiliesThatNameIt) {
 }
 
 TEST_F(TreeTest, FreeingAFamilyFreesItsChildRecordsNotTheChildren) {
-    auto* child = new TIndividual("@I1@");
-    auto* f = new TFamily("@F1@");
+    auto* child = FamTree->New<TIndividual>("@I1@");
+    auto* f = FamTree->New<TFamily>("@F1@");
     AddChild(f, child);
     delete f;
     child->FAMC.Clear();
@@ -75,17 +99,17 @@ TEST(FamTree, RecordMadeWithoutAnOpenTreeIsCompleteAndUnlisted) {
 TEST(FamTree, ReleasingTheTreeFreesEveryRecordItStillHolds) {
     // The leak checker of the sanitizer build watches this one.
     SetFamTree(std::make_unique<TFamTree>());
-    auto* i = new TIndividual("@I1@");
-    auto* f = new TFamily("@F1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
+    auto* f = FamTree->New<TFamily>("@F1@");
     f->Husband = i;
     i->FAMS.Add(f);
     auto* e = new TEvent;
     e->SourceCits.Add(new TSourceCit);
     i->Events.Add(e);
-    new TNote("@N1@");
-    new TMultimedia("@M1@");
-    new TSource;
-    new TSubmitter("@U1@");
+    FamTree->New<TNote>("@N1@");
+    FamTree->New<TMultimedia>("@M1@");
+    FamTree->New<TSource>();
+    FamTree->New<TSubmitter>("@U1@");
     SetFamTree(std::make_unique<TFamTree>()); // a new tree replaces it: the old one goes first
     EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
     EXPECT_FALSE(FamTree->Modified);
@@ -130,15 +154,15 @@ TEST_F(TreeTest, ListIndexOutOfRangeRaisesTheListError) {
 }
 
 TEST_F(TreeTest, IdentifierIndexIsASnapshotThatFindsTheFirstOfTwo) {
-    auto* first = new TIndividual("@I1@");
-    auto* second = new TIndividual("@I1@");
-    new TIndividual("");
+    auto* first = FamTree->New<TIndividual>("@I1@");
+    auto* second = FamTree->New<TIndividual>("@I1@");
+    FamTree->New<TIndividual>("");
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), nullptr); // no index yet
     FamTree->INDIviduals.Hash();
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), first);
     EXPECT_EQ(FamTree->INDIviduals.LaterDuplicates(), std::vector<TIndividual*>{second});
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID(""), nullptr);
-    auto* late = new TIndividual("@I2@");
+    auto* late = FamTree->New<TIndividual>("@I2@");
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), nullptr);
     FamTree->INDIviduals.Hash();
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I2@"), late);
@@ -150,9 +174,9 @@ TEST_F(TreeTest, IdentifierIndexFindsNumberedAndOtherIdentifiersByTheirWholeText
     const char* ids[] = {"@I1@", "@I2@", "@I7@", "@I007@", "@P3@", "@3@", "@I@", "@@", "I5", "@I10@", "@I4@X"};
     std::vector<TIndividual*> persons;
     for (const char* id : ids)
-        persons.push_back(new TIndividual(id));
-    auto* duplicate = new TIndividual("@I2@");
-    auto* hashedDuplicate = new TIndividual("@P3@");
+        persons.push_back(FamTree->New<TIndividual>(id));
+    auto* duplicate = FamTree->New<TIndividual>("@I2@");
+    auto* hashedDuplicate = FamTree->New<TIndividual>("@P3@");
     FamTree->INDIviduals.Hash();
     for (std::size_t i = 0; i < std::size(ids); ++i) {
         {
@@ -166,8 +190,8 @@ TEST_F(TreeTest, IdentifierIndexFindsNumberedAndOtherIdentifiersByTheirWholeText
 }
 
 TEST_F(TreeTest, IdentifierIndexFindsSparseNumbers) {
-    auto* low = new TIndividual("@I1@");
-    auto* high = new TIndividual("@I900000@");
+    auto* low = FamTree->New<TIndividual>("@I1@");
+    auto* high = FamTree->New<TIndividual>("@I900000@");
     FamTree->INDIviduals.Hash();
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I1@"), low);
     EXPECT_EQ(FamTree->INDIviduals.GetXRefID("@I900000@"), high);
@@ -175,14 +199,14 @@ TEST_F(TreeTest, IdentifierIndexFindsSparseNumbers) {
 }
 
 TEST_F(TreeTest, SubmitterLookupIsExactAndCaseSensitive) {
-    auto* u = new TSubmitter("@U1@");
+    auto* u = FamTree->New<TSubmitter>("@U1@");
     EXPECT_EQ(FamTree->SUBMitters.GetXRefID("@U1@"), u);
     EXPECT_EQ(FamTree->SUBMitters.GetXRefID("@u1@"), nullptr);
 }
 
 TEST_F(TreeTest, ChildRemovalAndLookup) {
-    auto* a = new TIndividual("@I1@");
-    auto* b = new TIndividual("@I2@");
+    auto* a = FamTree->New<TIndividual>("@I1@");
+    auto* b = FamTree->New<TIndividual>("@I2@");
     TChildren children;
     children.Add(a, Relation::Natural, Relation::Adoptive);
     EXPECT_EQ(children.IndexOf(b), -1);
@@ -196,7 +220,7 @@ TEST_F(TreeTest, ChildRemovalAndLookup) {
 }
 
 TEST_F(TreeTest, ChartBoxesListThemselvesInTheirPerson) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     TIndiRep* first = i->NewRep();
     TIndiRep* second = i->NewRep();
     EXPECT_EQ(first->x, -1.0);
@@ -212,7 +236,7 @@ TEST_F(TreeTest, ChartBoxesListThemselvesInTheirPerson) {
 }
 
 TEST_F(TreeTest, SourceNameFallsBackToTitleThenNoTitleText) {
-    auto* s = new TSource;
+    auto* s = FamTree->New<TSource>();
     s->Title = {"Kirchenbuch Berlin", "Band 2"};
     EXPECT_EQ(s->name(), "Kirchenbuch Berlin");
     s->Abbreviation = "KB";

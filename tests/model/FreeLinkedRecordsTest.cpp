@@ -14,10 +14,10 @@ namespace {
 // A person with a partnership and an event each, every one linking the same
 // note and medium, plus a second person who links them too.
 struct TLinkedTree {
-    TNote* Note = new TNote("@N1@");
-    TMultimedia* Medium = new TMultimedia("@M1@");
-    TIndividual* Anna = new TIndividual("@I1@");
-    TIndividual* Karl = new TIndividual("@I2@");
+    TNote* Note = FamTree->New<TNote>("@N1@");
+    TMultimedia* Medium = FamTree->New<TMultimedia>("@M1@");
+    TIndividual* Anna = FamTree->New<TIndividual>("@I1@");
+    TIndividual* Karl = FamTree->New<TIndividual>("@I2@");
     TFamily* Family = TreeBuilding::Marry(Karl, Anna);
     TEvent* Birth = TreeBuilding::AddEvent(Anna->Events, EventKind::Birth, 1900);
     TEvent* Wedding = TreeBuilding::AddEvent(Family->events, EventKind::Marriage, 1921);
@@ -63,7 +63,7 @@ TEST_F(TreeTest, APersonFreedWithItsFamiliesLowersTheirCountsToo) {
 }
 
 TEST_F(TreeTest, AnEventInNoListLowersTheCountsOfItsLinks) {
-    auto* note = new TNote("@N1@");
+    auto* note = FamTree->New<TNote>("@N1@");
     auto* event = new TEvent;
     Link(event->notes, note);
     FreeRecord(event);
@@ -72,14 +72,14 @@ TEST_F(TreeTest, AnEventInNoListLowersTheCountsOfItsLinks) {
 
 TEST_F(TreeTest, AFreedNoteLeavesEveryListOfTheTreeFirst) {
     TLinkedTree t;
-    auto* source = new TSource;
+    auto* source = FamTree->New<TSource>();
     source->Notes.Add(t.Note);
     source->DateNotes.Add(t.Note);
     auto* citation = new TSourceCit;
     citation->Notes.Add(t.Note);
     t.Karl->SourceCits.Add(citation);
     t.Medium->notes.Add(t.Note);
-    auto* submitter = new TSubmitter("@S1@");
+    auto* submitter = FamTree->New<TSubmitter>("@S1@");
     submitter->Notes.Add(t.Note);
     t.Karl->Notes.Add(t.Note); // twice
     std::vector<int> linksWhenTold;
@@ -99,7 +99,7 @@ TEST_F(TreeTest, AFreedNoteLeavesEveryListOfTheTreeFirst) {
 
 TEST_F(TreeTest, AFreedMediumLeavesEveryListOfTheTreeFirst) {
     TLinkedTree t;
-    auto* source = new TSource;
+    auto* source = FamTree->New<TSource>();
     source->Multimedias.Add(t.Medium);
     auto* citation = new TSourceCit;
     citation->Multimedias.Add(t.Medium);

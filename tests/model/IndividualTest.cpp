@@ -17,7 +17,7 @@ TEST_F(TreeTest, SetGEDNameSplitsGivenNamesAndSurname) {
         {"Gerald Rudolph /Ford/ Jr", "Gerald Rudolph  Jr", "Ford"},
         {"A /B/ c /D/ e", "A  e", "B/ c /D"},
     };
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     for (const auto& c : cases) {
         i->SetGEDName(c.value);
         EXPECT_EQ(i->GivenNames, c.given) << c.value;
@@ -26,7 +26,7 @@ TEST_F(TreeTest, SetGEDNameSplitsGivenNamesAndSurname) {
 }
 
 TEST_F(TreeTest, SetGEDNameMarksModifiedOnlyOnAChange) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     i->SetGEDName("Johann /Müller/");
     FamTree->Modified = false;
     i->SetGEDName("Johann /Müller/");
@@ -48,7 +48,7 @@ TEST_F(TreeTest, ShortGivenNamesKeepTheCallNameWhole) {
         {"Jean-Luc  Émile", "Jean-Luc É."},
         {"", ""},
     };
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     for (const auto& c : cases) {
         i->GivenNames = c.given;
         EXPECT_EQ(i->GetShortGivenNames(), c.expected) << c.given;
@@ -61,7 +61,7 @@ TEST_F(TreeTest, SexLettersAreReadStrictly) {
         TSexCode sex;
     } cases[] = {{"F", Sex::Female}, {"M", Sex::Male}, {"Male", Sex::Male}, {"f", Sex::Unknown},
                  {"", Sex::Unknown}, {"X", Sex::Unknown}};
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     for (const auto& c : cases) {
         i->SetSexStr(c.text);
         EXPECT_EQ(i->Sex, c.sex) << c.text;
@@ -69,7 +69,7 @@ TEST_F(TreeTest, SexLettersAreReadStrictly) {
 }
 
 TEST_F(TreeTest, DisplayTexts) {
-    auto* i = new TIndividual("@I1@");
+    auto* i = FamTree->New<TIndividual>("@I1@");
     i->GivenNames = "Johann _Friedrich_";
     i->Surname = "Müller";
     EXPECT_EQ(i->GetDescriptionWithPlaces(), "Müller, Johann Friedrich ");
@@ -84,15 +84,15 @@ TEST_F(TreeTest, DisplayTexts) {
     EXPECT_EQ(i->GetFullName(), "Johann _Friedrich_ Müller");
     EXPECT_EQ(i->GetPlainFullName(), "Johann Friedrich Müller");
     EXPECT_EQ(i->GetNumberStr(), "0");
-    auto* nameless = new TIndividual("@I2@");
+    auto* nameless = FamTree->New<TIndividual>("@I2@");
     EXPECT_EQ(nameless->GetSortName(), ", ");
 }
 
 TEST_F(TreeTest, ParentsComeFromTheFirstChildOfFamilyOnly) {
-    auto* child = new TIndividual("@I1@");
+    auto* child = FamTree->New<TIndividual>("@I1@");
     EXPECT_EQ(child->GetFather(), nullptr);
-    auto* mother = new TIndividual("@I2@");
-    auto* father = new TIndividual("@I3@");
+    auto* mother = FamTree->New<TIndividual>("@I2@");
+    auto* father = FamTree->New<TIndividual>("@I3@");
     AddChild(Marry(nullptr, mother), child);
     AddChild(Marry(father, nullptr), child);
     EXPECT_EQ(child->GetFather(), nullptr);
@@ -100,22 +100,22 @@ TEST_F(TreeTest, ParentsComeFromTheFirstChildOfFamilyOnly) {
 }
 
 TEST_F(TreeTest, PartnerIsTheOtherSpouse) {
-    auto* husband = new TIndividual("@I1@");
-    auto* wife = new TIndividual("@I2@");
+    auto* husband = FamTree->New<TIndividual>("@I1@");
+    auto* wife = FamTree->New<TIndividual>("@I2@");
     Marry(husband, wife);
     EXPECT_EQ(husband->GetPartner(0), wife);
     EXPECT_EQ(wife->GetPartner(0), husband);
     EXPECT_EQ(wife->GetPartner(1), nullptr);
     EXPECT_EQ(wife->GetPartner(-1), nullptr);
     // Listed in a family whose spouses are both someone else: the husband.
-    auto* other = new TIndividual("@I3@");
+    auto* other = FamTree->New<TIndividual>("@I3@");
     other->FAMS.Add(husband->FAMS.GetItem(0));
     EXPECT_EQ(other->GetPartner(0), husband);
 }
 
 TEST_F(TreeTest, ChildRelationsThroughTheChildOfFamilies) {
-    auto* child = new TIndividual("@I1@");
-    auto* f = new TFamily("@F1@");
+    auto* child = FamTree->New<TIndividual>("@I1@");
+    auto* f = FamTree->New<TFamily>("@F1@");
     f->Children.Add(child, Relation::Adoptive, Relation::Step);
     child->FAMC.Add(f);
     EXPECT_EQ(child->GetFRel(0), Relation::Adoptive);
@@ -129,10 +129,10 @@ TEST_F(TreeTest, ChildRelationsThroughTheChildOfFamilies) {
 }
 
 TEST_F(TreeTest, FamilyNamesUseShortGivenNamesAndTheUnknownText) {
-    auto* husband = new TIndividual("@I1@");
+    auto* husband = FamTree->New<TIndividual>("@I1@");
     husband->GivenNames = "Johann _Friedrich_";
     husband->Surname = "Müller";
-    auto* wife = new TIndividual("@I2@");
+    auto* wife = FamTree->New<TIndividual>("@I2@");
     wife->GivenNames = "Anna";
     wife->Surname = "Schmidt";
     EXPECT_EQ(Marry(husband, wife)->Names(), "J. Friedrich Müller & Anna Schmidt");
@@ -156,17 +156,17 @@ void ResolveAll() {
 } // namespace
 
 TEST_F(TreeTest, ResolutionTurnsIdentifiersIntoLinksAndSkipsUnknownOnes) {
-    auto* husband = new TIndividual("@I1@");
+    auto* husband = FamTree->New<TIndividual>("@I1@");
     husband->IDFams = {"@F1@", "@F9@"};
     husband->IDnotes = {"@N1@", "@N404@"};
-    auto* child = new TIndividual("@I2@");
+    auto* child = FamTree->New<TIndividual>("@I2@");
     child->IDFamc = {"@F1@"};
     auto* birth = AddEvent(child->Events, EventKind::Birth, 1900);
     birth->IDnotes = {"@N1@"};
     birth->IDmultimedias = {"@M1@"};
-    auto* note = new TNote("@N1@");
-    auto* picture = new TMultimedia("@M1@");
-    auto* f = new TFamily("@F1@");
+    auto* note = FamTree->New<TNote>("@N1@");
+    auto* picture = FamTree->New<TMultimedia>("@M1@");
+    auto* f = FamTree->New<TFamily>("@F1@");
     f->IDHusband = "@I1@";
     f->IDWife = "@I404@";
     f->IDChildren = {"@I2@", "@I404@"};
@@ -201,7 +201,7 @@ TEST_F(TreeTest, ResolutionDerivesTheMarriageStatusFromEvents) {
         {MarriageStatus::Unknown, EventKind::Death, MarriageStatus::Unknown},
     };
     for (const auto& c : cases) {
-        auto* f = new TFamily("@F1@");
+        auto* f = FamTree->New<TFamily>("@F1@");
         f->MarriageStatus = c.before;
         AddEvent(f->events, c.event, 1900);
         HashAll();

@@ -29,9 +29,9 @@ TEvent* Named(TEvent* Event, std::string XRef) {
 } // namespace
 
 TEST_F(TreeTest, AFamilyIsAnnouncedBeforeItsEventsAndEveryPersonForgetsIt) {
-    auto* anna = new TIndividual("@I1@");
-    auto* karl = new TIndividual("@I2@");
-    auto* stranger = new TIndividual("@I3@");
+    auto* anna = FamTree->New<TIndividual>("@I1@");
+    auto* karl = FamTree->New<TIndividual>("@I2@");
+    auto* stranger = FamTree->New<TIndividual>("@I3@");
     TFamily* family = Marry(karl, anna);
     family->XRef = "@F1@";
     Named(AddEvent(family->events, EventKind::Marriage, 1921), "wedding");
@@ -48,14 +48,14 @@ TEST_F(TreeTest, AFamilyIsAnnouncedBeforeItsEventsAndEveryPersonForgetsIt) {
 }
 
 TEST_F(TreeTest, APersonGoesWithItsEventsAndTheFamiliesLeftWithoutSpouse) {
-    auto* anna = new TIndividual("@I1@");
-    auto* karl = new TIndividual("@I2@");
-    auto* hans = new TIndividual("@I3@");
+    auto* anna = FamTree->New<TIndividual>("@I1@");
+    auto* karl = FamTree->New<TIndividual>("@I2@");
+    auto* hans = FamTree->New<TIndividual>("@I3@");
     TFamily* alone = Marry(nullptr, anna);
     alone->XRef = "@F1@";
     TFamily* couple = Marry(karl, anna);
     AddChild(couple, hans);
-    auto* oneSided = new TFamily("@F3@"); // names Anna, unknown to her
+    auto* oneSided = FamTree->New<TFamily>("@F3@"); // names Anna, unknown to her
     oneSided->Wife = anna;
     Named(AddEvent(anna->Events, EventKind::Birth, 1900), "birth");
     THeard heard;
@@ -70,7 +70,7 @@ TEST_F(TreeTest, APersonGoesWithItsEventsAndTheFamiliesLeftWithoutSpouse) {
 }
 
 TEST_F(TreeTest, AnEventThatAStoreEmptiesIsAnnouncedBeforeItIsFreed) {
-    auto* anna = new TIndividual("@I1@");
+    auto* anna = FamTree->New<TIndividual>("@I1@");
     Named(AddEvent(anna->Events, EventKind::Birth, 1900), "birth");
     THeard heard;
     const TTreeWatch watch(heard.Handlers());
@@ -80,7 +80,7 @@ TEST_F(TreeTest, AnEventThatAStoreEmptiesIsAnnouncedBeforeItIsFreed) {
 }
 
 TEST_F(TreeTest, AHeldRecordIsNothingOnceItGoesAndSoIsEveryRecordWithTheTree) {
-    auto* anna = new TIndividual("@I1@");
+    auto* anna = FamTree->New<TIndividual>("@I1@");
     TEvent* birth = AddEvent(anna->Events, EventKind::Birth, 1900);
     const TRecordHold<TEvent> heldBirth(birth);
     const TRecordHold<TIndividual> heldAnna(anna);
@@ -106,12 +106,12 @@ TEST_F(TreeTest, WatchesMadeOrDestroyedByAHandlerLeaveTheNoticeWhole) {
         made = std::make_unique<TTreeWatch>(opened.Handlers());
     }});
     const TTreeWatch lastWatch(last.Handlers());
-    FreeRecord(new TNote("@N1@"));
+    FreeRecord(FamTree->New<TNote>("@N1@"));
     EXPECT_EQ(first.Records, std::vector<std::string>{"@N1@"});
     EXPECT_EQ(last.Records, std::vector<std::string>{"@N1@"});
     EXPECT_TRUE(opened.Records.empty()); // not told of a notice older than itself
     EXPECT_FALSE(closing);
-    FreeRecord(new TNote("@N2@"));
+    FreeRecord(FamTree->New<TNote>("@N2@"));
     EXPECT_EQ(opened.Records, std::vector<std::string>{"@N2@"});
     EXPECT_EQ(last.Records.size(), 2u);
 }

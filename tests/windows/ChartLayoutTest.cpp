@@ -153,7 +153,7 @@ private slots:
 
     void theSampleCoupleNeverJoinsTheOpenTree() {
         SetFamTree(std::make_unique<TFamTree>());
-        new TIndividual("@I1@");
+        FamTree->New<TIndividual>("@I1@");
         FamTree->Modified = false;
         const TSampleCouple& sample = SampleCouple();
         QCOMPARE(FamTree->INDIviduals.Count(), 1);

@@ -63,7 +63,7 @@ inline std::unique_ptr<TGraphForm> OpenChart(TIndividual* Start, TChartKind Kind
 
 inline TIndividual* Person(const std::string& Given, const char* SexText,
                            const std::string& Surname = "Berg") {
-    auto* p = new TIndividual("NEW");
+    auto* p = FamTree->New<TIndividual>("NEW");
     p->GivenNames = Given;
     p->Surname = Surname;
     p->SetSexStr(SexText);

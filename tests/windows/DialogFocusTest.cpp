@@ -73,7 +73,7 @@ private slots:
     // OK waits for a text.
     void theNoteEditorsTabLeavesTheTextForTheButtons() {
         TEditNoteForm form;
-        auto* note = new TNote("NEW"); // the tree frees it
+        auto* note = FamTree->New<TNote>("NEW"); // the tree frees it
         QCOMPARE(RoundOf(form, [&] { form.Execute(note, "Anna", Qt::white); }),
                  (QStringList{"Memo", "Cancel", "Memo"}));
         note->Text.push_back("Eine Notiz");
@@ -87,7 +87,7 @@ private slots:
         QImage picture(200, 100, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         QVERIFY(picture.save(path));
-        auto* medium = new TMultimedia("@M1@"); // the tree frees it
+        auto* medium = FamTree->New<TMultimedia>("@M1@"); // the tree frees it
         medium->Form = "BMP";
         medium->FileName = path.toStdString();
         TEditMultimediaForm form;
@@ -103,7 +103,7 @@ private slots:
 
     void theSourceDialogGoesThroughTheShownPageBeforeTheButtons() {
         TEditSourceForm form;
-        auto* source = new TSource; // the tree frees it
+        auto* source = FamTree->New<TSource>(); // the tree frees it
         QCOMPARE(RoundOf(form, [&] { form.Execute(source); }),
                  (QStringList{"MemoTitle", "EditAbbr", "MemoText", "EditRepository", "qt_tabwidget_tabbar",
                               "MemoPublicationFacts", "OK", "Cancel", "MemoTitle"}));

@@ -429,7 +429,7 @@ private slots:
     void aMediumUnlinkedForTheLastTimeIsFreedWithoutAQuestion() {
         TIndividual* anna = Person("@I1@");
         TEvent* birth = anna->Events.FindFirst(EventKind::Birth);
-        auto* medium = new TMultimedia("NEW");
+        auto* medium = FamTree->New<TMultimedia>("NEW");
         medium->Title = "Taufschein";
         medium->Form = "JPEG";
         medium->RefCount = 1;

@@ -95,7 +95,7 @@ private slots:
         FamTree->Modified = false;
         Dialogs::SetNextFileName(chosen);
         TShownState shown;
-        bool workingInTree = false;
+        bool workingInTree = true;
         const int result = Run(form, medium, [&] {
             shown = Shown(form);
             workingInTree = FamTree->Multimedias.Count() == 2;
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(QString::fromStdString(medium->Title), QString("haus.JPG"));
         QCOMPARE(medium->RefCount, 1);
         QVERIFY(FamTree->Modified);
-        QVERIFY(workingInTree);
+        QVERIFY(!workingInTree); // the working copy belongs to no tree
         QCOMPARE(FamTree->Multimedias.Count(), 1);
         QVERIFY(!form.WorkingMedium());
         QCOMPARE(shown.Caption, QString("zu Anna"));

@@ -21,7 +21,7 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/JpgImg.h"
 #include "editing/EditMultimedia.h"
-#include "model/Records.h"
+#include "model/FamTree.h"
 #include "shell/MainWindowInterface.h"
 
 inline const QString SampleTree = QDir::cleanPath(TIRU_FIXTURES "/../../samples/sample-family.ged");
@@ -68,7 +68,7 @@ inline QString SaveSound(const QString& Path, int Milliseconds) {
 
 inline TMultimedia* NewMedium(const std::string& Form, const std::string& FileName,
                               const std::string& Title) {
-    auto* medium = new TMultimedia("@M1@");
+    auto* medium = FamTree->New<TMultimedia>("@M1@");
     medium->Form = Form;
     medium->FileName = FileName;
     medium->Title = Title;

@@ -45,7 +45,7 @@ class EditNoteTest : public QObject {
     }
 
     static TNote* NewNote(const QStringList& Text) {
-        auto* note = new TNote("@N1@");
+        auto* note = FamTree->New<TNote>("@N1@");
         note->Text = StringList(Text);
         FamTree->Modified = false;
         return note;

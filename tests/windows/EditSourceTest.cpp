@@ -56,7 +56,7 @@ QStringList Tabs(const QTabWidget* Pages) {
 }
 
 TSource* NewSource(const char* Abbreviation, const TStringList& Title) {
-    auto* source = new TSource;
+    auto* source = FamTree->New<TSource>();
     source->Abbreviation = Abbreviation;
     source->Title = Title;
     return source;

@@ -51,7 +51,7 @@ class EditSubmitterTest : public QObject {
     }
 
     static TSubmitter* FileSubmitter(const QStringList& Phones) {
-        auto* submitter = new TSubmitter("@SUBM@");
+        auto* submitter = FamTree->New<TSubmitter>("@SUBM@");
         submitter->Name = "Karl Müller";
         submitter->Address = {"Hauptstraße 1", "12345 Dorf"};
         for (const QString& phone : Phones)

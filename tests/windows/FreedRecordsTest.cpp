@@ -227,7 +227,7 @@ private slots:
     void aStoreDuringASearchStopsTheSearchFirst() {
         constexpr int Many = 3000;
         for (int i = 0; i < Many; ++i)
-            new TIndividual("NEW");
+            FamTree->New<TIndividual>("NEW");
         TIndividual* anna = Person("@I1@");
         FamTree->INDIviduals.Remove(anna); // met by the search only after the store
         FamTree->INDIviduals.Add(anna);

@@ -1023,9 +1023,9 @@ private slots:
         TFamily* f1 = Family("@F1@");
         TNote* note = f1->notes.GetItem(0);
         const int links = note->RefCount;
-        auto* picture = new TMultimedia("NEW");
+        auto* picture = FamTree->New<TMultimedia>("NEW");
         picture->Title = "Bild";
-        auto* sound = new TMultimedia("NEW");
+        auto* sound = FamTree->New<TMultimedia>("NEW");
         sound->Title = "Ton";
         f1->multimedias.Add(picture);
         f1->events.FindFirst(EventKind::Marriage)->multimedias.Add(sound);

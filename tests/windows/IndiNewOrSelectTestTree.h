@@ -26,7 +26,7 @@ public:
     // Sex "M", "F" or "-"; a birth year of 0 records no birth.
     static TIndividual* Person(const std::string& GivenNames, const std::string& Surname,
                                const char* Sex = "-", std::uint16_t BirthYear = 0) {
-        auto* p = new TIndividual("NEW");
+        auto* p = FamTree->New<TIndividual>("NEW");
         p->GivenNames = GivenNames;
         p->Surname = Surname;
         p->SetSexStr(Sex);

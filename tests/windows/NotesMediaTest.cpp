@@ -261,7 +261,7 @@ private slots:
     void aRefreshKeepsTheSameRecordSelectedNotTheSameRow() {
         TNotesForm* notes = ShowNotesForm();
         Select(notes->Listbox, "Ohne Bezug");
-        auto* early = new TNote("NEW"); // sorts first
+        auto* early = FamTree->New<TNote>("NEW"); // sorts first
         early->Text = {"Anfang"};
         notes->RefreshList();
         QCOMPARE(Lines(notes->Listbox).first(), QString("Anfang"));

@@ -134,8 +134,8 @@ private slots:
         TIndividual* otto = Named("Otto");
         TTestTree::AddEvent(otto->Events, EventKind::Birth, 1900);
         TTestTree::AddEvent(otto->Events, EventKind::Death, 1970);
-        auto* note = new TNote("@N1@");
-        auto* picture = new TMultimedia("@M1@");
+        auto* note = FamTree->New<TNote>("@N1@");
+        auto* picture = FamTree->New<TMultimedia>("@M1@");
         otto->Notes.Add(note);
         otto->Multimedias.Add(picture);
         note->RefCount = picture->RefCount = 1;
@@ -156,7 +156,7 @@ private slots:
         stray->FAMC.Add(own); // a child the family does not list
         TFamily* adopting = TTestTree::Marry(Named("Karl"), nullptr);
         adopting->Children.Add(otto, 0, 0); // a family listing him as a child he does not name
-        auto* other = new TFamily("NEW");
+        auto* other = FamTree->New<TFamily>("NEW");
         other->Wife = otto; // a family naming him as wife he does not list
         other->Husband = Named("Hans");
         Named("Hans")->FAMS.Add(other);
