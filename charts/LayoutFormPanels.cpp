@@ -19,13 +19,9 @@
 #include "charts/LayoutForm.h"
 #include "charts/LayoutPreview.h"
 #include "charts/SampleCouple.h"
+#include "platform/Components.h"
 
 namespace {
-template <class T> T* Named(T* Widget, const QString& Name) {
-    Widget->setObjectName(Name);
-    return Widget;
-}
-
 // The spin edits show this until FormShow fills them from the layout.
 QSpinBox* Spin(const QString& Name, int Min, int Max, int Shown = 1) {
     auto* spin = Named(new QSpinBox, Name);

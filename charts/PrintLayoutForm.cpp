@@ -15,6 +15,7 @@
 
 #include "charts/ChartTexts.h"
 #include "controls/ColorBitBtn.h"
+#include "platform/Components.h"
 #include "platform/Dialogs.h"
 #include "shell/Translate.h"
 
@@ -26,13 +27,6 @@ constexpr double LeastPrintSize = 10.0; // mm that the margins must leave each w
 // The general number format with Digits significant digits.
 QString General(double Value, int Digits) {
     return QLocale().toString(Value, 'g', Digits).replace("e+", "E+0").replace("e-", "E-0");
-}
-
-template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
-    Widget->setObjectName(Name);
-    if (Tag > 0)
-        SetTag(Widget, Tag);
-    return Widget;
 }
 
 // The device values of the printer, in its pixels: the printable area and where

@@ -15,6 +15,7 @@
 #include "controls/JulianCalendar.h"
 #include "editing/EditDate.h"
 #include "model/Calendar.h"
+#include "platform/Components.h"
 #include "platform/TabOrder.h"
 #include "shell/Translate.h"
 
@@ -29,13 +30,6 @@ const char* const Caption = "Datum eingeben";
 const char* const HebrewMonthNames[] = {"Tishri", "Heshvan", "Kislev", "Tevet", "Shevat",
                                         "Adar I", "Adar II", "Nisan",  "Iyyar", "Sivan",
                                         "Tammuz", "Av",      "Elul"};
-
-template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
-    Widget->setObjectName(Name);
-    if (Tag > 0)
-        SetTag(Widget, Tag);
-    return Widget;
-}
 
 QSpinBox* Range(QSpinBox* Edit, int Min, int Max) {
     Edit->setRange(Min, Max);

@@ -14,16 +14,10 @@
 #include "controls/ColorComCtls.h"
 #include "editing/EditEvent.h"
 #include "editing/IndiFormGlyphs.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 namespace {
-template <class T> T* Named(T* W, const char* Name, int Tag = 0) {
-    W->setObjectName(Name);
-    if (Tag > 0)
-        SetTag(W, Tag);
-    return W;
-}
-
 QLineEdit* Edit(QWidget* Parent, const char* Name) {
     auto* e = Named(new QLineEdit(Parent), Name);
     e->setMaxLength(std::numeric_limits<int>::max()); // places and causes are kept whole

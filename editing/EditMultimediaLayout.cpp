@@ -13,6 +13,7 @@
 #include "editing/EditMultimedia.h"
 #include "editing/EditMultimediaGlyphs.h"
 #include "model/Records.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -28,13 +29,6 @@ constexpr int ScrollBoxWidth = 438;
 constexpr int ScrollBoxHeight = 274;
 constexpr int Margin = 8;
 constexpr int Spacing = 6;
-
-template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
-    Widget->setObjectName(Name);
-    if (Tag > 0)
-        SetTag(Widget, Tag);
-    return Widget;
-}
 
 // The panels take the dialog's colour; they paint it themselves.
 QWidget* Panel(QWidget* W, const char* Name) {

@@ -16,6 +16,7 @@
 #include "editing/EditSourcePages.h"
 #include "editing/MemoLines.h"
 #include "model/Records.h"
+#include "platform/Components.h"
 #include "platform/TabOrder.h"
 
 TEditSourceForm* EditSourceForm = nullptr;

@@ -14,6 +14,7 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSourcePages.h"
 #include "model/FamTree.h"
+#include "platform/Components.h"
 
 TEditSourceCitForm* EditSourceCitForm = nullptr;
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/ColorBitBtn.h"
+#include "platform/Components.h"
 
 QPlainTextEdit* SourceMemo(QWidget* Parent, const char* Name, int Lines) {
     auto* memo = Named(new QPlainTextEdit(Parent), Name);

@@ -14,11 +14,6 @@ class QPlainTextEdit;
 class QWidget;
 class TVelkColorBitBtn;
 
-template <class T> T* Named(T* Widget, const char* Name) {
-    Widget->setObjectName(Name);
-    return Widget;
-}
-
 // A memo of about Lines lines of text.
 QPlainTextEdit* SourceMemo(QWidget* Parent, const char* Name, int Lines);
 // A button with a glyph and no caption.

@@ -10,18 +10,12 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/MemoLines.h"
 #include "model/FamTree.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 TEditSubmitterForm* EditSubmitterForm = nullptr;
 
 namespace {
-template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
-    Widget->setObjectName(Name);
-    if (Tag > 0)
-        SetTag(Widget, Tag);
-    return Widget;
-}
-
 QString PhoneAt(const TSubmitter* Submitter, std::size_t Index) {
     return Index < Submitter->Phone.size() ? QString::fromStdString(Submitter->Phone[Index]) : QString();
 }

@@ -18,6 +18,7 @@
 #include "editing/DateField.h"
 #include "editing/IndiForm.h"
 #include "editing/RecordItems.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 namespace {
@@ -48,13 +49,6 @@ void SetBold(QWidget* W) {
     QFont f = W->font();
     f.setBold(true);
     W->setFont(f);
-}
-
-template <class T> T* Named(T* W, const char* Name, int Tag = 0) {
-    W->setObjectName(Name);
-    if (Tag > 0)
-        SetTag(W, Tag);
-    return W;
 }
 
 QLabel* Label(QWidget* Parent, const char* Name, int Tag, const QColor& Color = {}) {

@@ -14,6 +14,7 @@
 #include "editing/FilterThread.h"
 #include "editing/IndiNewOrSelect.h"
 #include "editing/IndiNewOrSelectList.h"
+#include "platform/Components.h"
 #include "platform/TabOrder.h"
 #include "shell/Translate.h"
 
@@ -28,13 +29,6 @@ constexpr int ButtonHeight = 25;
 constexpr int ClosedSearchHeight = 36;
 constexpr int FillDelay = 300;      // milliseconds after the last change
 constexpr int MailboxInterval = 20; // milliseconds between looks at a running search
-
-template <class T> T* Named(T* Widget, const char* Name, int Tag = 0) {
-    Widget->setObjectName(Name);
-    if (Tag > 0)
-        SetTag(Widget, Tag);
-    return Widget;
-}
 
 void MakeHeading(QLabel* Label) {
     QFont font = Label->font();

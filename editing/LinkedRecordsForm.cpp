@@ -15,6 +15,7 @@
 #include "editing/LocationsForm.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "editing/RecordDrag.h"
 #include "editing/RecordItems.h"
 #include "model/FamTree.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 TLocationsForm* LocationsForm = nullptr;

@@ -8,6 +8,7 @@
 
 #include "controls/ColorBitBtn.h"
 #include "editing/EditSourcePages.h"
+#include "platform/Components.h"
 
 TMarriagesForm* MarriagesForm = nullptr;
 

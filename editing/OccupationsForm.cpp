@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "editing/EditSourcePages.h"
+#include "platform/Components.h"
 
 TOccupationsForm* OccupationsForm = nullptr;
 

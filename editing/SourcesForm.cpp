@@ -14,6 +14,7 @@
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
 #include "model/Modified.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 TSourcesForm* SourcesForm = nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 TProgressForm* ProgressForm = nullptr;
@@ -27,9 +28,9 @@ constexpr int FormTextId = 5880;
 TProgressForm::TProgressForm(QWidget* Parent)
     : QDialog(Parent), LabelProgress(new QLabel(this)), ProgressBar(new QProgressBar(this)) {
     setObjectName("ProgressForm");
-    setProperty("tag", FormTextId);
+    SetTag(this, FormTextId);
     LabelProgress->setObjectName("LabelProgress");
-    LabelProgress->setProperty("tag", FormTextId);
+    SetTag(LabelProgress, FormTextId);
     ProgressBar->setObjectName("ProgressBar");
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);

@@ -17,10 +17,6 @@
 #include "platform/Registry.h"
 #include "texts/LanguageTexts.h"
 
-int TagOf(const QObject* Component) { return Component->property("tag").toInt(); }
-
-void SetTag(QObject* Component, int Tag) { Component->setProperty("tag", Tag); }
-
 QString Text(int Id) { return QString::fromStdString(GetText(Id)); }
 
 namespace {

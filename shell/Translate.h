@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QString>
 
+#include "platform/Components.h" // the text numbers that translating applies
+
 class QObject;
 class QWidget;
 
@@ -10,10 +12,6 @@ class QWidget;
 // are applied and LanguageChangedEvent after, both delivered synchronously.
 inline const QEvent::Type LanguageChangingEvent = static_cast<QEvent::Type>(QEvent::User + 1000);
 inline const QEvent::Type LanguageChangedEvent = static_cast<QEvent::Type>(QEvent::User + 2000);
-
-// A component's text number, the dynamic property "tag"; 0 when none is set.
-int TagOf(const QObject* Component);
-void SetTag(QObject* Component, int Tag);
 
 // The text of a number as a QString.
 QString Text(int Id);

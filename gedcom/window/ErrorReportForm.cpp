@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "controls/ColorBitBtn.h"
+#include "platform/Components.h"
 #include "shell/Translate.h"
 
 TErrorReportForm* ErrorReportForm = nullptr;
@@ -45,11 +46,11 @@ TErrorReportForm::TErrorReportForm(QWidget* Parent, const TImportReport& Report)
       ListBox1(new QListWidget(this)), CloseButton(new TVelkColorBitBtn(this)), Report(Report),
       Ampel{DrawAmpel(Severity::Information), DrawAmpel(Severity::Warning), DrawAmpel(Severity::Error)} {
     setObjectName("ErrorReportForm");
-    setProperty("tag", 5181);
+    SetTag(this, 5181);
     setFixedSize(486, 219);
 
     LabelSourceSystem1->setObjectName("LabelSourceSystem1");
-    LabelSourceSystem1->setProperty("tag", 5182);
+    SetTag(LabelSourceSystem1, 5182);
     LabelSourceSystem1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelSourceSystem1->setGeometry(48, 4, 417, 16);
     LabelSourceSystem->setObjectName("LabelSourceSystem");
@@ -61,7 +62,7 @@ TErrorReportForm::TErrorReportForm(QWidget* Parent, const TImportReport& Report)
     ListBox1->setUniformItemSizes(true); // thousands of lines stay quick
 
     CloseButton->setObjectName("CloseButton");
-    CloseButton->setProperty("tag", 3002);
+    SetTag(CloseButton, 3002);
     CloseButton->setText(Text(3002));
     CloseButton->setGeometry(375, 186, 90, 25);
     connect(CloseButton, &QAbstractButton::clicked, this, &QDialog::close);
