@@ -13,7 +13,7 @@
 
 #include "support/TreeGenerator.h"
 #include "editing/FilterThread.h"
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "support/TreeGenerator.h"
-#include "editing/LinkedRecordUses.h"
+#include "model/LinkedRecordUses.h"
 #include "editing/MediaForm.h"
 #include "editing/NotesForm.h"
 #include "gedcom/GedcomReader.h"

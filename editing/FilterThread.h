@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 
 // What the searches leave for the user-interface thread: their progress and
 // their end, each marked with the number of its search, so that the collector

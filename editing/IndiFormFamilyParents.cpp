@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 
 #include "controls/ColorBitBtn.h"
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiFormFamilyLinks.h"
 #include "editing/IndiNewOrSelect.h"

@@ -9,7 +9,7 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/EditEvent.h"
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiFormFamilyLinks.h"
 #include "editing/IndiNewOrSelect.h"

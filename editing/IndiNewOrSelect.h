@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 #include "model/TreeNotice.h"
 
 class QCheckBox;

@@ -2,7 +2,7 @@
 
 #include <QAbstractListModel>
 
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 
 // The persons of the person dialog's list: the search's own result, taken
 // over whole, so that a list of a hundred thousand names shows at once.

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "editing/LinkedRecordUses.h"
+#include "model/LinkedRecordUses.h"
 #include "editing/LocationsDragSource.h"
 #include "model/TreeNotice.h"
 

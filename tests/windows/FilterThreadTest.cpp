@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "IndiNewOrSelectTestTree.h"
+#include "TestTree.h"
 #include "editing/FilterThread.h"
 #include "texts/LanguageTexts.h"
 
@@ -118,6 +118,35 @@ private slots:
         const TMessages messages = Finish(thread, mailbox);
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].Done && !messages[0].Cancelled && messages[0].List.empty());
+    }
+
+    void sortIsCaseInsensitiveAndFollowsTheLocale() {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TPersonList list;
+        for (const char* t :
+             {"Zeh, Otto", "müller, Anna", "Muller, Karl", "Ärger, Ida", "Mueller, Hans", "abel, Max",
+              "Becker, Eva", "Mz, Paul", "Éclair, Jean", "Ebert, Fritz", "MÜLLER, Berta"})
+            list.push_back({t, nullptr});
+        TPersonList untouched = list;
+        const std::atomic<bool> cancel{true};
+        SortByCollation(untouched, &cancel); // a cancelled search gives its sort up
+        QCOMPARE(Texts(untouched), Texts(list));
+        SortByCollation(list);
+        QLocale::setDefault(saved);
+        const QStringList sorted = Texts(list);
+        // Byte order would put lower case and umlauts after Z.
+        QCOMPARE(sorted.first(), QString("abel, Max"));
+        QCOMPARE(sorted.last(), QString("Zeh, Otto"));
+        QVERIFY(sorted.indexOf("Ärger, Ida") < sorted.indexOf("Becker, Eva"));
+        QVERIFY(sorted.indexOf("Ebert, Fritz") < sorted.indexOf("Éclair, Jean"));
+        QVERIFY(sorted.indexOf("Éclair, Jean") < sorted.indexOf("Mueller, Hans"));
+        QVERIFY(sorted.indexOf("Mueller, Hans") < sorted.indexOf("müller, Anna"));
+        QVERIFY(sorted.indexOf("müller, Anna") <
+                sorted.indexOf("MÜLLER, Berta")); // case ignored: Anna before Berta
+        QVERIFY(sorted.indexOf("MÜLLER, Berta") <
+                sorted.indexOf("Muller, Karl")); // the umlaut is an accent of u
+        QVERIFY(sorted.indexOf("Muller, Karl") < sorted.indexOf("Mz, Paul"));
     }
 };
 

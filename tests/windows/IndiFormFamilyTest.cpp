@@ -19,7 +19,7 @@
 #include "app/MainWindow.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 #include "editing/IndiForm.h"
 #include "editing/IndiFormFamilyLinks.h"
 #include "model/FamTree.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "IndiNewOrSelectTestDriver.h"
-#include "IndiNewOrSelectTestTree.h"
+#include "TestTree.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/FilterThread.h"
 #include "editing/IndiNewOrSelect.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "IndiNewOrSelectTestDriver.h"
-#include "IndiNewOrSelectTestTree.h"
+#include "TestTree.h"
 #include "app/MainWindow.h"
 #include "controls/ColorBitBtn.h"
 #include "editing/IndiForm.h"

@@ -1,4 +1,4 @@
-#include "editing/IndiFilters.h"
+#include "model/IndiFilters.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "editing/LinkedRecordUses.h"
+#include "model/LinkedRecordUses.h"
 
 #include "model/FamTree.h"
 

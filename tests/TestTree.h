@@ -1,13 +1,13 @@
 #pragma once
 
-// Small family trees for the tests of the person dialog, its filters and the
-// person commands: an open tree for the test's lifetime and helpers that link
+// Small family trees for the tests of the person filters, the person dialog and
+// the person commands: an open tree for the test's lifetime and helpers that link
 // persons and families on both sides.
 
 #include <memory>
 #include <string>
 
-#include "../TreeBuilding.h"
+#include "TreeBuilding.h"
 #include "model/FamTree.h"
 
 class TTestTree {
