@@ -7,8 +7,8 @@
 
 #include "app/MainWindow.h"
 #include "charts/GraphForm.h"
-#include "editing/IndiForm.h"
-#include "editing/IndiNewOrSelect.h"
+#include "editing/person/IndiForm.h"
+#include "editing/persondialog/IndiNewOrSelect.h"
 #include "shell/Translate.h"
 
 namespace {

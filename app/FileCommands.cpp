@@ -6,8 +6,8 @@
 #include <QMdiSubWindow>
 
 #include "app/MainWindow.h"
-#include "editing/EditEvent.h"
-#include "editing/IndiForm.h"
+#include "editing/event/EditEvent.h"
+#include "editing/person/IndiForm.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
 #include "gedcom/ImportReport.h"

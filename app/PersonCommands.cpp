@@ -3,12 +3,12 @@
 #include <QMdiSubWindow>
 
 #include "app/MainWindow.h"
-#include "editing/EditEvent.h"
-#include "editing/IndiForm.h"
-#include "editing/IndiNewOrSelect.h"
-#include "editing/LocationsForm.h"
-#include "editing/MediaForm.h"
-#include "editing/NotesForm.h"
+#include "editing/event/EditEvent.h"
+#include "editing/person/IndiForm.h"
+#include "editing/persondialog/IndiNewOrSelect.h"
+#include "editing/lists/LocationsForm.h"
+#include "editing/lists/MediaForm.h"
+#include "editing/lists/NotesForm.h"
 #include "model/FreeRecords.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"

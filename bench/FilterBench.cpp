@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "support/TreeGenerator.h"
-#include "editing/FilterThread.h"
+#include "editing/persondialog/FilterThread.h"
 #include "model/IndiFilters.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"

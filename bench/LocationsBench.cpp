@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "support/TreeGenerator.h"
-#include "editing/LocationsPlaceList.h"
+#include "editing/lists/LocationsPlaceList.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
 

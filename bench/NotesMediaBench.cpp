@@ -11,8 +11,8 @@
 
 #include "support/TreeGenerator.h"
 #include "model/LinkedRecordUses.h"
-#include "editing/MediaForm.h"
-#include "editing/NotesForm.h"
+#include "editing/lists/MediaForm.h"
+#include "editing/lists/NotesForm.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
 

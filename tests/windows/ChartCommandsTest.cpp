@@ -14,7 +14,7 @@
 #include "charts/GraphList.h"
 #include "charts/PrintLayoutForm.h"
 #include "charts/GraphTree.h"
-#include "editing/IndiForm.h"
+#include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "model/IndiRep.h"
 #include "platform/Dialogs.h"

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "editing/IndiForm.h"
-#include "editing/IndiNewOrSelect.h"
+#include "editing/person/IndiForm.h"
+#include "editing/persondialog/IndiNewOrSelect.h"
 #include "platform/ProgramIcon.h"
 #include "shell/SetupForm.h"
 #include "support/Grab.h"

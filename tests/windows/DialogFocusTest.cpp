@@ -10,11 +10,11 @@
 
 #include <functional>
 
-#include "editing/EditDate.h"
-#include "editing/EditMultimedia.h"
-#include "editing/EditNote.h"
-#include "editing/EditSource.h"
-#include "editing/EditSubmitter.h"
+#include "editing/editors/EditDate.h"
+#include "editing/editors/EditMultimedia.h"
+#include "editing/editors/EditNote.h"
+#include "editing/editors/EditSource.h"
+#include "editing/editors/EditSubmitter.h"
 #include "model/FamTree.h"
 #include "model/Records.h"
 #include "texts/LanguageTexts.h"

@@ -14,7 +14,7 @@
 #include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/JulianCalendar.h"
-#include "editing/EditDate.h"
+#include "editing/editors/EditDate.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "texts/LanguageTexts.h"

@@ -13,7 +13,7 @@
 
 #include "controls/ColorBitBtn.h"
 #include "controls/JpgImg.h"
-#include "editing/EditMultimedia.h"
+#include "editing/editors/EditMultimedia.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"

@@ -20,7 +20,7 @@
 
 #include "controls/ColorBitBtn.h"
 #include "controls/JpgImg.h"
-#include "editing/EditMultimedia.h"
+#include "editing/editors/EditMultimedia.h"
 #include "model/FamTree.h"
 #include "shell/MainWindowInterface.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "controls/ColorBitBtn.h"
-#include "editing/EditNote.h"
+#include "editing/editors/EditNote.h"
 #include "model/FamTree.h"
 #include "support/Grab.h"
 #include "texts/LanguageTexts.h"

@@ -13,7 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "controls/ColorBitBtn.h"
-#include "editing/EditSubmitter.h"
+#include "editing/editors/EditSubmitter.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "support/Grab.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "TestTree.h"
-#include "editing/FilterThread.h"
+#include "editing/persondialog/FilterThread.h"
 #include "texts/LanguageTexts.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "app/MainWindow.h"
 #include "controls/ColorBitBtn.h"
 #include "controls/RichEditLine.h"
-#include "editing/EditEvent.h"
-#include "editing/IndiForm.h"
+#include "editing/event/EditEvent.h"
+#include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "support/ProgramOnTree.h"
 

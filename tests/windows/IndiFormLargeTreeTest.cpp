@@ -8,7 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "support/TreeGenerator.h"
-#include "editing/IndiForm.h"
+#include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"

@@ -13,9 +13,9 @@
 #include "IndiNewOrSelectTestDriver.h"
 #include "TestTree.h"
 #include "controls/ColorBitBtn.h"
-#include "editing/FilterThread.h"
-#include "editing/IndiNewOrSelect.h"
-#include "editing/IndiNewOrSelectList.h"
+#include "editing/persondialog/FilterThread.h"
+#include "editing/persondialog/IndiNewOrSelect.h"
+#include "editing/persondialog/IndiNewOrSelectList.h"
 #include "shell/Translate.h"
 #include "texts/LanguageTexts.h"
 

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "controls/ColorBitBtn.h"
-#include "editing/IndiNewOrSelect.h"
-#include "editing/IndiNewOrSelectList.h"
+#include "editing/persondialog/IndiNewOrSelect.h"
+#include "editing/persondialog/IndiNewOrSelectList.h"
 
 // Runs Action once ChooseIndividual shows its dialog, then closes it with
 // Cancel if Action left it open, so that a failing check cannot hang the test.

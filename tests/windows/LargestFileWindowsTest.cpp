@@ -12,11 +12,11 @@
 #include <QtTest>
 
 #include "IndiNewOrSelectTestDriver.h"
-#include "editing/IndiForm.h"
-#include "editing/IndiFormFamilyLinks.h"
-#include "editing/LocationsForm.h"
-#include "editing/MediaForm.h"
-#include "editing/NotesForm.h"
+#include "editing/person/IndiForm.h"
+#include "editing/person/IndiFormFamilyLinks.h"
+#include "editing/lists/LocationsForm.h"
+#include "editing/lists/MediaForm.h"
+#include "editing/lists/NotesForm.h"
 #include "model/FamTree.h"
 #include "shell/SetupForm.h"
 #include "shell/Translate.h"

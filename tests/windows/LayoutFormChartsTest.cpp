@@ -9,7 +9,7 @@
 #include "charts/GraphTree.h"
 #include "charts/LayoutForm.h"
 #include "controls/ColorBitBtn.h"
-#include "editing/IndiForm.h"
+#include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "model/IndiRep.h"
 #include "platform/Dialogs.h"

@@ -8,9 +8,9 @@
 
 #include "app/MainWindow.h"
 #include "controls/ColorBitBtn.h"
-#include "editing/IndiForm.h"
-#include "editing/IndiNewOrSelect.h"
-#include "editing/LocationsForm.h"
+#include "editing/person/IndiForm.h"
+#include "editing/persondialog/IndiNewOrSelect.h"
+#include "editing/lists/LocationsForm.h"
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"

@@ -10,7 +10,7 @@
 #include "TestTree.h"
 #include "app/MainWindow.h"
 #include "controls/ColorBitBtn.h"
-#include "editing/IndiForm.h"
+#include "editing/person/IndiForm.h"
 #include "model/FreeRecords.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
