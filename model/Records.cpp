@@ -13,6 +13,12 @@ TRecord::TRecord(std::string_view XRef) : XRef(XRef) { SetModified(); }
 
 TRecord::TRecord(Unmarked) {}
 
+TKeptLines& TRecord::KeptLines() {
+    if (!Kept)
+        Kept = std::make_unique<TKeptLines>();
+    return *Kept;
+}
+
 TRecord::~TRecord() { SetModified(); }
 
 void FreeOwnedEvents(TEvents& Events) {
