@@ -271,12 +271,14 @@ void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines) {
         if (First) {
             // A continuation that no line took (a file's own stray one) must
             // not land right below a line, which would then take it.
-            if ((Split.Tag == "CONC" || Split.Tag == "CONT") && Out.LevelBeforeContinuations(Level) == Level - 1)
+            const int Top = TopLevelOf(Lines);
+            if ((Split.Tag == "CONC" || Split.Tag == "CONT") && Split.Level == Top &&
+                Out.LevelBeforeContinuations(Level) == Level - 1)
                 ++Level;
-            Shift = Level - Split.Level;
+            Shift = Level - Top;
         }
         First = false;
-        AppendLevel(Out, std::max(Level, Split.Level + Shift));
+        AppendLevel(Out, Split.Level + Shift);
         if (Blank != std::string_view::npos)
             Out.Add(Line.substr(Blank + 1));
         Out.Add("\r\n");

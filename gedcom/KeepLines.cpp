@@ -13,21 +13,17 @@ void TGedcomLoad::Keep(TKeptLines& Owner, TKeptPlace Place, const TBlockRange& R
 void TGedcomLoad::Keep(TRecord& Owner, TKeptPlace Place, const TBlockRange& Range, std::string_view Key, bool Below) {
     if ((Below ? Range.SubBegin : Range.Begin) >= Range.End)
         return;
-    if (!Owner.Kept)
-        Owner.Kept = std::make_unique<TKeptLines>();
-    Keep(*Owner.Kept, Place, Range, Key, Below);
+    Keep(Owner.KeptLines(), Place, Range, Key, Below);
 }
 
 void TValueLines::Keep(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, std::uint64_t Fingerprint, bool NotHeld,
                        std::string_view Key) const {
-    if (!Owner.Kept)
-        Owner.Kept = std::make_unique<TKeptLines>();
     std::string Text(Load.File.Text(First));
     std::vector<TGedcomLoad::TMoreLines>& more = Load.MoreValueLines;
     for (const TGedcomLoad::TMoreLines& Line : more)
         if (Line.Value == this)
             Text.append("\n").append(Load.File.Text(Line.Range));
     std::erase_if(more, [this](const TGedcomLoad::TMoreLines& Line) { return Line.Value == this; });
-    Owner.Kept->AddFileText({Place, NotHeld, Fingerprint, Key, {}}, Text);
+    Owner.KeptLines().AddFileText({Place, NotHeld, Fingerprint, Key, {}}, Text);
     Load.AnyKept = true;
 }

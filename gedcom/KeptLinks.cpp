@@ -7,12 +7,6 @@
 
 namespace {
 
-TKeptLines& KeptOf(TRecord& Record) {
-    if (!Record.Kept)
-        Record.Kept = std::make_unique<TKeptLines>();
-    return *Record.Kept;
-}
-
 // Tag and Id as a line at level 0, an identifier the file continued ('@I1@',
 // then a "CONT" line) in continuation lines again, followed by the lines
 // kept below it.
@@ -41,7 +35,7 @@ std::string LinkLines(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag
 
 void KeepLines(TRecord& Owner, const std::string& Lines, bool First = false) {
     const TKeptBlock Block{TKeptPlace::Record, false, 0, {}, Lines};
-    First ? KeptOf(Owner).AddFirst(Block) : KeptOf(Owner).Add(Block);
+    First ? Owner.KeptLines().AddFirst(Block) : Owner.KeptLines().Add(Block);
     FamTree->Kept.Any = true;
 }
 

@@ -147,8 +147,9 @@ bool TGedcomLineReader::ContinuationFollows(std::int32_t Level) const {
     std::int32_t level = 0;
     for (; p < end && IsDigit(*p); ++p)
         level = level >= MaxLevel ? MaxLevel : level * 10 + (*p - '0');
-    // A blank between level and tag ('2CONC' is no continuation).
-    if (level != Level || p == end || *p != ' ')
+    // Blanks between level and tag are taken as Split takes them: none
+    // ('2CONC x') or several.
+    if (level != Level || p == end)
         return false;
     while (p < end && *p == ' ')
         ++p;

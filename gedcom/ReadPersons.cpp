@@ -57,9 +57,7 @@ void KeepNameSuffix(TGedcomLoad& Load, TIndividual& Person, std::string_view Val
     const std::string_view suffix = Value.substr(last + 1);
     if (TrimBlanks(suffix).empty())
         return;
-    if (!Person.Kept)
-        Person.Kept = std::make_unique<TKeptLines>();
-    Person.Kept->Add({TKeptPlace::NameSuffix, false, 0, {}, suffix});
+    Person.KeptLines().Add({TKeptPlace::NameSuffix, false, 0, {}, suffix});
     Load.AnyKept = true;
 }
 

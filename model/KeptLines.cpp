@@ -128,18 +128,22 @@ TKeptLine SplitKeptLine(std::string_view Line) {
     return R;
 }
 
+int TopLevelOf(std::string_view Lines) {
+    int Top = -1;
+    ForEachKeptLine(Lines, [&](std::string_view Line) {
+        const int Level = SplitKeptLine(Line).Level;
+        Top = Top < 0 ? Level : std::min(Top, Level);
+    });
+    return std::max(Top, 0);
+}
+
 std::string RelevelKeptLines(std::string_view Lines, int Base) {
     std::string R;
-    int Shift = 0;
-    bool First = true;
+    const int Shift = Base - TopLevelOf(Lines);
     ForEachKeptLine(Lines, [&](std::string_view Line) {
-        const TKeptLine L = SplitKeptLine(Line);
-        if (First)
-            Shift = Base - L.Level;
-        if (!First)
+        if (!R.empty())
             R += '\n';
-        First = false;
-        R += std::to_string(std::max(Base, L.Level + Shift)); // no line above the first
+        R += std::to_string(SplitKeptLine(Line).Level + Shift);
         R += Line.substr(Line.find(' ') == std::string_view::npos ? Line.size() : Line.find(' '));
     });
     return R;

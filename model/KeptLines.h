@@ -133,7 +133,11 @@ void ForEachKeptLine(std::string_view Lines, F&& Each) {
     }
 }
 
-// The lines with every level moved so that the first line has level Base.
+// The shallowest level of the lines: where a block of them is put, it
+// stands, with the steps between all its lines kept. Most blocks begin with
+// it; some, gathered from several places of a record, have a line above the first.
+int TopLevelOf(std::string_view Lines);
+// The lines with every level moved so that the shallowest has level Base.
 std::string RelevelKeptLines(std::string_view Lines, int Base);
 
 // The value of the last line of Tag at the lines' first level.

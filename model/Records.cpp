@@ -11,6 +11,12 @@ std::string Trim(const std::string& S) { return std::string(TrimBlanks(S)); }
 
 TRecord::TRecord(std::string_view XRef) : XRef(XRef) {}
 
+TKeptLines& TRecord::KeptLines() {
+    if (!Kept)
+        Kept = std::make_unique<TKeptLines>();
+    return *Kept;
+}
+
 TRecord::~TRecord() = default;
 
 void FreeOwnedEvents(TEvents& Events) {

@@ -27,6 +27,8 @@ public:
     TTimeStamp Modification;
     // Owning: what the record's file held that the model does not; null when nothing.
     std::unique_ptr<TKeptLines> Kept;
+    // Kept, made when the first line is kept.
+    TKeptLines& KeptLines();
 
 protected:
     explicit TRecord(std::string_view XRef = {});
