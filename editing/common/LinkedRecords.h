@@ -13,6 +13,18 @@ inline std::string FirstLine(const TNote& Note) {
     return Note.Text.empty() ? std::string() : Note.Text.front();
 }
 
+// A new note or medium ("NEW") for an editor, in no tree until the user
+// keeps it: Keep runs the editor on it and tells whether it is kept. One
+// kept joins the open tree; one dropped is freed, and the tree stays as it
+// was. The record kept, else nothing.
+template <class T, class TKeep> T* NewRecordIfKept(TKeep Keep) {
+    auto* record = new T("NEW");
+    if (Keep(record))
+        return FamTree->Add(record);
+    FreeRecord(record);
+    return nullptr;
+}
+
 // Links Record to Owner once; false when Owner already links it.
 template <class List, class T> bool LinkOnce(List& Owner, T* Record) {
     if (Owner.IndexOf(Record) >= 0)

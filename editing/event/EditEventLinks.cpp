@@ -69,18 +69,16 @@ void TEditEventForm::NotesClick() {
 
 void TEditEventForm::ButtonAddNoteClick() {
     StorePersonWindow();
-    auto* note = new TNote("NEW"); // joins the tree once kept
-    if (EditNoteForm && EditNoteForm->Execute(note, windowTitle(), palette().window().color()) == 1 &&
-        !note->Text.empty()) {
-        FamTree->Add(note);
-        Event->notes.Add(note);
-        ++note->RefCount;
-        SetModified();
-        ReshowPersonWindow();
-        FillNotes();
-        RefreshNotesWindow();
-    } else
-        FreeRecord(note);
+    TNote* note = NewRecordIfKept<TNote>([this](TNote* New) {
+        return EditNoteForm && EditNoteForm->Execute(New, windowTitle(), palette().window().color()) == 1 &&
+               !New->Text.empty();
+    });
+    if (!note)
+        return;
+    LinkOnce(Event->notes, note);
+    ReshowPersonWindow();
+    FillNotes();
+    RefreshNotesWindow();
 }
 
 void TEditEventForm::NotesDblClick() {
@@ -131,17 +129,15 @@ void TEditEventForm::DocumentsClick() {
 
 void TEditEventForm::AddMultimediaClick() {
     StorePersonWindow();
-    auto* medium = new TMultimedia("NEW"); // joins the tree once kept
-    if (EditMultimediaForm &&
-        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1) {
-        FamTree->Add(medium);
-        ++medium->RefCount;
-        Event->multimedias.Add(medium);
-        SetModified();
+    TMultimedia* medium = NewRecordIfKept<TMultimedia>([this](TMultimedia* New) {
+        return EditMultimediaForm &&
+               EditMultimediaForm->Execute(New, windowTitle(), palette().window().color()) == 1;
+    });
+    if (medium) {
+        LinkOnce(Event->multimedias, medium);
         FillMedia();
         RefreshMediaWindow();
-    } else
-        FreeRecord(medium);
+    }
     ReshowPersonWindow();
 }
 

@@ -41,12 +41,10 @@ bool TMediaForm::EditRecord(TRecord* Record) {
 }
 
 TRecord* TMediaForm::NewRecord() {
-    auto* medium = new TMultimedia("NEW"); // joins the tree once kept
-    if (EditMultimediaForm &&
-        EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1)
-        return FamTree->Add(medium);
-    FreeRecord(medium);
-    return nullptr;
+    return NewRecordIfKept<TMultimedia>([this](TMultimedia* New) {
+        return EditMultimediaForm &&
+               EditMultimediaForm->Execute(New, windowTitle(), palette().window().color()) == 1;
+    });
 }
 
 void TMediaForm::FreeLinked(TRecord* Record) {

@@ -42,11 +42,7 @@ bool TNotesForm::EditRecord(TRecord* Record) {
 }
 
 TRecord* TNotesForm::NewRecord() {
-    auto* note = new TNote("NEW"); // joins the tree once kept
-    if (EditRecord(note))
-        return FamTree->Add(note);
-    FreeRecord(note);
-    return nullptr;
+    return NewRecordIfKept<TNote>([this](TNote* New) { return EditRecord(New); });
 }
 
 void TNotesForm::FreeLinked(TRecord* Record) {

@@ -136,14 +136,14 @@ void TIndiForm::AddNoteClick(int Page) {
     if (!owner.Notes)
         return;
     const QString ownerName = Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
-    auto* note = new TNote("NEW"); // joins the tree once kept
-    if (EditNoteForm && EditNoteForm->Execute(note, ownerName, FaceColor) == 1 && !note->Text.empty()) {
-        LinkOnce(*owner.Notes, FamTree->Add(note));
-        SetIndi(Current);
-        RefreshNotesWindow();
-    } else {
-        FreeRecord(note);
-    }
+    TNote* note = NewRecordIfKept<TNote>([&](TNote* New) {
+        return EditNoteForm && EditNoteForm->Execute(New, ownerName, FaceColor) == 1 && !New->Text.empty();
+    });
+    if (!note)
+        return;
+    LinkOnce(*owner.Notes, note);
+    SetIndi(Current);
+    RefreshNotesWindow();
 }
 
 void TIndiForm::EditNoteClick(int Page) {
@@ -182,14 +182,14 @@ void TIndiForm::AddMultimediaClick(int Page) {
     const TLinkOwner owner = LinkOwner(Page);
     if (!owner.Media)
         return;
-    auto* medium = new TMultimedia("NEW"); // joins the tree once kept
-    if (EditMultimediaForm && EditMultimediaForm->Execute(medium, windowTitle(), FaceColor) == 1) {
-        LinkOnce(*owner.Media, FamTree->Add(medium));
-        FillLinkLists(Page);
-        RefreshMediaWindow();
-    } else {
-        FreeRecord(medium);
-    }
+    TMultimedia* medium = NewRecordIfKept<TMultimedia>([&](TMultimedia* New) {
+        return EditMultimediaForm && EditMultimediaForm->Execute(New, windowTitle(), FaceColor) == 1;
+    });
+    if (!medium)
+        return;
+    LinkOnce(*owner.Media, medium);
+    FillLinkLists(Page);
+    RefreshMediaWindow();
 }
 
 void TIndiForm::EditMediaClick(int Page) {
