@@ -50,7 +50,8 @@ public:
         Modified = true;
         return Record;
     }
-    // A record freed leaves its list; the tree is modified when it was in it.
+    // A record leaves its list as it is freed (its destructor calls this, for
+    // the open tree); the tree is modified when the record was in it.
     template <class T> void Remove(const T* Record) {
         if (ListOf(Record).Remove(Record) >= 0)
             Modified = true;
