@@ -55,8 +55,8 @@ std::string ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::str
         }
     }
     if (pointer) {
-        if (Owner)
-            Load.Keep(*Owner, TKeptPlace::NoteLink, Load.BlockOf(head), LinkKeyAfter(Earlier, id), true);
+        if (const TBlockRange block = Load.BlockOf(head); Owner && block.HasSubLines())
+            Load.Keep(*Owner, TKeptPlace::NoteLink, block, LinkKeyAfter(Earlier, id), true);
         return id;
     }
 

@@ -60,8 +60,8 @@ std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner, std::span<const st
         }
     }
     if (!object) {
-        if (Owner)
-            Load.Keep(*Owner, TKeptPlace::ObjectLink, Load.BlockOf(head), LinkKeyAfter(Earlier, id), true);
+        if (const TBlockRange block = Load.BlockOf(head); Owner && block.HasSubLines())
+            Load.Keep(*Owner, TKeptPlace::ObjectLink, block, LinkKeyAfter(Earlier, id), true);
         return id;
     }
     ApplyChange(Load, object->Modification, change);

@@ -264,17 +264,3 @@ int JdnDayOfWeek(int Jdn) {
     return (Jdn % 7 + 8) % 7 + 1;
 }
 
-namespace {
-int MonthDays(int Month, bool LeapYear) {
-    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (Month < 1 || Month > 12)
-        return 0;
-    return Month == 2 && LeapYear ? 29 : Days[Month - 1];
-}
-} // namespace
-
-int GregorianMonthDays(int Month, int Year) {
-    return MonthDays(Month, Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0));
-}
-
-int JulianMonthDays(int Month, int Year) { return MonthDays(Month, Year % 4 == 0); }

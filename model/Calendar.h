@@ -25,8 +25,17 @@ void JdnToHebrew(int Jdn, int& Day, int& Month, int& Year);
 bool IsHebrewLeapYear(int Year);
 
 // The days of a month, 1 to 12, of a year from 1 on; 0 for any other month.
-int GregorianMonthDays(int Month, int Year);
-int JulianMonthDays(int Month, int Year);
+// Every date read from a file asks: they are inline.
+constexpr int MonthDays(int Month, bool LeapYear) {
+    constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (Month < 1 || Month > 12)
+        return 0;
+    return Month == 2 && LeapYear ? 29 : Days[Month - 1];
+}
+constexpr int GregorianMonthDays(int Month, int Year) {
+    return MonthDays(Month, Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0));
+}
+constexpr int JulianMonthDays(int Month, int Year) { return MonthDays(Month, Year % 4 == 0); }
 
 // 1 Sunday .. 7 Saturday.
 int JdnDayOfWeek(int Jdn);

@@ -18,16 +18,17 @@ std::uint8_t StrictPart(std::string_view S) {
 
 void TTimeStamp::SetGEDdate(std::string_view S) {
     std::uint16_t ReadDay = Day, ReadMonth = Month, DroppedYear2 = 0;
-    // The parts read before a day that is no number stay read.
-    struct TKeep {
-        TTimeStamp& Stamp;
-        std::uint16_t &ReadDay, &ReadMonth;
-        ~TKeep() {
-            Stamp.Day = static_cast<std::uint8_t>(ReadDay);
-            Stamp.Month = static_cast<std::uint8_t>(ReadMonth);
-        }
-    } Keep{*this, ReadDay, ReadMonth};
-    ParseGEDDateParts(S, ReadDay, ReadMonth, Year, DroppedYear2);
+    auto Store = [&] {
+        Day = static_cast<std::uint8_t>(ReadDay);
+        Month = static_cast<std::uint8_t>(ReadMonth);
+    };
+    try {
+        ParseGEDDateParts(S, ReadDay, ReadMonth, Year, DroppedYear2);
+    } catch (const EConvertError&) {
+        Store(); // the parts read before a day that is no number stay read
+        throw;
+    }
+    Store();
 }
 
 void TTimeStamp::SetGEDtime(std::string_view Text) {
