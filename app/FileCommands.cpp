@@ -20,12 +20,15 @@
 #include "texts/LanguageTexts.h"
 
 namespace {
-QString GedFilter() { return QString::fromStdString(GedFileFilter()); }
+QString GedFilter() {
+    return QString::fromStdString(GedFileFilter());
+}
 
 // The maker named in the header of written files; the registry may override it.
 TWriterSettings WriterSettings() {
     TWriterSettings s;
-    s.CompanyName = Registry::ReadString({}, "CompanyName", QString::fromStdString(s.CompanyName)).toStdString();
+    s.CompanyName =
+        Registry::ReadString({}, "CompanyName", QString::fromStdString(s.CompanyName)).toStdString();
     for (std::size_t i = 0; i < s.Address.size(); ++i)
         s.Address[i] = Registry::ReadString({}, QString("CompanyAddress%1").arg(i + 1),
                                             QString::fromStdString(s.Address[i]))

@@ -80,7 +80,9 @@ TMainForm::~TMainForm() {
     }
 }
 
-QAction* TMainForm::Action(const QString& ObjectName) const { return findChild<QAction*>(ObjectName); }
+QAction* TMainForm::Action(const QString& ObjectName) const {
+    return findChild<QAction*>(ObjectName);
+}
 
 QAction* TMainForm::AddItem(QMenu* Menu, const char* Name, int Tag, const QString& Caption) {
     auto* action = new QAction(Caption, this);
@@ -139,8 +141,10 @@ void TMainForm::CreateMenus() {
     QAction* marriages = AddItem(edit, "MenuEditMarriage", 0, "Partnerschaften");
     marriages->setEnabled(false);
     connect(marriages, &QAction::triggered, this, &TMainForm::MenuEditMarriageClick);
-    connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this, [] { ShowSourcesForm(); });
-    connect(AddItem(edit, "MenuEditLocations", 1130), &QAction::triggered, this, &TMainForm::MenuEditLocationsClick);
+    connect(AddItem(edit, "MenuEditSources", 0, "Quellen"), &QAction::triggered, this,
+            [] { ShowSourcesForm(); });
+    connect(AddItem(edit, "MenuEditLocations", 1130), &QAction::triggered, this,
+            &TMainForm::MenuEditLocationsClick);
     connect(AddItem(edit, "MenuEditNotes", 1131), &QAction::triggered, this, &TMainForm::MenuEditNotesClick);
     connect(AddItem(edit, "MenuEditMedia", 1132), &QAction::triggered, this, &TMainForm::MenuEditMediaClick);
     edit->addSeparator();
@@ -175,7 +179,8 @@ void TMainForm::CreateMenus() {
 
     QMenu* window = menu("WindowMenu", 1700);
     connect(AddItem(window, "MenuCascade", 1702), &QAction::triggered, this, &TMainForm::MenuCascadeClick);
-    connect(AddItem(window, "MenuTile", 0, "Nebeneinander"), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
+    connect(AddItem(window, "MenuTile", 0, "Nebeneinander"), &QAction::triggered, Mdi,
+            &QMdiArea::tileSubWindows);
     AddItem(window, "ArrangeIconsItem", 0, "Symbole anordnen");
     window->addSeparator();
     // The open child windows are listed below the items, as the frame's window menu does.
@@ -229,9 +234,13 @@ void TMainForm::EnableFileCommands() {
 
 void TMainForm::ShowStatus(const QString&) {}
 
-void TMainForm::MenuCascadeClick() { Mdi->cascadeSubWindows(); }
+void TMainForm::MenuCascadeClick() {
+    Mdi->cascadeSubWindows();
+}
 
-void TMainForm::MenuExitClick() { close(); }
+void TMainForm::MenuExitClick() {
+    close();
+}
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
     if (!PersonWindowLetsGo()) {
@@ -246,8 +255,9 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
         return;
     }
     Registry::WriteString({}, "LastGedcomFile", FileName);
-    Registry::WriteString({}, "Language", QString::fromUtf8(LanguageNames[CurrentLanguage].data(),
-                                                            LanguageNames[CurrentLanguage].size()));
+    Registry::WriteString(
+        {}, "Language",
+        QString::fromUtf8(LanguageNames[CurrentLanguage].data(), LanguageNames[CurrentLanguage].size()));
     if (CurrentLanguage == LanguageExternal)
         Registry::WriteString({}, "LanguageFile", QString::fromStdString(LanguageFileName));
     Event->accept();
@@ -291,15 +301,25 @@ void TMainForm::ShowChildWindow(QWidget* Window) {
     sub->show();
 }
 
-QPixmap TMainForm::SexImage(TSexCode Sex) const { return SexSymbol(Sex); }
+QPixmap TMainForm::SexImage(TSexCode Sex) const {
+    return SexSymbol(Sex);
+}
 
-void TMainForm::MenuEditLocationsClick() { ShowLocationsForm(); }
+void TMainForm::MenuEditLocationsClick() {
+    ShowLocationsForm();
+}
 
-void TMainForm::MenuEditNotesClick() { ShowNotesForm(); }
+void TMainForm::MenuEditNotesClick() {
+    ShowNotesForm();
+}
 
-void TMainForm::MenuEditMediaClick() { ShowMediaForm(); }
+void TMainForm::MenuEditMediaClick() {
+    ShowMediaForm();
+}
 
-void TMainForm::MenuEditMarriageClick() { ShowChildWindow(new TMarriagesForm); }
+void TMainForm::MenuEditMarriageClick() {
+    ShowChildWindow(new TMarriagesForm);
+}
 
 void TMainForm::SpeedButton6Click() {
     if (OccupationsForm)

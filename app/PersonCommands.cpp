@@ -4,11 +4,11 @@
 
 #include "app/MainWindow.h"
 #include "editing/event/EditEvent.h"
-#include "editing/person/IndiForm.h"
-#include "editing/persondialog/IndiNewOrSelect.h"
 #include "editing/lists/LocationsForm.h"
 #include "editing/lists/MediaForm.h"
 #include "editing/lists/NotesForm.h"
+#include "editing/person/IndiForm.h"
+#include "editing/persondialog/IndiNewOrSelect.h"
 #include "model/FreeRecords.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"

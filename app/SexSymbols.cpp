@@ -7,7 +7,9 @@ QPixmap SexSymbol(TSexCode Sex) {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor color = Sex == Sex::Male ? QColor(0, 70, 170) : Sex == Sex::Female ? QColor(190, 0, 60) : Qt::gray;
+    const QColor color = Sex == Sex::Male     ? QColor(0, 70, 170)
+                         : Sex == Sex::Female ? QColor(190, 0, 60)
+                                              : Qt::gray;
     p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap));
     if (Sex == Sex::Male) {
         p.drawEllipse(QRectF(4, 11, 16, 16));

@@ -36,8 +36,10 @@ void TMainForm::CreateToolButtons() {
         {"SpeedButton1", 8, 25, 0, true, TToolGlyph::NewFile, &TMainForm::MenuNewClick},
         {"SpeedButton2", 32, 25, 0, true, TToolGlyph::OpenFile, &TMainForm::MenuOpenClick},
         {"ButtonSave", 56, 25, 0, true, TToolGlyph::Save, &TMainForm::ButtonSaveClick},
-        {"ButtonNewIndividual", 96, 49, 3100, true, TToolGlyph::NewPerson, &TMainForm::MenuNewIndividualClick},
-        {"ButtonEditIndividual", 144, 73, 3101, true, TToolGlyph::EditPerson, &TMainForm::MenuEditIndividualClick},
+        {"ButtonNewIndividual", 96, 49, 3100, true, TToolGlyph::NewPerson,
+         &TMainForm::MenuNewIndividualClick},
+        {"ButtonEditIndividual", 144, 73, 3101, true, TToolGlyph::EditPerson,
+         &TMainForm::MenuEditIndividualClick},
         {"ButtonLocations", 224, 33, 3110, false, {}, &TMainForm::MenuEditLocationsClick},
         {"ButtonNotes", 264, 41, 3111, true, TToolGlyph::Notes, &TMainForm::MenuEditNotesClick},
         {"ButtonMedia", 304, 41, 3112, false, {}, &TMainForm::MenuEditMediaClick},
@@ -77,7 +79,8 @@ void TMainForm::LayoutToolButtons() {
         const int width = metrics.horizontalAdvance(b->text()) + glyphWidth + 2 * b->Spacing();
         int left = FirstCaptionedLeft;
         if (previous)
-            left = previous->geometry().right() + 1 + (b->objectName() == "ButtonLocations" ? GapBeforeLocations : 1);
+            left = previous->geometry().right() + 1 +
+                   (b->objectName() == "ButtonLocations" ? GapBeforeLocations : 1);
         b->setGeometry(left, b->y(), width, ButtonHeight);
         previous = b;
     }

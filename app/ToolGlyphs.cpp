@@ -31,7 +31,8 @@ void Draw(QPainter& P, TToolGlyph Glyph, bool Enabled) {
         break;
     case TToolGlyph::OpenFile:
         P.setBrush(fill(QColor(230, 190, 80)));
-        P.drawPolygon(QPolygonF({{0.5, 3.5}, {5.5, 3.5}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {0.5, 13.5}}));
+        P.drawPolygon(
+            QPolygonF({{0.5, 3.5}, {5.5, 3.5}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {0.5, 13.5}}));
         break;
     case TToolGlyph::Save:
         P.setBrush(fill(QColor(60, 90, 170)));

@@ -2,8 +2,8 @@
 
 // The generated family trees of the chart benchmarks.
 
-#include "support/TreeGenerator.h"
 #include "model/FamTree.h"
+#include "support/TreeGenerator.h"
 
 namespace ChartTrees {
 

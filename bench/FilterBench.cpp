@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "support/TreeGenerator.h"
 #include "editing/persondialog/FilterThread.h"
-#include "model/IndiFilters.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
+#include "model/IndiFilters.h"
+#include "support/TreeGenerator.h"
 
 namespace {
 constexpr int Persons = 100000;

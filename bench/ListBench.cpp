@@ -12,13 +12,13 @@
 
 #include <filesystem>
 
-#include "support/TreeGenerator.h"
 #include "charts/AncDescList.h"
 #include "charts/AncList.h"
 #include "charts/ChartLayout.h"
 #include "charts/IndiList.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
+#include "support/TreeGenerator.h"
 
 namespace {
 constexpr int Persons = 100000;

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/TreeGenerator.h"
 #include "editing/lists/LocationsPlaceList.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
+#include "support/TreeGenerator.h"
 
 namespace {
 constexpr int Persons = 100000;
@@ -37,9 +37,9 @@ BENCHMARK(CollectAllPlaces)->Unit(benchmark::kMillisecond);
 void SortLargestPlace(benchmark::State& State) {
     LoadTree();
     const std::vector<TLocation> places = CollectLocations(*FamTree);
-    const TLocation& largest = *std::max_element(places.begin(), places.end(), [](const auto& a, const auto& b) {
-        return a.People.size() < b.People.size();
-    });
+    const TLocation& largest =
+        *std::max_element(places.begin(), places.end(),
+                          [](const auto& a, const auto& b) { return a.People.size() < b.People.size(); });
     State.counters["persons"] = static_cast<double>(largest.People.size());
     for (auto _ : State)
         benchmark::DoNotOptimize(largest.SortedPeople());

@@ -9,12 +9,12 @@
 
 #include <filesystem>
 
-#include "support/TreeGenerator.h"
-#include "model/LinkedRecordUses.h"
 #include "editing/lists/MediaForm.h"
 #include "editing/lists/NotesForm.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
+#include "model/LinkedRecordUses.h"
+#include "support/TreeGenerator.h"
 
 namespace {
 constexpr int Persons = 100000;

@@ -5,9 +5,9 @@
 
 #include <sys/resource.h>
 
-#include "support/TreeGenerator.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
+#include "support/TreeGenerator.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ const std::string& TreeFile(int Persons) {
     static std::map<int, std::string> files;
     auto& name = files[Persons];
     if (name.empty()) {
-        name = (std::filesystem::temp_directory_path() / ("tiru-bench-" + std::to_string(Persons) + ".ged")).string();
+        name = (std::filesystem::temp_directory_path() / ("tiru-bench-" + std::to_string(Persons) + ".ged"))
+                   .string();
         TreeGenerator::WriteFile(name, Persons);
     }
     return name;

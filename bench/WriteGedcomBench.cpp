@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "support/TreeGenerator.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
 #include "model/FamTree.h"
+#include "support/TreeGenerator.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ BENCHMARK(BM_RenderGedcomFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 // The whole save: the text, the temporary file flushed to the disk, the rename.
 void BM_WriteGedcomFile(benchmark::State& State) {
     LoadTree(static_cast<int>(State.range(0)));
-    const std::string Name =
-        (std::filesystem::temp_directory_path() / ("tiru-bench-write-" + std::to_string(State.range(0)) + ".ged"))
-            .string();
+    const std::string Name = (std::filesystem::temp_directory_path() /
+                              ("tiru-bench-write-" + std::to_string(State.range(0)) + ".ged"))
+                                 .string();
     for (auto _ : State) {
         TSaveResult Result = WriteGedcomFile(Name, {}, [] { return Today; });
         if (!Result)

@@ -14,8 +14,8 @@
 
 bool HotTrackButtons = true;
 
-TGlyphCaptionPlacement LayoutGlyphAndCaption(const QRect& R, QSize Glyph, QSize Caption, TXButtonLayout Layout,
-                                             int Margin, int Spacing) {
+TGlyphCaptionPlacement LayoutGlyphAndCaption(const QRect& R, QSize Glyph, QSize Caption,
+                                             TXButtonLayout Layout, int Margin, int Spacing) {
     TGlyphCaptionPlacement Place;
     const bool Vertical = Layout == xblGlyphTop || Layout == xblGlyphBottom;
     if (Vertical) {
@@ -134,7 +134,8 @@ void TVelkColorBitBtn::SetNumGlyphs(int N) {
 TBitBtnKind TVelkColorBitBtn::Kind() const {
     if (ButtonKind != bkCustom) {
         const TBitBtnKindInfo& Info = KindInfo(ButtonKind);
-        if (isDefault() != Info.Default || Cancel() != Info.Cancel || Result != Info.ModalResult || ModifiedGlyph)
+        if (isDefault() != Info.Default || Cancel() != Info.Cancel || Result != Info.ModalResult ||
+            ModifiedGlyph)
             ButtonKind = bkCustom;
     }
     return ButtonKind;
@@ -231,7 +232,7 @@ void TVelkColorBitBtn::mouseMoveEvent(QMouseEvent* Event) {
         SetHot(At.x() >= 0 && At.x() <= width() && At.y() >= 0 && At.y() <= height());
     }
     QPushButton::mouseMoveEvent(Event); // follows a held press
-    Event->accept(); // the window behind sees no move over a button
+    Event->accept();                    // the window behind sees no move over a button
 }
 
 // The modal result and the closing of bkClose come after every click handler,
@@ -338,8 +339,9 @@ void TVelkColorBitBtn::DrawFace(QPainter& P, QRect& R) const {
 }
 
 void TVelkColorBitBtn::DrawCaption(QPainter& P, const QRect& Bounds) const {
-    const int Mnemonic =
-        style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+    const int Mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)
+                             ? Qt::TextShowMnemonic
+                             : Qt::TextHideMnemonic;
     if (isEnabled()) {
         P.setPen(palette().color(QPalette::ButtonText));
         P.drawText(Bounds, Qt::AlignCenter | Mnemonic, text());
@@ -363,14 +365,16 @@ void TVelkColorBitBtn::paintEvent(QPaintEvent*) {
         R.translate(1, 1);
 
     const QSize Glyph = GlyphSize();
-    const QSize Caption = text().isEmpty()
-                              ? QSize(0, 0)
-                              : fontMetrics().boundingRect(QRect(0, 0, R.width(), 0), Qt::TextShowMnemonic, text()).size();
+    const QSize Caption =
+        text().isEmpty()
+            ? QSize(0, 0)
+            : fontMetrics().boundingRect(QRect(0, 0, R.width(), 0), Qt::TextShowMnemonic, text()).size();
     const TGlyphCaptionPlacement Place =
         LayoutGlyphAndCaption(R, Glyph, Caption, GlyphLayout, GlyphMargin, GlyphSpacing);
     if (!Glyph.isEmpty())
-        P.drawPixmap(Place.GlyphPos,
-                     StateImage(!isEnabled() ? StateDisabled : isDown() ? StateDown : StateUp));
+        P.drawPixmap(Place.GlyphPos, StateImage(!isEnabled() ? StateDisabled
+                                                : isDown()   ? StateDown
+                                                             : StateUp));
     if (!Caption.isEmpty())
         DrawCaption(P, QRect(Place.CaptionPos, Caption));
 

@@ -17,11 +17,31 @@ extern bool HotTrackButtons;
 
 enum TXButtonLayout { xblGlyphLeft, xblGlyphRight, xblGlyphTop, xblGlyphBottom, xblTextLeft, xblTextRight };
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+enum TBitBtnKind {
+    bkCustom,
+    bkOK,
+    bkCancel,
+    bkHelp,
+    bkYes,
+    bkNo,
+    bkClose,
+    bkAbort,
+    bkRetry,
+    bkIgnore,
+    bkAll
+};
 
 // The results a button ends its modal dialog with (QDialog::done).
 enum TModalResult {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 8
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 8
 };
 
 // Where glyph and caption go inside the rectangle R of the button face.
@@ -31,8 +51,8 @@ struct TGlyphCaptionPlacement {
 };
 // Glyph and Caption are the sizes of the glyph (one image) and of the caption,
 // 0 x 0 when absent; Margin and Spacing -1 mean "centre" and "spread evenly".
-TGlyphCaptionPlacement LayoutGlyphAndCaption(const QRect& R, QSize Glyph, QSize Caption, TXButtonLayout Layout,
-                                             int Margin, int Spacing);
+TGlyphCaptionPlacement LayoutGlyphAndCaption(const QRect& R, QSize Glyph, QSize Caption,
+                                             TXButtonLayout Layout, int Margin, int Spacing);
 
 // The push button of every window: owner-drawn on a face colour of its own,
 // with an optional glyph bitmap (up to four images side by side: up, disabled,
@@ -102,8 +122,8 @@ private:
     void DrawCaption(QPainter& P, const QRect& Bounds) const;
 
     QColor FaceColor;
-    QImage GlyphImage;     // as given
-    QImage GlyphSource;    // the glyph with its transparent colour cleared, ARGB
+    QImage GlyphImage;  // as given
+    QImage GlyphSource; // the glyph with its transparent colour cleared, ARGB
     int GlyphCount = 1;
     std::array<QPixmap, StateCount> StateImages; // made on first use, for the current colour
     mutable TBitBtnKind ButtonKind = bkCustom;

@@ -28,7 +28,9 @@ const QColor Green(0, 128, 0);
 const QColor Red(192, 0, 0);
 const QColor Blue(0, 0, 192);
 
-QPen Stroke(const QColor& Color, qreal Width = 2.5) { return QPen(Color, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Stroke(const QColor& Color, qreal Width = 2.5) {
+    return QPen(Color, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void DrawCheck(QPainter& P, qreal Dx = 0) {
     P.setPen(Stroke(Green));
@@ -87,8 +89,8 @@ void DrawKindSymbol(QPainter& P, TBitBtnKind Kind) {
         P.setPen(Qt::NoPen);
         P.setBrush(Red);
         QPolygonF Octagon;
-        for (QPointF Corner : {QPointF(6, 2), QPointF(12, 2), QPointF(16, 6), QPointF(16, 12), QPointF(12, 16),
-                               QPointF(6, 16), QPointF(2, 12), QPointF(2, 6)})
+        for (QPointF Corner : {QPointF(6, 2), QPointF(12, 2), QPointF(16, 6), QPointF(16, 12),
+                               QPointF(12, 16), QPointF(6, 16), QPointF(2, 12), QPointF(2, 6)})
             Octagon << Corner;
         P.drawPolygon(Octagon);
         P.fillRect(QRectF(5, 8, 8, 2), Qt::white);
@@ -145,7 +147,9 @@ QImage MakeKindGlyph(TBitBtnKind Kind) {
 
 } // namespace
 
-const TBitBtnKindInfo& KindInfo(TBitBtnKind Kind) { return Kinds[Kind]; }
+const TBitBtnKindInfo& KindInfo(TBitBtnKind Kind) {
+    return Kinds[Kind];
+}
 
 const QImage& KindGlyph(TBitBtnKind Kind) {
     // Shared by all buttons; QImage needs no running application to be freed at exit.

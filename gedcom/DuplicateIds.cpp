@@ -7,7 +7,8 @@ namespace {
 
 // An identifier no record of the list has: '@I1@' gives '@I1_2@', '@I1_3@' ...
 template <class List>
-std::string FreeIdentifier(const List& Records, const std::string& Id, std::unordered_set<std::string>& Given) {
+std::string FreeIdentifier(const List& Records, const std::string& Id,
+                           std::unordered_set<std::string>& Given) {
     const std::string Stem = Id.size() > 1 && Id.back() == '@' ? Id.substr(0, Id.size() - 1) : Id;
     const std::string End = Id.size() > 1 && Id.back() == '@' ? "@" : "";
     for (int N = 2;; ++N) {
@@ -25,14 +26,16 @@ void RenameLater(const List& Records, std::string_view Kind, TImportReport& Repo
     for (auto* Later : Records.LaterDuplicates()) {
         const std::string Id = Later->XRef;
         Later->XRef = FreeIdentifier(Records, Id, given);
-        Report.AddErrorReportLine(Severity::Warning, "identifier used twice, the later record renamed to " + Later->XRef.str() + ":",
-                    Kind, Id);
+        Report.AddErrorReportLine(
+            Severity::Warning,
+            "identifier used twice, the later record renamed to " + Later->XRef.str() + ":", Kind, Id);
         Each(Id, Records.GetXRefID(Id), Later);
     }
 }
 
 template <class T>
-void AddCandidate(std::unordered_map<std::string, std::vector<T*>>& Map, const std::string& Id, T* First, T* Later) {
+void AddCandidate(std::unordered_map<std::string, std::vector<T*>>& Map, const std::string& Id, T* First,
+                  T* Later) {
     std::vector<T*>& Candidates = Map[Id];
     if (Candidates.empty())
         Candidates.push_back(First);
@@ -43,10 +46,11 @@ void AddCandidate(std::unordered_map<std::string, std::vector<T*>>& Map, const s
 
 TDuplicateIds::TDuplicateIds(TFamTree& Tree, const TPendingLinks& Pending, TImportReport& Report) {
     auto Note = [this](const std::string& Id, TRecord*, TRecord* Later) { Renamed[Later] = Id; };
-    RenameLater(Tree.INDIviduals, "INDI", Report, [this](const std::string& Id, TIndividual* First, TIndividual* Later) {
-        Renamed[Later] = Id;
-        AddCandidate(Persons, Id, First, Later);
-    });
+    RenameLater(Tree.INDIviduals, "INDI", Report,
+                [this](const std::string& Id, TIndividual* First, TIndividual* Later) {
+                    Renamed[Later] = Id;
+                    AddCandidate(Persons, Id, First, Later);
+                });
     RenameLater(Tree.FAMilies, "FAM", Report, [this](const std::string& Id, TFamily* First, TFamily* Later) {
         Renamed[Later] = Id;
         AddCandidate(Families, Id, First, Later);
@@ -92,8 +96,9 @@ TFamily* TDuplicateIds::FamilyOf(const TIndividual& Person, std::string_view Id,
         bool Back = false;
         if (AsChild) {
             const auto Children = FamilyChildren.find(Family);
-            Back = Children != FamilyChildren.end() &&
-                   std::find(Children->second.begin(), Children->second.end(), Named) != Children->second.end();
+            Back =
+                Children != FamilyChildren.end() &&
+                std::find(Children->second.begin(), Children->second.end(), Named) != Children->second.end();
         } else {
             Back = Family->IDHusband == Named || Family->IDWife == Named;
         }
@@ -103,7 +108,8 @@ TFamily* TDuplicateIds::FamilyOf(const TIndividual& Person, std::string_view Id,
     return Found->second.front();
 }
 
-TIndividual* TDuplicateIds::PersonLinkingBack(const TFamily& Family, std::string_view Id, bool AsChild) const {
+TIndividual* TDuplicateIds::PersonLinkingBack(const TFamily& Family, std::string_view Id,
+                                              bool AsChild) const {
     const auto Found = Persons.find(std::string(Id));
     if (Found == Persons.end())
         return nullptr;

@@ -78,7 +78,8 @@ bool IsRecordLine(const TGedcomLine& Line) {
 // records; its next save would write a whole file, and the loss would show
 // nowhere. The report says so.
 void ReportAnEarlyEnd(TGedcomLoad& Load, std::string_view Text) {
-    Load.Report(Severity::Error, "the file ends without its last line \"0 TRLR\": it may be cut short", {}, {});
+    Load.Report(Severity::Error, "the file ends without its last line \"0 TRLR\": it may be cut short", {},
+                {});
     const std::size_t LastLineEnd = Text.find_last_of("\r\n");
     const std::string_view Last = Text.substr(LastLineEnd == std::string_view::npos ? 0 : LastLineEnd + 1);
     if (!Last.empty())
@@ -184,9 +185,11 @@ void ResolveFamilyLinks(const TFamTree& Tree, const TPendingLinks& Pending, cons
             KeepDanglingLink(*link.Person, link.AsChild ? TKeptPlace::FamilyChild : TKeptPlace::FamilySpouse,
                              link.AsChild ? "FAMC" : "FAMS", id,
                              NthLink(
-                                 Pending.FamilyLinks, k, [&](const auto& Earlier) { return Earlier.Person == link.Person; },
+                                 Pending.FamilyLinks, k,
+                                 [&](const auto& Earlier) { return Earlier.Person == link.Person; },
                                  [&](const auto& Earlier) {
-                                     return Earlier.AsChild == link.AsChild && Pending.Id(Earlier.Family) == id;
+                                     return Earlier.AsChild == link.AsChild &&
+                                            Pending.Id(Earlier.Family) == id;
                                  }));
     }
 }
@@ -199,12 +202,12 @@ void ResolveChildLinks(const TFamTree& Tree, const TPendingLinks& Pending, const
         if (child || (child = Tree.INDIviduals.GetXRefID(id)))
             link.Family->Children.Add(child, link.FRel, link.MRel);
         else
-            KeepDanglingChild(
-                *link.Family, id,
-                NthLink(
-                    Pending.ChildLinks, k, [&](const auto& Earlier) { return Earlier.Family == link.Family; },
-                    [&](const auto& Earlier) { return Pending.Id(Earlier.Child) == id; }),
-                link.FRel, link.MRel);
+            KeepDanglingChild(*link.Family, id,
+                              NthLink(
+                                  Pending.ChildLinks, k,
+                                  [&](const auto& Earlier) { return Earlier.Family == link.Family; },
+                                  [&](const auto& Earlier) { return Pending.Id(Earlier.Child) == id; }),
+                              link.FRel, link.MRel);
     }
 }
 
@@ -216,7 +219,8 @@ void ResolveSubmitterNotes(const TFamTree& Tree, TSubmitter& Submitter) {
             ++note->RefCount;
             Submitter.Notes.Add(note);
         } else if (Submitter.IDNotes[k] != "###REMOVED###") {
-            KeepDanglingLink(Submitter, TKeptPlace::NoteLink, "COMM", Submitter.IDNotes[k], NthOf(Submitter.IDNotes, k));
+            KeepDanglingLink(Submitter, TKeptPlace::NoteLink, "COMM", Submitter.IDNotes[k],
+                             NthOf(Submitter.IDNotes, k));
         }
     Submitter.IDNotes.clear();
 }

@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::size_t MaxLineLength = 253; // characters of level, blank and text; CR LF follow
 
-bool IsContinuationByte(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
+bool IsContinuationByte(char C) {
+    return (static_cast<unsigned char>(C) & 0xC0) == 0x80;
+}
 
 void AppendLevel(TGedcomText& Out, int Level) {
     if (Level >= 0 && Level < 10)
@@ -49,8 +51,7 @@ std::size_t CutPoint(std::string_view Value, std::size_t Room) {
 }
 
 // Whether a byte of the word is below 14, as CR and LF are.
-template <class Word>
-bool HasControl(Word Bytes) {
+template <class Word> bool HasControl(Word Bytes) {
     constexpr Word Ones = static_cast<Word>(0x0101010101010101ull);
     return ((Bytes - Ones * 14) & ~Bytes & Ones * 0x80) != 0;
 }
@@ -91,7 +92,9 @@ std::size_t FindLineBreak(std::string_view Text) {
 // Whether Tag and Value go out as one line as they stand (TGedcomText::AddLine):
 // no byte of them needs a continuation, so the line is written without measuring
 // characters.
-bool FitsOneLine(int Level, std::size_t Bytes) { return Level >= 0 && Level < 10 && Bytes + 2 <= MaxLineLength; }
+bool FitsOneLine(int Level, std::size_t Bytes) {
+    return Level >= 0 && Level < 10 && Bytes + 2 <= MaxLineLength;
+}
 
 // One line of the text, followed by as many "CONC" lines as its length needs.
 void WriteSplitLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value,
@@ -156,10 +159,11 @@ void WriteSubmitters(TGedcomText& Out, const TFamTree& Tree) {
 // some steps ahead: first the record itself, once it has come, those it names.
 constexpr std::size_t Ahead = 16;
 
-void Prefetch(const void* Address) { __builtin_prefetch(Address); }
+void Prefetch(const void* Address) {
+    __builtin_prefetch(Address);
+}
 
-template <class List>
-void PrefetchXRefs(const List& Records) {
+template <class List> void PrefetchXRefs(const List& Records) {
     for (const auto* Record : Records)
         Prefetch(&Record->XRef);
 }
@@ -187,8 +191,7 @@ void PrefetchNamed(const TFamily& Family) {
         Prefetch(&Family.Children.GetIndi(i)->XRef);
 }
 
-template <class List, class Write>
-void WriteEach(TGedcomText& Out, const List& Records, Write WriteRecord) {
+template <class List, class Write> void WriteEach(TGedcomText& Out, const List& Records, Write WriteRecord) {
     const auto First = Records.begin();
     const auto Count = static_cast<std::size_t>(Records.end() - First);
     for (std::size_t i = 0; i < Count; ++i) {
@@ -285,7 +288,8 @@ void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines) {
     });
 }
 
-void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value) {
+void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag,
+                     std::initializer_list<std::string_view> Value) {
     std::size_t Bytes = Tag.size();
     bool Breaks = false;
     for (std::string_view Piece : Value) {
@@ -323,7 +327,8 @@ void WriteGedcomLine(std::string& Out, int Level, std::string_view Text) {
     Out = Lines.Take();
 }
 
-TGedcomText::TGedcomText(std::string Start, std::size_t Expected) : Text(std::move(Start)), Used(Text.size()) {
+TGedcomText::TGedcomText(std::string Start, std::size_t Expected)
+    : Text(std::move(Start)), Used(Text.size()) {
     Text.resize(Used + Expected);
 }
 
@@ -345,7 +350,9 @@ int TGedcomText::LevelBeforeContinuations(int Level) const {
     return -1;
 }
 
-void TGedcomText::Grow(std::size_t Bytes) { Text.resize(std::max(2 * Text.size(), Used + Bytes)); }
+void TGedcomText::Grow(std::size_t Bytes) {
+    Text.resize(std::max(2 * Text.size(), Used + Bytes));
+}
 
 std::string TGedcomText::Take() {
     Text.resize(Used);
@@ -380,7 +387,8 @@ void RenumberRecords(TFamTree& Tree) {
 std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const TWriterSettings& Settings,
                              const TDateTriple& Today) {
     RenumberRecords(Tree);
-    TGedcomText Out({}, 200 * static_cast<std::size_t>(Tree.INDIviduals.Count() + Tree.FAMilies.Count()) + 1024);
+    TGedcomText Out({},
+                    200 * static_cast<std::size_t>(Tree.INDIviduals.Count() + Tree.FAMilies.Count()) + 1024);
     std::size_t CharLineStart = 0;
     WriteHeader(Out, FileName, Settings, Today, CharLineStart);
     WriteKeptBlocks(Out, 1, &Tree.Kept.Header, TKeptPlace::Record);
@@ -412,7 +420,8 @@ TSaveResult WriteGedcomFile(const std::string& FileName, const TWriterSettings& 
     if (!FamTree)
         return TSaveResult::Failure("no family tree is open");
     try {
-        TSaveResult Result = SaveFileSafely(FileName, RenderGedcomFile(*FamTree, FileName, Settings, Today()));
+        TSaveResult Result =
+            SaveFileSafely(FileName, RenderGedcomFile(*FamTree, FileName, Settings, Today()));
         if (Result)
             FamTree->Modified = false;
         return Result;

@@ -10,8 +10,8 @@ void TImportReport::Clear() {
     Max = Severity::Information;
 }
 
-void TImportReport::AddErrorReportLine(TReportSeverity Severity, std::string_view Message, std::string_view Tag,
-                                       std::string_view Value) {
+void TImportReport::AddErrorReportLine(TReportSeverity Severity, std::string_view Message,
+                                       std::string_view Tag, std::string_view Value) {
     Severity = std::clamp(Severity, Severity::Information, Severity::Error);
     std::size_t offset = Texts.size();
     Texts.append(Message).append(1, ' ').append(Tag).append(1, ' ').append(Value);

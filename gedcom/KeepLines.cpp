@@ -10,14 +10,15 @@ void TGedcomLoad::Keep(TKeptLines& Owner, TKeptPlace Place, const TBlockRange& R
     AnyKept = true;
 }
 
-void TGedcomLoad::Keep(TRecord& Owner, TKeptPlace Place, const TBlockRange& Range, std::string_view Key, bool Below) {
+void TGedcomLoad::Keep(TRecord& Owner, TKeptPlace Place, const TBlockRange& Range, std::string_view Key,
+                       bool Below) {
     if ((Below ? Range.SubBegin : Range.Begin) >= Range.End)
         return;
     Keep(Owner.KeptLines(), Place, Range, Key, Below);
 }
 
-void TValueLines::Keep(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, std::uint64_t Fingerprint, bool NotHeld,
-                       std::string_view Key) const {
+void TValueLines::Keep(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, std::uint64_t Fingerprint,
+                       bool NotHeld, std::string_view Key) const {
     std::string Text(Load.File.Text(First));
     std::vector<TGedcomLoad::TMoreLines>& more = Load.MoreValueLines;
     for (const TGedcomLoad::TMoreLines& Line : more)

@@ -10,7 +10,8 @@ namespace {
 // Tag and Id as a line at level 0, an identifier the file continued ('@I1@',
 // then a "CONT" line) in continuation lines again, followed by the lines
 // kept below it.
-std::string LinkLines(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id, int Nth) {
+std::string LinkLines(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id,
+                      int Nth) {
     std::string Lines = "0 " + std::string(Tag) + " ";
     for (std::string_view Rest = Id;;) {
         const std::size_t Break = Rest.find('\n');
@@ -67,14 +68,16 @@ void CollectPointers(const TEvents& Events, const TFamTree& Tree, std::vector<st
 
 } // namespace
 
-void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id, int Nth) {
+void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id,
+                      int Nth) {
     // A family's spouse is its first "HUSB" or "WIFE": kept before any later
     // one, it stays the first.
     const bool Spouse = LinkPlace == TKeptPlace::Husband || LinkPlace == TKeptPlace::Wife;
     KeepLines(Owner, LinkLines(Owner, LinkPlace, Tag, Id, Nth), Spouse);
 }
 
-void KeepDanglingChild(TFamily& Family, std::string_view Id, int Nth, TRelationCode FRel, TRelationCode MRel) {
+void KeepDanglingChild(TFamily& Family, std::string_view Id, int Nth, TRelationCode FRel,
+                       TRelationCode MRel) {
     std::string Lines = LinkLines(Family, TKeptPlace::Child, "CHIL", Id, Nth);
     const std::string Key = LinkKey(Id, Nth);
     const auto Relation = [&](TKeptPlace Place, std::string_view Tag, TRelationCode Code) {

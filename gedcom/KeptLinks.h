@@ -13,7 +13,8 @@
 // A link of Owner's to Id that names nothing: its line with the lines below
 // it (kept at LinkPlace) becomes a block of Owner's own.
 // Nth: of Owner's links to Id, the how manieth (from 1) it is.
-void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id, int Nth = 1);
+void KeepDanglingLink(TRecord& Owner, TKeptPlace LinkPlace, std::string_view Tag, std::string_view Id,
+                      int Nth = 1);
 // The same for a family's child, with its relations.
 void KeepDanglingChild(TFamily& Family, std::string_view Id, int Nth, TRelationCode FRel, TRelationCode MRel);
 // Keeps the links that the records' resolution finds naming nothing.

@@ -22,7 +22,9 @@ TLevelStack::TEntry& TLevelStack::DeeperEntry(std::size_t Index) {
     return Deeper.back();
 }
 
-TTagCode TLevelStack::ParentCode() const { return Count >= 2 ? At(Count - 2).Code : TTagCode{Tag::Unknown}; }
+TTagCode TLevelStack::ParentCode() const {
+    return Count >= 2 ? At(Count - 2).Code : TTagCode{Tag::Unknown};
+}
 
 std::string TLevelStack::Path(std::int32_t BaseLevel) const {
     std::size_t first = 0;

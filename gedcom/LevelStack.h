@@ -38,5 +38,7 @@ private:
 
     // The entry at Index of Deeper, the entries after it dropped.
     TEntry& DeeperEntry(std::size_t Index);
-    const TEntry& At(std::size_t Index) const { return Index < InlineLevels ? Inline[Index] : Deeper[Index - InlineLevels]; }
+    const TEntry& At(std::size_t Index) const {
+        return Index < InlineLevels ? Inline[Index] : Deeper[Index - InlineLevels];
+    }
 };

@@ -9,13 +9,17 @@
 
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // The first byte in memory is the lowest of the word on every machine.
 std::uint64_t LittleEndian(std::uint64_t Word) {
     return std::endian::native == std::endian::little ? Word : __builtin_bswap64(Word);
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The position of the line end at or after Pos, or the size. Whole files
 // pass through here, so it tests eight bytes at a time for one below 14,
@@ -162,8 +166,8 @@ bool TGedcomLineReader::ContinuationFollows(std::int32_t Level) const {
 
 void TGedcomLineReader::JoinContinuations() {
     JoinedLines = 0;
-    if (Current.Level == 0 || Current.Code == Tag::NOTE || Current.Code == Tag::COMM || Current.Code == Tag::ADDR ||
-        Current.Code == Tag::CONC || Current.Code == Tag::CONT)
+    if (Current.Level == 0 || Current.Code == Tag::NOTE || Current.Code == Tag::COMM ||
+        Current.Code == Tag::ADDR || Current.Code == Tag::CONC || Current.Code == Tag::CONT)
         return;
     const std::int32_t level = Current.Level + 1;
     if (EndReached || !ContinuationFollows(level))

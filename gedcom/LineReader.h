@@ -61,7 +61,9 @@ public:
     // The line last returned, without the lines below it.
     TBlockRange LineRange() const { return {CurrentBegin, CurrentEnd, CurrentEnd, JoinedLines > 0}; }
     // The text of the file from Begin to End, as the reader was given it.
-    std::string_view Text(std::size_t Begin, std::size_t End) const { return Data.substr(Begin, End - Begin); }
+    std::string_view Text(std::size_t Begin, std::size_t End) const {
+        return Data.substr(Begin, End - Begin);
+    }
     std::string_view Text(const TBlockRange& Range) const { return Text(Range.Begin, Range.End); }
 
     // The text not read yet, a line pushed back with it.
@@ -92,8 +94,8 @@ private:
     int LastBar = -1;
 
     TGedcomLine Current;
-    std::string Joined; // the value of Current when continuation lines were joined to it
-    std::string SkippedValue; // the joined value of a block being skipped, for its report
+    std::string Joined;           // the value of Current when continuation lines were joined to it
+    std::string SkippedValue;     // the joined value of a block being skipped, for its report
     std::int64_t JoinedLines = 0; // how many: a skipped block counts them as its lines
     std::size_t CurrentBegin = 0, CurrentEnd = 0; // where Current lies in Data, continuations included
     std::size_t PreviousLineEnd = 0;

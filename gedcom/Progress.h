@@ -5,8 +5,8 @@
 class TProgressSink {
 public:
     virtual ~TProgressSink() = default;
-    virtual void Show() = 0;                  // visible, in front, painted at once
-    virtual void Position(int Percent) = 0;   // 0 to 100, painted at once
+    virtual void Show() = 0;                // visible, in front, painted at once
+    virtual void Position(int Percent) = 0; // 0 to 100, painted at once
     virtual void Hide() = 0;
 };
 

@@ -36,7 +36,9 @@ const std::array<bool, Tag::Count>& WrittenWithItsTag() {
     return written;
 }
 
-bool IsAttribute(TEventKind Kind) { return Kind >= EventKind::FirstAttribute && Kind <= EventKind::LastAttribute; }
+bool IsAttribute(TEventKind Kind) {
+    return Kind >= EventKind::FirstAttribute && Kind <= EventKind::LastAttribute;
+}
 
 // The lines of the file that gave each value of an event.
 struct TEventLines {
@@ -61,7 +63,8 @@ void ReadSpouseAge(TGedcomLoad& Load, TAge& Age, std::int32_t SpouseLevel) {
 void KeepEventLines(TGedcomLoad& Load, TEvent& Event, const TGedcomLine& First, const TEventLines& Lines) {
     const bool attribute = IsAttribute(Event.EventKind);
     auto keep = [&](const TValueLines& Value, TKeptPlace Place, auto WrittenAsRead, bool NotHeld = false) {
-        Value.KeepIn(Load, Event, Place, WrittenAsRead, [&] { return ValueFingerprint(Event, Place); }, NotHeld);
+        Value.KeepIn(
+            Load, Event, Place, WrittenAsRead, [&] { return ValueFingerprint(Event, Place); }, NotHeld);
     };
     auto asRead = [] { return true; };
     // The writer writes the kind's short tag, and an attribute's description
@@ -73,7 +76,8 @@ void KeepEventLines(TGedcomLoad& Load, TEvent& Event, const TGedcomLine& First, 
                (attribute ? Lines.Type.Count == 0 && value == Event.Description : value.empty());
     });
     keep(Lines.Type, TKeptPlace::Type, [attribute] { return !attribute; });
-    keep(Lines.Date, TKeptPlace::Date, [&] { return Lines.DateAsWritten; }, !Lines.DateHeld);
+    keep(
+        Lines.Date, TKeptPlace::Date, [&] { return Lines.DateAsWritten; }, !Lines.DateHeld);
     keep(Lines.Place, TKeptPlace::Place, asRead);
     keep(Lines.Age, TKeptPlace::Age, [&] { return Lines.Age.FirstValue == Event.Age.GetGEDstr(); });
     keep(Lines.Agency, TKeptPlace::Agency, asRead);

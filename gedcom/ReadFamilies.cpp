@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsOneDigit(std::string_view S) { return S.size() == 1 && S[0] >= '0' && S[0] <= '9'; }
+bool IsOneDigit(std::string_view S) {
+    return S.size() == 1 && S[0] >= '0' && S[0] <= '9';
+}
 
 // The relation of a child to a parent: its digit, or one of the words of
 // older files.
@@ -102,8 +104,8 @@ struct TFamilyRead {
             // The writer writes a relation other than natural as its digit below the "CHIL".
             auto keep = [&](const TValueLines& Value, TKeptPlace Place, TRelationCode Relation) {
                 const std::string_view v = Value.FirstValue;
-                const bool asWritten = lines.ChildLevel >= 0 && Relation != Relation::Natural && v.size() == 1 &&
-                                       v[0] == static_cast<char>('0' + (Relation & 127));
+                const bool asWritten = lines.ChildLevel >= 0 && Relation != Relation::Natural &&
+                                       v.size() == 1 && v[0] == static_cast<char>('0' + (Relation & 127));
                 Value.KeepIn(
                     Load, Family, Place, [asWritten] { return asWritten; },
                     [Relation] { return RelationFingerprint(Relation); }, false, lines.Child);
@@ -166,7 +168,8 @@ void ReadFamily(TGedcomLoad& Load) {
             if (IsEventTagCode(line.Code)) {
                 family->events.Add(ReadEvent(Load));
             } else {
-                Load.Report(Severity::Error, "FAM Tag unknown:", read.Paths.Path(first.Level + 1), line.Value);
+                Load.Report(Severity::Error, "FAM Tag unknown:", read.Paths.Path(first.Level + 1),
+                            line.Value);
                 Load.Keep(*family, TKeptPlace::Record, file.SkipGedcomBlock());
             }
         }

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsBlankLine(const std::string& S) { return std::all_of(S.begin(), S.end(), IsBlankOrControl); }
+bool IsBlankLine(const std::string& S) {
+    return std::all_of(S.begin(), S.end(), IsBlankOrControl);
+}
 
 // Leading and trailing lines without text go; the lines between stay.
 void TrimBlankLines(TStringList& Text) {

@@ -1,7 +1,7 @@
 #include "gedcom/RecordReaders.h"
 #include "gedcom/TextTrim.h"
-#include "model/KeptValues.h"
 #include "model/FamTree.h"
+#include "model/KeptValues.h"
 
 namespace {
 

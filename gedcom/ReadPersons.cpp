@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The byte length of S without its last N characters (0 when it has fewer).
 std::size_t LengthWithoutLast(std::string_view S, int N) {
@@ -43,8 +45,8 @@ TMultimedia* ReadPicture(TGedcomLoad& Load, TIndividual& Person, std::string_vie
 bool IsNameWrittenAs(const TIndividual& Person, std::string_view Value) {
     const std::string_view given = Person.GivenNames, surname = Person.Surname;
     return Value.size() == given.size() + surname.size() + 3 && Value.starts_with(given) &&
-           Value.substr(given.size(), 2) == " /" && Value.substr(given.size() + 2, surname.size()) == surname &&
-           Value.back() == '/';
+           Value.substr(given.size(), 2) == " /" &&
+           Value.substr(given.size() + 2, surname.size()) == surname && Value.back() == '/';
 }
 
 // The text after the surname ('Taff /Wallace/ II'), which the given names

@@ -9,7 +9,8 @@
 namespace {
 
 bool IsAddressPart(std::string_view Tag) {
-    static constexpr std::array<std::string_view, 7> parts = {"CONT", "ADR1", "ADR2", "CITY", "STAE", "POST", "CTRY"};
+    static constexpr std::array<std::string_view, 7> parts = {"CONT", "ADR1", "ADR2", "CITY",
+                                                              "STAE", "POST", "CTRY"};
     return std::find(parts.begin(), parts.end(), Tag) != parts.end();
 }
 

@@ -50,7 +50,8 @@ struct TPendingLinks {
     std::vector<std::pair<std::string, TFamily*>> FamilyKeys;
 
     TIdentifier Keep(std::string_view Id) {
-        const TIdentifier kept{static_cast<std::uint32_t>(Identifiers.size()), static_cast<std::uint32_t>(Id.size())};
+        const TIdentifier kept{static_cast<std::uint32_t>(Identifiers.size()),
+                               static_cast<std::uint32_t>(Id.size())};
         Identifiers.append(Id);
         return kept;
     }
@@ -81,7 +82,8 @@ struct TGedcomLoad {
     };
     std::vector<TMoreLines> MoreValueLines{};
 
-    void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag, std::string_view Value) {
+    void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag,
+                std::string_view Value) {
         File.Report().AddErrorReportLine(Severity, Message, Tag, Value);
     }
     // Keeps the file's text of Range with the owner (the whole block, or
@@ -92,7 +94,9 @@ struct TGedcomLoad {
               bool Below = false);
     // The block of a line that a reader has just read to its end: from Head's
     // first line to the last line below it.
-    TBlockRange BlockOf(const TBlockRange& Head) const { return {Head.Begin, Head.SubBegin, File.PreviousEnd(), Head.Continued}; }
+    TBlockRange BlockOf(const TBlockRange& Head) const {
+        return {Head.Begin, Head.SubBegin, File.PreviousEnd(), Head.Continued};
+    }
 };
 
 // The lines of the file that gave one value of the model, gathered while a
@@ -122,8 +126,8 @@ struct TValueLines {
     // model's value. Both are asked only when needed: most values are read
     // from a single line, and a load reads hundreds of thousands.
     template <class AsRead, class Print>
-    void KeepIn(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, AsRead&& WrittenAsRead, Print&& Fingerprint,
-                bool NotHeld = false, std::string_view Key = {}) const {
+    void KeepIn(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, AsRead&& WrittenAsRead,
+                Print&& Fingerprint, bool NotHeld = false, std::string_view Key = {}) const {
         if (Count == 0 || (!NotHeld && Plain() && WrittenAsRead()))
             return;
         Keep(Load, Owner, Place, Fingerprint(), NotHeld, Key);
@@ -135,7 +139,9 @@ private:
 };
 
 // For KeepIn: the writer never writes the lines as they stood.
-inline bool NeverAsRead() { return false; }
+inline bool NeverAsRead() {
+    return false;
+}
 
 // The pending change date and time of a record, applied at its end.
 struct TChangeDate {

@@ -9,10 +9,10 @@
 namespace {
 
 // Whether the list links the record of a link key, as often as the key says.
-template <class List>
-bool NamesXRef(const List& Records, std::string_view Key) {
+template <class List> bool NamesXRef(const List& Records, std::string_view Key) {
     const TLinkKey Link = SplitLinkKey(Key);
-    const auto Links = std::count_if(Records.begin(), Records.end(), [&](const auto* Record) { return Record->XRef == Link.Id; });
+    const auto Links = std::count_if(Records.begin(), Records.end(),
+                                     [&](const auto* Record) { return Record->XRef == Link.Id; });
     return Links >= Link.Nth;
 }
 
@@ -68,7 +68,9 @@ bool LinkStands(const TSubmitter& Submitter, const TKeptBlock& Block) {
     return Block.Place != TKeptPlace::NoteLink || NamesXRef(Submitter.Notes, Block.Key);
 }
 
-bool LinkStands(const TRecord&, const TKeptBlock&) { return true; }
+bool LinkStands(const TRecord&, const TKeptBlock&) {
+    return true;
+}
 
 std::uint64_t CurrentFingerprint(const TIndividual& Indi, const TKeptBlock& Block) {
     return ValueFingerprint(Indi, Block.Place);
@@ -113,7 +115,9 @@ std::string RenumberedLines(std::string_view Lines, const TIdentifierMap& Map, c
             return;
         }
         const std::size_t ValueStart = static_cast<std::size_t>(Value.data() - Line.data());
-        R.append(Line.substr(0, ValueStart)).append(Renumbered).append(Line.substr(ValueStart + Value.size()));
+        R.append(Line.substr(0, ValueStart))
+            .append(Renumbered)
+            .append(Line.substr(ValueStart + Value.size()));
     });
     return R;
 }
@@ -140,8 +144,7 @@ void Renumber(TKeptLines& Kept, const TIdentifierMap& Map, const TKeptFileLines&
 }
 
 // Drops the blocks of values that were changed and of links that are gone.
-template <class Record>
-void DropStale(Record& Owner) {
+template <class Record> void DropStale(Record& Owner) {
     if (!Owner.Kept)
         return;
     Owner.Kept->Rewrite([&](const TKeptBlock& Block) {

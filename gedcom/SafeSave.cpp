@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Reason(const std::string& Path, int Error) { return Path + ": " + std::strerror(Error); }
+std::string Reason(const std::string& Path, int Error) {
+    return Path + ": " + std::strerror(Error);
+}
 
 // Closes the descriptor and removes the temporary file unless the save completed.
 class TTemporaryFile {
@@ -27,8 +29,8 @@ public:
     // Creates a new hidden file beside Target; 0666 lets the umask decide as for any new file.
     int Create(const fs::path& Target) {
         for (int Attempt = 0; Attempt < 100; ++Attempt) {
-            std::string Name = "." + Target.filename().string() + ".~tiru" + std::to_string(::getpid()) + "-" +
-                               std::to_string(Attempt);
+            std::string Name = "." + Target.filename().string() + ".~tiru" + std::to_string(::getpid()) +
+                               "-" + std::to_string(Attempt);
             std::string Candidate = (Target.parent_path() / Name).string();
             Fd = ::open(Candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (Fd >= 0) {

@@ -14,24 +14,119 @@ struct TTagEntry {
 };
 
 constexpr std::array<TTagEntry, Tag::Count> TagEntries = {{
-    {"never-hit-this-code", {}}, {"ABBR", {}}, {"ADDR", {}}, {"ADR1", {}}, {"ADR2", {}}, {"ADOP", "ADOPTION"},
-    {"AGE", {}}, {"AGNC", {}}, {"ANCE", {}}, {"ANUL", {}}, {"AUDIO", {}}, {"AUTH", {}}, {"BAPM", "BAPTISM"},
-    {"BARM", {}}, {"BASM", {}}, {"BATM", {}}, {"BIRT", "BIRTH"}, {"BLES", {}}, {"BURI", "BURIAL"}, {"CAST", {}},
-    {"CAUS", {}}, {"CENS", {}}, {"CHAN", {}}, {"CHAR", "CHARACTER"}, {"CHIL", "CHILD"}, {"CHR", "CHRISTENING"},
-    {"CHRA", {}}, {"CITY", {}}, {"COMM", {}}, {"CONC", "CONCATENATION"}, {"CONF", "CONFIRMATION"},
-    {"CONT", "CONTINUATION"}, {"COPR", {}}, {"CORP", {}}, {"_CREAT", {}}, {"CREM", {}}, {"CTRY", {}}, {"DATE", {}},
-    {"DEAT", "DEATH"}, {"DEST", "DESTINATION"}, {"DIV", "DIVORCE"}, {"DIVF", {}}, {"DOC", {}}, {"DSCR", {}},
-    {"EDUC", "EDUCATION"}, {"ENGA", "ENGAGEMENT"}, {"EMIG", {}}, {"EVEN", {}}, {"FAMC", "FAMILY_CHILD"},
-    {"FAMS", "FAMILY_SPOUSE"}, {"FAM", "FAMILY"}, {"FCOM", "FIRST_COMMUNION"}, {"FILE", {}}, {"FORM", {}},
-    {"_FREL", {}}, {"GEDC", {}}, {"GRAD", {}}, {"HEAD", "HEADER"}, {"HUSB", "HUSBAND"}, {"IDNO", {}},
-    {"INDI", "INDIVIDUAL"}, {"IMMI", {}}, {"LABL", {}}, {"LANG", "LANGUAGE"}, {"MARB", {}}, {"MARC", {}},
-    {"MARL", {}}, {"MARR", "MARRIAGE"}, {"MARS", {}}, {"_MODIF", {}}, {"_MREL", {}}, {"_MSTAT", {}}, {"NAME", {}},
-    {"NATU", {}}, {"NCHI", {}}, {"NMR", {}}, {"NOTE", {}}, {"OBJE", {}}, {"OCCU", "OCCUPATION"}, {"ORDI", {}},
-    {"PAGE", {}}, {"PEDI", {}}, {"PHON", {}}, {"PHOTO", {}}, {"PLAC", "PLACE"}, {"POST", {}}, {"PROP", {}},
-    {"PUBL", {}}, {"QUAY", {}}, {"REFN", {}}, {"RELI", "RELIGION"}, {"RETI", {}}, {"RESI", "RESIDENCE"},
-    {"RFN", {}}, {"SCHEMA", {}}, {"SEX", {}}, {"SOUR", "SOURCE"}, {"SSN", {}}, {"STAE", {}}, {"SUBM", {}},
-    {"SUBN", {}}, {"TEMP", {}}, {"TEXT", {}}, {"TIME", {}}, {"TITL", "TITLE"}, {"_TITRE", {}},
-    {"TRLR", "TRAILER"}, {"TYPE", {}}, {"VERS", {}}, {"WIFE", {}}, {"WILL", {}}, {"ORDN", {}}, {"PROB", {}},
+    {"never-hit-this-code", {}},
+    {"ABBR", {}},
+    {"ADDR", {}},
+    {"ADR1", {}},
+    {"ADR2", {}},
+    {"ADOP", "ADOPTION"},
+    {"AGE", {}},
+    {"AGNC", {}},
+    {"ANCE", {}},
+    {"ANUL", {}},
+    {"AUDIO", {}},
+    {"AUTH", {}},
+    {"BAPM", "BAPTISM"},
+    {"BARM", {}},
+    {"BASM", {}},
+    {"BATM", {}},
+    {"BIRT", "BIRTH"},
+    {"BLES", {}},
+    {"BURI", "BURIAL"},
+    {"CAST", {}},
+    {"CAUS", {}},
+    {"CENS", {}},
+    {"CHAN", {}},
+    {"CHAR", "CHARACTER"},
+    {"CHIL", "CHILD"},
+    {"CHR", "CHRISTENING"},
+    {"CHRA", {}},
+    {"CITY", {}},
+    {"COMM", {}},
+    {"CONC", "CONCATENATION"},
+    {"CONF", "CONFIRMATION"},
+    {"CONT", "CONTINUATION"},
+    {"COPR", {}},
+    {"CORP", {}},
+    {"_CREAT", {}},
+    {"CREM", {}},
+    {"CTRY", {}},
+    {"DATE", {}},
+    {"DEAT", "DEATH"},
+    {"DEST", "DESTINATION"},
+    {"DIV", "DIVORCE"},
+    {"DIVF", {}},
+    {"DOC", {}},
+    {"DSCR", {}},
+    {"EDUC", "EDUCATION"},
+    {"ENGA", "ENGAGEMENT"},
+    {"EMIG", {}},
+    {"EVEN", {}},
+    {"FAMC", "FAMILY_CHILD"},
+    {"FAMS", "FAMILY_SPOUSE"},
+    {"FAM", "FAMILY"},
+    {"FCOM", "FIRST_COMMUNION"},
+    {"FILE", {}},
+    {"FORM", {}},
+    {"_FREL", {}},
+    {"GEDC", {}},
+    {"GRAD", {}},
+    {"HEAD", "HEADER"},
+    {"HUSB", "HUSBAND"},
+    {"IDNO", {}},
+    {"INDI", "INDIVIDUAL"},
+    {"IMMI", {}},
+    {"LABL", {}},
+    {"LANG", "LANGUAGE"},
+    {"MARB", {}},
+    {"MARC", {}},
+    {"MARL", {}},
+    {"MARR", "MARRIAGE"},
+    {"MARS", {}},
+    {"_MODIF", {}},
+    {"_MREL", {}},
+    {"_MSTAT", {}},
+    {"NAME", {}},
+    {"NATU", {}},
+    {"NCHI", {}},
+    {"NMR", {}},
+    {"NOTE", {}},
+    {"OBJE", {}},
+    {"OCCU", "OCCUPATION"},
+    {"ORDI", {}},
+    {"PAGE", {}},
+    {"PEDI", {}},
+    {"PHON", {}},
+    {"PHOTO", {}},
+    {"PLAC", "PLACE"},
+    {"POST", {}},
+    {"PROP", {}},
+    {"PUBL", {}},
+    {"QUAY", {}},
+    {"REFN", {}},
+    {"RELI", "RELIGION"},
+    {"RETI", {}},
+    {"RESI", "RESIDENCE"},
+    {"RFN", {}},
+    {"SCHEMA", {}},
+    {"SEX", {}},
+    {"SOUR", "SOURCE"},
+    {"SSN", {}},
+    {"STAE", {}},
+    {"SUBM", {}},
+    {"SUBN", {}},
+    {"TEMP", {}},
+    {"TEXT", {}},
+    {"TIME", {}},
+    {"TITL", "TITLE"},
+    {"_TITRE", {}},
+    {"TRLR", "TRAILER"},
+    {"TYPE", {}},
+    {"VERS", {}},
+    {"WIFE", {}},
+    {"WILL", {}},
+    {"ORDN", {}},
+    {"PROB", {}},
     {"NATI", {}},
 }};
 
@@ -99,7 +194,9 @@ private:
         std::uint8_t Length = 0; // 0 for a free slot
         TTagCode Code = Tag::Unknown;
     };
-    static constexpr std::size_t Home(std::uint64_t Packed) { return (Packed * 0x9E3779B97F4A7C15ull) >> (64 - 9); }
+    static constexpr std::size_t Home(std::uint64_t Packed) {
+        return (Packed * 0x9E3779B97F4A7C15ull) >> (64 - 9);
+    }
     std::array<TSlot, 512> Slots{}; // about a quarter full: short probe runs
 };
 
@@ -120,8 +217,7 @@ std::uint64_t PackShortTag(std::string_view Tag) {
     return first | last << (8 * (size - 4));
 }
 
-template <class F>
-constexpr void ForEachTagForm(F Add) {
+template <class F> constexpr void ForEachTagForm(F Add) {
     for (int code = 0; code < Tag::Count; ++code) {
         Add(TagEntries[code].Short, static_cast<TTagCode>(code));
         if (!TagEntries[code].Long.empty())
@@ -162,8 +258,14 @@ TTagCode TagCode(std::string_view Tag) {
     return code ? *code : TTagCode{Tag::Unknown};
 }
 
-std::string_view ShortTag(TTagCode Code) { return Code < Tag::Count ? TagEntries[Code].Short : std::string_view{}; }
+std::string_view ShortTag(TTagCode Code) {
+    return Code < Tag::Count ? TagEntries[Code].Short : std::string_view{};
+}
 
-bool IsEventTagCode(TTagCode Code) { return Code < Tag::Count && EventTagCodes[Code]; }
+bool IsEventTagCode(TTagCode Code) {
+    return Code < Tag::Count && EventTagCodes[Code];
+}
 
-void GEDCOMioInitialization() { LongTags(); }
+void GEDCOMioInitialization() {
+    LongTags();
+}

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool HasHighByte(std::string_view S) { return SkipAscii(S, 0) < S.size(); }
+bool HasHighByte(std::string_view S) {
+    return SkipAscii(S, 0) < S.size();
+}
 
 bool EqualsNoCase(std::string_view A, std::string_view B) {
     return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
@@ -20,9 +22,13 @@ bool EqualsNoCase(std::string_view A, std::string_view B) {
            });
 }
 
-bool StartsWith(std::string_view S, std::string_view Prefix) { return S.substr(0, Prefix.size()) == Prefix; }
+bool StartsWith(std::string_view S, std::string_view Prefix) {
+    return S.substr(0, Prefix.size()) == Prefix;
+}
 
-std::string DecodeAnsi(std::string Bytes) { return HasHighByte(Bytes) ? Windows1252ToUtf8(Bytes) : Bytes; }
+std::string DecodeAnsi(std::string Bytes) {
+    return HasHighByte(Bytes) ? Windows1252ToUtf8(Bytes) : Bytes;
+}
 
 // Length of the valid UTF-8 sequence at the start of S, 0 when there is none.
 std::size_t ValidUtf8Length(std::string_view S) {
@@ -208,7 +214,9 @@ std::string_view EncodingName(TGedcomEncoding Encoding) {
 }
 
 TGedcomEncoding DetectEncoding(std::string_view Bytes) {
-    if (StartsWith(Bytes, "\xFE\xFF") || StartsWith(Bytes, std::string_view("\0" "0", 2)))
+    if (StartsWith(Bytes, "\xFE\xFF") || StartsWith(Bytes, std::string_view("\0"
+                                                                            "0",
+                                                                            2)))
         return TGedcomEncoding::Utf16BE;
     if (StartsWith(Bytes, "\xFF\xFE") || StartsWith(Bytes, std::string_view("0\0", 2)))
         return TGedcomEncoding::Utf16LE;

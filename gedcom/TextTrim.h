@@ -5,7 +5,9 @@
 #include "model/TextTools.h" // TrimBlanks
 
 // Blanks (32) and control characters (below 32) at the ends of a value.
-inline bool IsBlankOrControl(char C) { return static_cast<unsigned char>(C) <= ' '; }
+inline bool IsBlankOrControl(char C) {
+    return static_cast<unsigned char>(C) <= ' ';
+}
 
 inline std::string_view TrimBlanksAndControls(std::string_view S) {
     while (!S.empty() && IsBlankOrControl(S.front()))

@@ -48,19 +48,22 @@ void WriteRelation(TGedcomText& Out, std::string_view Tag, TRelationCode Relatio
 // made a save of the generated tree a sixth slower.
 template <class List>
 [[gnu::always_inline]] inline void WriteLinksWithKept(TGedcomText& Out, int Level, std::string_view Tag,
-                                                      const List& Records, const TKeptLines* Kept, TKeptPlace Place) {
+                                                      const List& Records, const TKeptLines* Kept,
+                                                      TKeptPlace Place) {
     const auto First = Records.begin();
     for (auto Link = First; Link != Records.end(); ++Link) {
         WriteTagLine(Out, Level, Tag, (*Link)->XRef);
         if (Kept)
-            WriteKeptBlocksOf(Out, Level + 1, *Kept, Place, LinkKey((*Link)->XRef, 1 + std::count(First, Link, *Link)));
+            WriteKeptBlocksOf(Out, Level + 1, *Kept, Place,
+                              LinkKey((*Link)->XRef, 1 + std::count(First, Link, *Link)));
     }
 }
 
 // 'given /surname/', with a suffix that the file wrote after the surname put
 // back there when the given names still end in it.
 void WriteName(TGedcomText& Out, const TIndividual& Indi) {
-    const std::optional<TKeptBlock> Suffix = Indi.Kept ? Indi.Kept->Find(TKeptPlace::NameSuffix) : std::nullopt;
+    const std::optional<TKeptBlock> Suffix =
+        Indi.Kept ? Indi.Kept->Find(TKeptPlace::NameSuffix) : std::nullopt;
     const std::string_view Given = Indi.GivenNames;
     if (Suffix) {
         std::string_view End = Suffix->Lines;
@@ -79,14 +82,16 @@ void WriteName(TGedcomText& Out, const TIndividual& Indi) {
 
 } // namespace
 
-void WriteKeptBlocksOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place, std::string_view Key) {
+void WriteKeptBlocksOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place,
+                       std::string_view Key) {
     Kept.ForEach([&](const TKeptBlock& Block) {
         if (Block.Place == Place && Block.Key == Key)
             WriteKeptLines(Out, Level, Block.Lines);
     });
 }
 
-bool WriteKeptValueOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place, std::string_view Key) {
+bool WriteKeptValueOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place,
+                      std::string_view Key) {
     const std::optional<TKeptBlock> Block = Kept.Find(Place, Key);
     if (Block)
         WriteKeptLines(Out, Level, Block->Lines);
@@ -110,7 +115,8 @@ void WriteEvent(TGedcomText& Out, int Level, const TEvent& Event) {
         if (!WriteKeptValue(Out, Level + 1, Kept, Place) && !Value.empty())
             WriteTagLine(Out, Level + 1, Tag, Value);
     };
-    WriteGiven(TKeptPlace::Type, "TYPE ", Attribute ? std::string_view() : std::string_view(Event.Description));
+    WriteGiven(TKeptPlace::Type, "TYPE ",
+               Attribute ? std::string_view() : std::string_view(Event.Description));
     WriteGiven(TKeptPlace::Date, "DATE ", Event.date.GetGEDstr());
     WriteGiven(TKeptPlace::Place, "PLAC ", Event.Place.Name);
     WriteGiven(TKeptPlace::Cause, "CAUS ", Event.Cause);

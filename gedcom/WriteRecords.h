@@ -94,8 +94,7 @@ private:
             To[Size - 1] = From[Size - 1];
         }
     }
-    template <class Word>
-    static void CopyEnds(char* To, const char* From, std::size_t Size) {
+    template <class Word> static void CopyEnds(char* To, const char* From, std::size_t Size) {
         Word Head, Tail;
         std::memcpy(&Head, From, sizeof(Word));
         std::memcpy(&Tail, From + Size - sizeof(Word), sizeof(Word));
@@ -113,14 +112,17 @@ void WriteGedcomLine(TGedcomText& Out, int Level, std::string_view Text);
 // Tag carries its trailing blank when a value follows.
 void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value);
 // The same for a value in pieces, which are joined only when the line needs continuing.
-void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag, std::initializer_list<std::string_view> Value);
+void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag,
+                     std::initializer_list<std::string_view> Value);
 // The same for a number as its decimal digits.
 void WriteNumberLine(TGedcomText& Out, int Level, std::string_view Tag, int Value);
 
 // Writes the kept lines with their first line at Level.
 void WriteKeptLines(TGedcomText& Out, int Level, std::string_view Lines);
-void WriteKeptBlocksOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place, std::string_view Key);
-bool WriteKeptValueOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place, std::string_view Key);
+void WriteKeptBlocksOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place,
+                       std::string_view Key);
+bool WriteKeptValueOf(TGedcomText& Out, int Level, const TKeptLines& Kept, TKeptPlace Place,
+                      std::string_view Key);
 
 // Most records keep nothing: for them these cost a test of the pointer.
 // Writes every block of Kept (which may be null) at Place with Key, each at Level.

@@ -10,12 +10,12 @@ std::int32_t AncestryDepth = 0;
 
 namespace {
 constexpr int DepthLimit = 100;
-constexpr int YoungestParent = 15;     // youngest age at marriage and at a child's birth
-constexpr int OldestParent = 100;      // oldest age at marriage and at a child's birth
-constexpr int PartnerAgeGap = 25;      // largest age difference between partners
+constexpr int YoungestParent = 15; // youngest age at marriage and at a child's birth
+constexpr int OldestParent = 100;  // oldest age at marriage and at a child's birth
+constexpr int PartnerAgeGap = 25;  // largest age difference between partners
 constexpr int OldestFather = 60;
 constexpr int OldestMother = 45;
-constexpr int NarrowRange = 10;        // a range this narrow is not refined by the parents
+constexpr int NarrowRange = 10; // a range this narrow is not refined by the parents
 constexpr int OpenRange = 9999;
 
 struct DepthGuard {
@@ -23,7 +23,9 @@ struct DepthGuard {
     ~DepthGuard() { --AncestryDepth; }
 };
 
-bool Cancelled(const std::atomic<bool>* Cancel) { return Cancel && Cancel->load(std::memory_order_relaxed); }
+bool Cancelled(const std::atomic<bool>* Cancel) {
+    return Cancel && Cancel->load(std::memory_order_relaxed);
+}
 
 int FirstYear(const TEvents& Events, TEventKind Kind) {
     const TEvent* e = Events.FindFirst(Kind);

@@ -263,4 +263,3 @@ int JdnDayOfWeek(int Jdn) {
     // Day 0 is a Monday; the remainder is taken upward so that days before it work too.
     return (Jdn % 7 + 8) % 7 + 1;
 }
-

@@ -13,4 +13,6 @@ void TCompactString::AssignToHeap(std::string_view S) {
     Bytes[LastByte] = static_cast<char>(OnHeapMark);
 }
 
-std::ostream& operator<<(std::ostream& Out, const TCompactString& S) { return Out << std::string_view(S); }
+std::ostream& operator<<(std::ostream& Out, const TCompactString& S) {
+    return Out << std::string_view(S);
+}

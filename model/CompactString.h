@@ -79,23 +79,27 @@ public:
     operator std::string() const { return std::string(data(), size()); }
     std::string str() const { return std::string(data(), size()); }
 
-    friend bool operator==(const TCompactString& A, std::string_view B) noexcept { return std::string_view(A) == B; }
+    friend bool operator==(const TCompactString& A, std::string_view B) noexcept {
+        return std::string_view(A) == B;
+    }
     friend std::strong_ordering operator<=>(const TCompactString& A, std::string_view B) noexcept {
         return std::string_view(A).compare(B) <=> 0;
     }
     // Any other text: a template, so that a literal or std::string matches
     // it better than the conversion to TCompactString.
     template <class Text>
-        requires TextOtherThanThis<Text>
+    requires TextOtherThanThis<Text>
     friend std::string operator+(const TCompactString& A, const Text& B) {
         return A.str().append(std::string_view(B));
     }
     template <class Text>
-        requires TextOtherThanThis<Text>
+    requires TextOtherThanThis<Text>
     friend std::string operator+(const Text& A, const TCompactString& B) {
         return std::string(std::string_view(A)).append(B);
     }
-    friend std::string operator+(const TCompactString& A, const TCompactString& B) { return A.str().append(B); }
+    friend std::string operator+(const TCompactString& A, const TCompactString& B) {
+        return A.str().append(B);
+    }
     friend std::ostream& operator<<(std::ostream& Out, const TCompactString& S);
 
 private:

@@ -58,17 +58,17 @@ struct TKindWord {
 // The GEDCOM kind words, and the German ones some programs write.
 std::optional<TDateType> DateKindOfGEDWord(std::string_view Word) {
     static constexpr std::array<TKindWord, 12> Words = {{{"ABT", DateKind::About},
-                                                     {"BEF", DateKind::Before},
-                                                     {"AFT", DateKind::After},
-                                                     {"FROM", DateKind::From},
-                                                     {"TO", DateKind::To},
-                                                     {"EST", DateKind::Estimated},
-                                                     {"CAL", DateKind::Calculated},
-                                                     {"BET", DateKind::Between},
-                                                     {"INT", DateKind::Exact},
-                                                     {"UM", DateKind::About},
-                                                     {"NACH", DateKind::After},
-                                                     {"VOR", DateKind::Before}}};
+                                                         {"BEF", DateKind::Before},
+                                                         {"AFT", DateKind::After},
+                                                         {"FROM", DateKind::From},
+                                                         {"TO", DateKind::To},
+                                                         {"EST", DateKind::Estimated},
+                                                         {"CAL", DateKind::Calculated},
+                                                         {"BET", DateKind::Between},
+                                                         {"INT", DateKind::Exact},
+                                                         {"UM", DateKind::About},
+                                                         {"NACH", DateKind::After},
+                                                         {"VOR", DateKind::Before}}};
     for (const auto& Entry : Words)
         if (SameIgnoringAZCase(Entry.Word, Word))
             return Entry.Kind;
@@ -157,7 +157,8 @@ bool ReadGEDDateParts(std::string_view Text, std::uint16_t& Day, std::uint16_t& 
         } else {
             // A year the parts cannot hold (above 65535) reads as 0.
             Year = Low16(ParseIntOrZero(YearText));
-            Read = IsYearNumber(YearText) && ParseIntOrZero(YearText) > 0 && ParseIntOrZero(YearText) <= 65535;
+            Read =
+                IsYearNumber(YearText) && ParseIntOrZero(YearText) > 0 && ParseIntOrZero(YearText) <= 65535;
         }
     }
     if (!MonthText.empty()) {

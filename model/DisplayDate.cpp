@@ -18,11 +18,17 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
 
-bool StartsWithDigit(std::string_view S) { return !S.empty() && IsDigit(S[0]); }
+bool StartsWithDigit(std::string_view S) {
+    return !S.empty() && IsDigit(S[0]);
+}
 
-std::uint16_t Low16(int Value) { return static_cast<std::uint16_t>(Value); }
+std::uint16_t Low16(int Value) {
+    return static_cast<std::uint16_t>(Value);
+}
 
 // A display text's first word may be a word at all only when its blank comes
 // before any dot: in 'ca. 1900' the 'ca.' is a date, not a word.
@@ -188,7 +194,8 @@ bool ReadDisplayDateExactly(std::string_view Text, TDate& Date) {
     const bool Two = R.DateType == DateKind::Between;
     const bool MayHaveTwo = Two || R.DateType == DateKind::Exact || R.DateType == DateKind::From;
     if (I < W.size() || Two) {
-        if (!MayHaveTwo || I + 2 != W.size() || !IsSecondDateWord(W[I], Two ? DateKind::Between : DateKind::FromTo) ||
+        if (!MayHaveTwo || I + 2 != W.size() ||
+            !IsSecondDateWord(W[I], Two ? DateKind::Between : DateKind::FromTo) ||
             !ReadDotDateExactly(W[I + 1], R.Dates[1]))
             return false;
         if (!Two)

@@ -21,8 +21,7 @@ void SetFamTree(std::unique_ptr<TFamTree> NewTree) {
 }
 
 namespace {
-template <class List>
-void FreeAll(List& Records) {
+template <class List> void FreeAll(List& Records) {
     for (auto* record : Records)
         delete record;
     Records.Clear();

@@ -14,8 +14,9 @@
 
 // What a tree keeps of its file besides the lines its records keep.
 struct TKeptFileLines {
-    TKeptLines Header;  // header lines of the file that the writer does not make itself
-    TKeptLines Records; // records of kinds the model does not read (sources, repositories ...), keyed by identifier
+    TKeptLines Header; // header lines of the file that the writer does not make itself
+    TKeptLines
+        Records; // records of kinds the model does not read (sources, repositories ...), keyed by identifier
     // The identifiers that kept lines name and that are no record of the
     // model's: those of the kept records and those that named nothing in the
     // file. Sorted. The writer gives none of them to a record of its own.

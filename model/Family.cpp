@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-
 #include "model/FamTree.h"
 #include "model/Resolve.h"
 #include "texts/LanguageTexts.h"
@@ -64,7 +63,9 @@ TRelationCode RelationAt(const TUnresolvedTexts& Relations, std::size_t k) {
 }
 } // namespace
 
-std::string TFamily::Names() const { return SpouseName(Husband) + " & " + SpouseName(Wife); }
+std::string TFamily::Names() const {
+    return SpouseName(Husband) + " & " + SpouseName(Wife);
+}
 
 void TFamily::XREF(const TMissingLinks* Missing) {
     Wife = FamTree->INDIviduals.GetXRefID(IDWife);

@@ -15,12 +15,10 @@
 // and finding allocates nothing. The empty identifier is
 // never stored; of two records with one identifier the earlier one is found,
 // and the later ones are told by Later.
-template <class T>
-class TIdentifierIndex {
+template <class T> class TIdentifierIndex {
 public:
     // Entries: pairs of an identifier and its record.
-    template <class Entries>
-    explicit TIdentifierIndex(const Entries& KeysAndRecords) {
+    template <class Entries> explicit TIdentifierIndex(const Entries& KeysAndRecords) {
         std::size_t count = 0, chars = 0;
         TNumberedKeys numbered;
         for (const auto& [key, record] : KeysAndRecords) {
@@ -51,7 +49,7 @@ public:
             return Numbered.Records[number];
         const std::size_t mask = Slots.size() - 1;
         const std::uint64_t head = Head(Key);
-        for (std::size_t i = std::hash<std::string_view>{}(Key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = std::hash<std::string_view>{}(Key)&mask;; i = (i + 1) & mask) {
             const TSlot& slot = Slots[i];
             if (!slot.Data)
                 return nullptr;
@@ -86,10 +84,11 @@ private:
             return;
         const std::size_t mask = Slots.size() - 1;
         const std::uint64_t head = Head(Key);
-        for (std::size_t i = std::hash<std::string_view>{}(Key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = std::hash<std::string_view>{}(Key)&mask;; i = (i + 1) & mask) {
             TSlot& slot = Slots[i];
             if (!slot.Data) {
-                slot = {head, static_cast<std::uint32_t>(Keys.size()), static_cast<std::uint32_t>(Key.size()), Data};
+                slot = {head, static_cast<std::uint32_t>(Keys.size()), static_cast<std::uint32_t>(Key.size()),
+                        Data};
                 if (Key.size() > sizeof slot.Head)
                     Keys.append(Key);
                 return;
@@ -107,7 +106,7 @@ private:
     // number: a file names them mostly in order, so finding them walks
     // memory in order too, where a hash table jumps.
     struct TNumberedArray {
-        std::string Prefix; // the letters between the at signs and the number
+        std::string Prefix;      // the letters between the at signs and the number
         std::vector<T*> Records; // by number; nullptr for a number no record has
 
         bool Holds(std::string_view Key, std::uint32_t& Number) const {
@@ -171,6 +170,6 @@ private:
 
     TNumberedArray Numbered;
     std::vector<T*> Duplicates;
-    std::string Keys; // every stored identifier longer than a slot's head, one after another
+    std::string Keys;         // every stored identifier longer than a slot's head, one after another
     std::vector<TSlot> Slots; // a power of two in size
 };

@@ -13,10 +13,11 @@ std::string SearchFirstName;
 namespace {
 // The reference person of the parent filters is forgotten when it goes.
 const TTreeWatch RefPersonWatch({
-    .RecordGoing = [](const TRecord& Record) {
-        if (&Record == RefPerson)
-            RefPerson = nullptr;
-    },
+    .RecordGoing =
+        [](const TRecord& Record) {
+            if (&Record == RefPerson)
+                RefPerson = nullptr;
+        },
     .TreeGoing = [] { RefPerson = nullptr; },
 });
 

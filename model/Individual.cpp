@@ -6,7 +6,9 @@
 #include "model/TextTools.h"
 
 namespace {
-std::string Trim(std::string_view S) { return std::string(TrimBlanks(S)); }
+std::string Trim(std::string_view S) {
+    return std::string(TrimBlanks(S));
+}
 
 // Before and After joined, without blanks at either end. Joined holds the
 // text when both are given; most names have nothing after the surname.
@@ -103,7 +105,10 @@ std::string TIndividual::GetShortGivenNames() const {
 }
 
 void TIndividual::SetSexStr(const std::string& S) {
-    TSexCode code = S.empty() ? Sex::Unknown : S[0] == 'F' ? Sex::Female : S[0] == 'M' ? Sex::Male : Sex::Unknown;
+    TSexCode code = S.empty()     ? Sex::Unknown
+                    : S[0] == 'F' ? Sex::Female
+                    : S[0] == 'M' ? Sex::Male
+                                  : Sex::Unknown;
     if (Sex != code) {
         Sex = code;
         SetModified();
@@ -126,21 +131,33 @@ std::string TIndividual::GetNameWithDates() const {
     return s;
 }
 
-std::string TIndividual::GetSortName() const { return Surname + ", " + RemoveUnderscores(GivenNames); }
+std::string TIndividual::GetSortName() const {
+    return Surname + ", " + RemoveUnderscores(GivenNames);
+}
 
-std::string TIndividual::GetFullName() const { return GivenNames + " " + Surname; }
+std::string TIndividual::GetFullName() const {
+    return GivenNames + " " + Surname;
+}
 
-std::string TIndividual::GetPlainFullName() const { return RemoveUnderscores(GetFullName()); }
+std::string TIndividual::GetPlainFullName() const {
+    return RemoveUnderscores(GetFullName());
+}
 
 std::string TIndividual::GetSexStr() const {
     return Sex == Sex::Female ? "F" : Sex == Sex::Male ? "M" : "-";
 }
 
-std::string TIndividual::GetNumberStr() const { return std::to_string(Number); }
+std::string TIndividual::GetNumberStr() const {
+    return std::to_string(Number);
+}
 
-std::string TIndividual::GetBirthDateStr() const { return Events.GetFirstDateStr(EventKind::Birth); }
+std::string TIndividual::GetBirthDateStr() const {
+    return Events.GetFirstDateStr(EventKind::Birth);
+}
 
-std::string TIndividual::GetDeathDateStr() const { return Events.GetFirstDateStr(EventKind::Death); }
+std::string TIndividual::GetDeathDateStr() const {
+    return Events.GetFirstDateStr(EventKind::Death);
+}
 
 TIndividual* TIndividual::GetFather() const {
     return !FAMC.Empty() && FAMC.GetItem(0) ? FAMC.GetItem(0)->Husband : nullptr;
@@ -193,7 +210,9 @@ void TIndividual::SetMRel(int i, std::uint8_t Rel) {
         f->Children.SetMRel(k, Rel);
 }
 
-TIndiRep* TIndividual::NewRep() { return new TIndiRep(this); }
+TIndiRep* TIndividual::NewRep() {
+    return new TIndiRep(this);
+}
 
 void TIndividual::XREF(const TMissingLinks* Missing) {
     XREFOwnLinks(Missing);

@@ -18,9 +18,9 @@ public:
     explicit TIndividual(std::string_view XRef);
     ~TIndividual() override;
 
-    TFamilies FAMC; // families in which the person is a child; the first gives the parents
-    TFamilies FAMS; // families in which the person is husband or wife
-    TEvents Events; // owned
+    TFamilies FAMC;         // families in which the person is a child; the first gives the parents
+    TFamilies FAMS;         // families in which the person is husband or wife
+    TEvents Events;         // owned
     TSourceCits SourceCits; // owned
     TNotes Notes;
     TMultimedias Multimedias;

@@ -10,22 +10,22 @@ namespace {
 // A block's header: place, flags, fingerprint, key size, lines size.
 constexpr std::size_t HeaderBytes = 1 + 1 + 8 + 4 + 4;
 
-template <class T>
-void Put(std::string& Out, T Value) {
+template <class T> void Put(std::string& Out, T Value) {
     char Bytes[sizeof(T)];
     std::memcpy(Bytes, &Value, sizeof(T));
     Out.append(Bytes, sizeof(T));
 }
 
-template <class T>
-T Get(const std::string& From, std::size_t& Pos) {
+template <class T> T Get(const std::string& From, std::size_t& Pos) {
     T Value;
     std::memcpy(&Value, From.data() + Pos, sizeof(T));
     Pos += sizeof(T);
     return Value;
 }
 
-bool IsLevelDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsLevelDigit(char C) {
+    return C >= '0' && C <= '9';
+}
 
 // Appends one line of file text in the kept form, when it is a GEDCOM line.
 void AppendFileLine(std::string& Out, std::string_view Line) {
@@ -187,11 +187,11 @@ bool IsRecordPointer(std::string_view Value) {
 
 bool MayNameARecord(std::string_view Tag) {
     static constexpr std::string_view Texts[] = {
-        "CONC", "CONT", "NAME", "GIVN", "SURN", "NICK", "NPFX", "NSFX", "SPFX", "DATE", "TIME", "PLAC",
-        "TITL", "TEXT", "PAGE", "TYPE", "AUTH", "PUBL", "ABBR", "ADDR", "ADR1", "ADR2", "CITY", "STAE",
-        "POST", "CTRY", "PHON", "EMAIL", "FAX", "WWW", "AGE", "AGNC", "CAUS", "RELA", "ROLE", "FILE",
-        "FORM", "LANG", "VERS", "CORP", "CALN", "MEDI", "RIN", "RFN", "REFN", "AFN", "QUAY", "STAT",
-        "TEMP", "PEDI", "SEX", "LATI", "LONG", "EVEN", "DSCR", "OCCU", "EDUC", "RELI", "NATI", "CAST"};
+        "CONC", "CONT", "NAME", "GIVN",  "SURN", "NICK", "NPFX", "NSFX", "SPFX", "DATE", "TIME", "PLAC",
+        "TITL", "TEXT", "PAGE", "TYPE",  "AUTH", "PUBL", "ABBR", "ADDR", "ADR1", "ADR2", "CITY", "STAE",
+        "POST", "CTRY", "PHON", "EMAIL", "FAX",  "WWW",  "AGE",  "AGNC", "CAUS", "RELA", "ROLE", "FILE",
+        "FORM", "LANG", "VERS", "CORP",  "CALN", "MEDI", "RIN",  "RFN",  "REFN", "AFN",  "QUAY", "STAT",
+        "TEMP", "PEDI", "SEX",  "LATI",  "LONG", "EVEN", "DSCR", "OCCU", "EDUC", "RELI", "NATI", "CAST"};
     for (std::string_view T : Texts)
         if (T == Tag)
             return false;

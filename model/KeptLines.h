@@ -86,8 +86,7 @@ public:
     void AddFileText(TKeptBlock Block, std::string_view FileText);
 
     // Each(const TKeptBlock&), in order.
-    template <class F>
-    void ForEach(F&& Each) const {
+    template <class F> void ForEach(F&& Each) const {
         for (std::size_t Pos = 0; Pos < Data.size();)
             Each(Read(Pos));
     }
@@ -96,8 +95,7 @@ public:
     // Keeps the blocks for which Keep(TKeptBlock&) gives true, with what it
     // leaves in the block (it may point its lines or key at text of its own,
     // which only has to live until the call returns).
-    template <class F>
-    void Rewrite(F&& Keep) {
+    template <class F> void Rewrite(F&& Keep) {
         std::string Old;
         Old.swap(Data);
         for (std::size_t Pos = 0; Pos < Old.size();) {
@@ -124,8 +122,7 @@ struct TKeptLine {
 TKeptLine SplitKeptLine(std::string_view Line);
 
 // Each(std::string_view Line) for every line of a block's lines.
-template <class F>
-void ForEachKeptLine(std::string_view Lines, F&& Each) {
+template <class F> void ForEachKeptLine(std::string_view Lines, F&& Each) {
     while (!Lines.empty()) {
         const std::size_t End = Lines.find('\n');
         Each(Lines.substr(0, End));
@@ -153,8 +150,7 @@ struct TLinkKey {
 };
 TLinkKey SplitLinkKey(std::string_view Key);
 // N for the Nth of Ids (from 1) that equals Ids[Index].
-template <class List>
-int NthOf(const List& Ids, std::size_t Index) {
+template <class List> int NthOf(const List& Ids, std::size_t Index) {
     int N = 0;
     for (std::size_t I = 0; I <= Index; ++I)
         N += std::string_view(Ids[I]) == std::string_view(Ids[Index]);

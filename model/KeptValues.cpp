@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string_view Byte(const unsigned char& Value) { return {reinterpret_cast<const char*>(&Value), 1}; }
+std::string_view Byte(const unsigned char& Value) {
+    return {reinterpret_cast<const char*>(&Value), 1};
+}
 
 std::uint64_t AgeFingerprint(const TAge& Age) {
     const std::string Text = Age.GetGEDstr();
@@ -65,12 +67,14 @@ std::uint64_t ValueFingerprint(const TFamily& Family, TKeptPlace Place, std::str
     for (int i = 0; i < Family.Children.count(); ++i)
         if (Family.Children.GetIndi(i)->XRef == Link.Id && ++Nth == Link.Nth) {
             return RelationFingerprint(Place == TKeptPlace::ChildFatherRelation ? Family.Children.GetFRel(i)
-                                                                                 : Family.Children.GetMRel(i));
+                                                                                : Family.Children.GetMRel(i));
         }
     return Fingerprint({"no such child"});
 }
 
-std::uint64_t RelationFingerprint(std::uint8_t Relation) { return Fingerprint({Byte(Relation)}); }
+std::uint64_t RelationFingerprint(std::uint8_t Relation) {
+    return Fingerprint({Byte(Relation)});
+}
 
 std::uint64_t ValueFingerprint(const TMultimedia& Object, TKeptPlace) {
     return Fingerprint({Object.Form, Object.Title, Object.FileName});

@@ -23,8 +23,7 @@ public:
 // where a std::vector takes 24. A loaded tree has a few lists in every
 // person, family and event, hundreds of thousands of them, and most hold
 // a few pointers: those arrays come from a pool of their own.
-template <class T>
-class TPointerArray {
+template <class T> class TPointerArray {
 public:
     TPointerArray() = default;
     ~TPointerArray() { PointerArrays::Give(Data, Room); }
@@ -88,8 +87,7 @@ private:
 };
 
 // A growable list of records. It never frees the records it holds.
-template <class T>
-class TRecordList {
+template <class T> class TRecordList {
 public:
     T* GetItem(int Index) const {
         CheckIndex(Index);
@@ -136,8 +134,7 @@ protected:
 
 // A record list with an identifier index. The index is a snapshot taken by
 // Hash: records added or renamed later are not found until Hash runs again.
-template <class T>
-class TIndexedRecordList : public TRecordList<T> {
+template <class T> class TIndexedRecordList : public TRecordList<T> {
 public:
     void Hash() {
         std::vector<std::pair<std::string_view, T*>> keys;
@@ -148,8 +145,7 @@ public:
     }
     // The same from identifiers the caller kept as it made the records, in
     // the order of the list: the records themselves are not read again.
-    template <class Entries>
-    void Hash(const Entries& KeysAndRecords) {
+    template <class Entries> void Hash(const Entries& KeysAndRecords) {
         IDhashTable = std::make_unique<TIdentifierIndex<T>>(KeysAndRecords);
     }
     void ReleaseIndex() { IDhashTable.reset(); }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <thread>
-#include <atomic>
 #include <vector>
 
 // Blocks of one size for the records a tree holds by the hundred thousand:
@@ -57,8 +57,7 @@ private:
 };
 
 // Gives a record class its pool: class TEvent : public TRecord, public TPooled<TEvent>.
-template <class Record>
-class TPooled {
+template <class Record> class TPooled {
 public:
     static void* operator new(std::size_t Size) { return Pool().Take(Size); }
     static void operator delete(void* Block, std::size_t Size) noexcept { Pool().Give(Block, Size); }
@@ -77,7 +76,9 @@ private:
 // from the general allocator.
 namespace PointerArrays {
 // The room an array for Capacity pointers is given: 2, 4 or Capacity.
-constexpr std::size_t RoomFor(std::size_t Capacity) { return Capacity <= 2 ? 2 : Capacity <= 4 ? 4 : Capacity; }
+constexpr std::size_t RoomFor(std::size_t Capacity) {
+    return Capacity <= 2 ? 2 : Capacity <= 4 ? 4 : Capacity;
+}
 // Room for RoomFor(Capacity) pointers.
 void* Take(std::size_t Capacity);
 // Array: what Take gave for Capacity, or nullptr.

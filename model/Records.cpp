@@ -6,7 +6,9 @@
 #include "texts/LanguageTexts.h"
 
 namespace {
-std::string Trim(const std::string& S) { return std::string(TrimBlanks(S)); }
+std::string Trim(const std::string& S) {
+    return std::string(TrimBlanks(S));
+}
 } // namespace
 
 TRecord::TRecord(std::string_view XRef) : XRef(XRef) {}
@@ -33,7 +35,9 @@ void FreeOwnedCitations(TSourceCits& Citations) {
 
 TEvent::TEvent() = default;
 
-TEvent::~TEvent() { FreeOwnedCitations(SourceCits); }
+TEvent::~TEvent() {
+    FreeOwnedCitations(SourceCits);
+}
 
 std::string TEvent::GetDateStr() const {
     if (Kept)

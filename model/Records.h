@@ -8,10 +8,10 @@
 #include "model/CompactString.h"
 #include "model/Date.h"
 #include "model/KeptLines.h"
-#include "model/UnresolvedTexts.h"
 #include "model/Lists.h"
 #include "model/RecordPool.h"
 #include "model/TimeStamp.h"
+#include "model/UnresolvedTexts.h"
 
 // Base of every record. A record joins a tree's list only through the tree
 // (TFamTree::New, Add); one that is freed leaves the open tree's list, which

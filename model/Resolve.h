@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "model/KeptLines.h"
-#include "model/UnresolvedTexts.h"
 #include "model/RecordList.h"
+#include "model/UnresolvedTexts.h"
 
 class TRecord;
 
@@ -42,7 +42,8 @@ void ResolveCounted(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TR
 
 // The same without reference counts.
 template <class T, class OnMissing>
-void Resolve(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into, OnMissing&& Missing) {
+void Resolve(TUnresolvedTexts& Ids, const TIndexedRecordList<T>& From, TRecordList<T>& Into,
+             OnMissing&& Missing) {
     if (Ids.empty())
         return;
     Into.Reserve(Into.Count() + static_cast<int>(Ids.size()));

@@ -8,8 +8,7 @@
 // the record lists and the GEDCOM tag table. Keys are compared byte by byte
 // (case-sensitive); the empty key cannot be stored. Nodes live in one array
 // and are freed together with the trie, never one by one.
-template <class T>
-class TStringHashTable {
+template <class T> class TStringHashTable {
 public:
     TStringHashTable() { Nodes.push_back(TTrieNode{'\0'}); } // the root: the empty prefix
 

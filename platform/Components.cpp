@@ -2,6 +2,10 @@
 
 #include <QVariant>
 
-int TagOf(const QObject* Component) { return Component->property("tag").toInt(); }
+int TagOf(const QObject* Component) {
+    return Component->property("tag").toInt();
+}
 
-void SetTag(QObject* Component, int Tag) { Component->setProperty("tag", Tag); }
+void SetTag(QObject* Component, int Tag) {
+    Component->setProperty("tag", Tag);
+}

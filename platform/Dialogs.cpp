@@ -73,9 +73,13 @@ QString GetSaveFileName(QWidget* Parent, const QString& Filter, const QString& D
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-void SetNextAnswer(bool Yes) { NextAnswers.enqueue(Yes); }
+void SetNextAnswer(bool Yes) {
+    NextAnswers.enqueue(Yes);
+}
 
-void SetNextFileName(const QString& FileName) { NextFileNames.enqueue(FileName); }
+void SetNextFileName(const QString& FileName) {
+    NextFileNames.enqueue(FileName);
+}
 
 QStringList TakeShownTexts() {
     QStringList texts = ShownTexts;
@@ -83,6 +87,8 @@ QStringList TakeShownTexts() {
     return texts;
 }
 
-QString LastFileDialogFolder() { return LastFolder; }
+QString LastFileDialogFolder() {
+    return LastFolder;
+}
 
 } // namespace Dialogs

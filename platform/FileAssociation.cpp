@@ -224,17 +224,16 @@ bool WriteIcons() {
 }
 
 bool WriteDesktopEntry(const QString& Program) {
-    return WriteIcons() &&
-           WriteText(DataHome() + "/applications/" + DesktopEntryName,
-                     QString("[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=Tiru\n"
-                             "Exec=%1\n"
-                             "Icon=%3\n"
-                             "MimeType=%2;\n"
-                             "Categories=Office;\n"
-                             "Terminal=false\n")
-                         .arg(DesktopExecValue(Program), GedcomMimeType, IconName));
+    return WriteIcons() && WriteText(DataHome() + "/applications/" + DesktopEntryName,
+                                     QString("[Desktop Entry]\n"
+                                             "Type=Application\n"
+                                             "Name=Tiru\n"
+                                             "Exec=%1\n"
+                                             "Icon=%3\n"
+                                             "MimeType=%2;\n"
+                                             "Categories=Office;\n"
+                                             "Terminal=false\n")
+                                         .arg(DesktopExecValue(Program), GedcomMimeType, IconName));
 }
 
 bool MimeDatabaseKnowsGedFiles() {

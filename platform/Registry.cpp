@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 
 namespace {
-QString KeyFile(const QString& Program) { return Registry::Folder() + "/" + Program + ".ini"; }
+QString KeyFile(const QString& Program) {
+    return Registry::Folder() + "/" + Program + ".ini";
+}
 
 QString ValuePath(const QString& Key, const QString& ValueName) {
     return Key.isEmpty() ? ValueName : Key + "/" + ValueName;
@@ -50,4 +52,6 @@ void WriteString(const QString& Key, const QString& ValueName, const QString& Va
 
 } // namespace Registry
 
-bool UserLocaleIsGerman() { return QLocale::system().language() == QLocale::German; }
+bool UserLocaleIsGerman() {
+    return QLocale::system().language() == QLocale::German;
+}

@@ -8,8 +8,10 @@ TIRU_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libben
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libicu-dev clang
   libclang-rt-14-dev xdg-utils shared-mime-info libglib2.0-bin libemf2svg-dev libwmf-dev fonts-liberation2
   fonts-dejavu-core poppler-utils
+  clang-format
   cups printer-driver-cups-pdf
   gstreamer1.0-plugins-good gstreamer1.0-pulseaudio pulseaudio pulseaudio-utils"
+# clang-format: scripts/test checks every C++ file against .clang-format.
 # cups and cups-pdf: the tests' private print queue (scripts/print-queue).
 # GStreamer and PulseAudio: Qt Multimedia plays WAV through GStreamer's
 # wavparse and pulsesink (plugins-good, pulseaudio); the tests play through a

@@ -71,7 +71,9 @@ void TProgressForm::Position(int Percent) {
         return;
     if (isVisible())
         QCoreApplication::processEvents(PaintOnly); // the window may have been moved or uncovered
-    ProgressBar->setValue(Percent); // repaints the bar at once whenever the change shows
+    ProgressBar->setValue(Percent);                 // repaints the bar at once whenever the change shows
 }
 
-void TProgressForm::Hide() { hide(); }
+void TProgressForm::Hide() {
+    hide();
+}

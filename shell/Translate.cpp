@@ -17,7 +17,9 @@
 #include "platform/Registry.h"
 #include "texts/LanguageTexts.h"
 
-QString Text(int Id) { return QString::fromStdString(GetText(Id)); }
+QString Text(int Id) {
+    return QString::fromStdString(GetText(Id));
+}
 
 namespace {
 // A page of a tab widget: the tab's caption is its text.
@@ -38,10 +40,14 @@ QString HintText(int Id) {
     return hint == QString("<%1>").arg(Id) ? QString() : hint;
 }
 
-bool IsPushButton(const QObject* C) { return C->inherits("QPushButton") || C->inherits("TVelkColorBitBtn"); }
+bool IsPushButton(const QObject* C) {
+    return C->inherits("QPushButton") || C->inherits("TVelkColorBitBtn");
+}
 
 // A top-level window, or the window inside a frame of the main window.
-bool IsForm(const QWidget* W) { return W->isWindow() || qobject_cast<const QMdiSubWindow*>(W->parentWidget()); }
+bool IsForm(const QWidget* W) {
+    return W->isWindow() || qobject_cast<const QMdiSubWindow*>(W->parentWidget());
+}
 
 // Edits that show their text number as a hint only.
 bool IsEdit(const QObject* C) {

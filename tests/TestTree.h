@@ -17,7 +17,8 @@ public:
     TTestTree(const TTestTree&) = delete;
     TTestTree& operator=(const TTestTree&) = delete;
 
-    static TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year, std::string Description = {}) {
+    static TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year,
+                            std::string Description = {}) {
         TEvent* e = TreeBuilding::AddEvent(Events, Kind, Year);
         e->Description = std::move(Description);
         return e;
@@ -35,7 +36,9 @@ public:
         return p;
     }
 
-    static TFamily* Marry(TIndividual* Husband, TIndividual* Wife) { return TreeBuilding::Marry(Husband, Wife); }
+    static TFamily* Marry(TIndividual* Husband, TIndividual* Wife) {
+        return TreeBuilding::Marry(Husband, Wife);
+    }
     static void AddChild(TFamily* Family, TIndividual* Child) { TreeBuilding::AddChild(Family, Child); }
 
     // Layers persons per generation, Width persons each, no dates; the parents

@@ -6,10 +6,9 @@ namespace {
 
 // The tables are these groups one after the other.
 const TBuiltinTextGroup* const BuiltinTextGroups[] = {
-    &CoreTexts,         &WindowTexts,           &MainWindowTexts, &ProgressTexts,
-    &ImportReportTexts, &PersonDialogTexts,     &SetupTexts,      &PersonWindowTexts,
-    &DateEditorTexts,   &MultimediaEditorTexts, &SubmitterTexts,
-    &EventEditorTexts, &PlacesTexts, &ChartTexts, &ChartWindowTexts,
+    &CoreTexts,         &WindowTexts,      &MainWindowTexts,   &ProgressTexts,   &ImportReportTexts,
+    &PersonDialogTexts, &SetupTexts,       &PersonWindowTexts, &DateEditorTexts, &MultimediaEditorTexts,
+    &SubmitterTexts,    &EventEditorTexts, &PlacesTexts,       &ChartTexts,      &ChartWindowTexts,
     &LayoutEditorTexts, &ListTexts};
 
 struct TBuiltinTable {

@@ -28,25 +28,11 @@ constexpr TTextEntry GermanEntries[] = {
 };
 
 constexpr TTextEntry EnglishEntries[] = {
-    {3148, "min. Margins"},
-    {4140, "Borders on/off"},
-    {4141, "Print"},
-    {4142, "Page Setup"},
-    {4143, "First Page"},
-    {4144, "Previous Page"},
-    {4145, "Next Page"},
-    {4146, "Last Page"},
-    {4147, "Page Number"},
-    {4149, "Chart Layout"},
-    {5190, "Page Setup"},
-    {5191, "Printer"},
-    {5192, "Paper size"},
-    {5193, "Margins (in mm)"},
-    {5194, "top"},
-    {5195, "left"},
-    {5196, "right"},
-    {5197, "bottom"},
-    {5198, "Print Area"},
+    {3148, "min. Margins"}, {4140, "Borders on/off"},  {4141, "Print"},      {4142, "Page Setup"},
+    {4143, "First Page"},   {4144, "Previous Page"},   {4145, "Next Page"},  {4146, "Last Page"},
+    {4147, "Page Number"},  {4149, "Chart Layout"},    {5190, "Page Setup"}, {5191, "Printer"},
+    {5192, "Paper size"},   {5193, "Margins (in mm)"}, {5194, "top"},        {5195, "left"},
+    {5196, "right"},        {5197, "bottom"},          {5198, "Print Area"},
 };
 
 } // namespace

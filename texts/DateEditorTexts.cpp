@@ -18,14 +18,8 @@ constexpr TTextEntry GermanEntries[] = {
 };
 
 constexpr TTextEntry EnglishEntries[] = {
-    {5920, "Year"},
-    {5921, "Month"},
-    {5922, "Day"},
-    {5930, "Gregorian"},
-    {5931, "-"},
-    {5932, "Julian"},
-    {5933, "-"},
-    {5934, "Hebrew"},
+    {5920, "Year"}, {5921, "Month"},  {5922, "Day"}, {5930, "Gregorian"},
+    {5931, "-"},    {5932, "Julian"}, {5933, "-"},   {5934, "Hebrew"},
 };
 
 } // namespace

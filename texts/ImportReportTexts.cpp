@@ -5,7 +5,7 @@
 namespace {
 
 constexpr TTextEntry GermanEntries[] = {
-    {3002, "&Schließen"},  // CloseButton
+    {3002, "&Schließen"},   // CloseButton
     {5181, "Fehlerreport"}, // caption
     {5182, "Quellsystem"},  // title of the source system
 };

@@ -20,8 +20,7 @@ constexpr TTextEntry GermanEntries[] = {
 
 constexpr TTextEntry EnglishEntries[] = {
     {4120, "Zoom In"}, {4121, "Zoom Out"}, {4122, "Zoom Fit"}, {4130, "Play"},
-    {4131, "Pause"},   {4132, "Stop"},     {5310, "Title"},
-    {11160, "The sound %1 cannot be played:"},
+    {4131, "Pause"},   {4132, "Stop"},     {5310, "Title"},    {11160, "The sound %1 cannot be played:"},
 };
 
 } // namespace

@@ -153,7 +153,8 @@ constexpr TTextEntry EnglishEntries[] = {
     {11150, "%1 cannot become a parent of %2: %1 is a descendant of %2."},
     {11151, "%1 cannot become a child of %2: %1 is an ancestor of %2."},
     {11152, "%1 cannot become a parent or a child of %1: nobody can be his own ancestor."},
-    {11250, "The field \"%1\" holds no date: \"%2\". It will not be stored.\n\nGo back to the field to correct it?"},
+    {11250,
+     "The field \"%1\" holds no date: \"%2\". It will not be stored.\n\nGo back to the field to correct it?"},
 };
 
 } // namespace

@@ -105,8 +105,8 @@ TEditDateForm::TEditDateForm(QWidget* Parent)
     buttons->addWidget(Cancel);
     column->addLayout(buttons);
     SetTabOrder({Typ, Edit1, Edit2, PageControl1, GregorianMonthEdit, GregorianYearEdit, GregorianCalendar,
-                 JulianMonthEdit, JulianYearEdit, JulianCalendar, HebrewDayEdit, HebrewMonthEdit, HebrewYearEdit,
-                 OK, Cancel});
+                 JulianMonthEdit, JulianYearEdit, JulianCalendar, HebrewDayEdit, HebrewMonthEdit,
+                 HebrewYearEdit, OK, Cancel});
 
     FillTyp();
     Typ->setCurrentIndex(DateKind::Exact);

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "controls/ColorBitBtn.h"
-#include "editing/editors/EditSourcePages.h"
 #include "editing/common/MemoLines.h"
+#include "editing/editors/EditSourcePages.h"
 #include "model/Records.h"
 #include "platform/Components.h"
 #include "platform/TabOrder.h"

@@ -18,9 +18,9 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "editing/common/DateField.h"
-#include "editing/editors/EditDate.h"
 #include "editing/common/PersonWindowInterface.h"
 #include "editing/common/RecordItems.h"
+#include "editing/editors/EditDate.h"
 #include "model/FamTree.h"
 #include "model/Family.h"
 #include "model/FreeRecords.h"
@@ -53,8 +53,7 @@ bool ShowsType(TEventKind Kind) {
 }
 
 // Target: a std::string or a record's TCompactString.
-template <class Text>
-void StoreText(const QLineEdit* Edit, Text& Target) {
+template <class Text> void StoreText(const QLineEdit* Edit, Text& Target) {
     const std::string text = Edit->text().toStdString();
     if (text != Target) {
         Target = text;

@@ -12,8 +12,8 @@
 
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
-#include "editing/event/EditEvent.h"
 #include "editing/common/IndiGlyphs.h"
+#include "editing/event/EditEvent.h"
 #include "platform/Components.h"
 #include "shell/Translate.h"
 

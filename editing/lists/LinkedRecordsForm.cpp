@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "controls/ColorBitBtn.h"
-#include "editing/editors/EditSourcePages.h"
 #include "editing/common/PersonWindowInterface.h"
 #include "editing/common/RecordItems.h"
+#include "editing/editors/EditSourcePages.h"
 #include "model/FamTree.h"
 #include "platform/Components.h"
 #include "shell/Translate.h"
@@ -276,4 +276,3 @@ void TLinkedRecordsForm::showEvent(QShowEvent* Event) {
         TranslateForm(this);
     }
 }
-

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "model/LinkedRecordUses.h"
 #include "editing/drag/DragSource.h"
+#include "model/LinkedRecordUses.h"
 #include "model/TreeNotice.h"
 
 class QLabel;
@@ -86,4 +86,3 @@ private:
     bool RefreshPending = false;
     TTreeWatch Watch;
 };
-

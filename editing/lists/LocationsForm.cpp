@@ -8,11 +8,11 @@
 #include <QSignalBlocker>
 
 #include "controls/ColorBitBtn.h"
-#include "editing/editors/EditSourcePages.h"
-#include "editing/common/PersonWindowInterface.h"
 #include "editing/common/ChildWindows.h"
-#include "editing/drag/RecordDrag.h"
+#include "editing/common/PersonWindowInterface.h"
 #include "editing/common/RecordItems.h"
+#include "editing/drag/RecordDrag.h"
+#include "editing/editors/EditSourcePages.h"
 #include "model/FamTree.h"
 #include "platform/Components.h"
 #include "shell/Translate.h"
@@ -152,7 +152,9 @@ void TLocationsForm::ListboxClick() {
     PeopleClick();
 }
 
-void TLocationsForm::PeopleClick() { ButtonGotoPerson->setEnabled(!People->isHidden() && SelectedPerson()); }
+void TLocationsForm::PeopleClick() {
+    ButtonGotoPerson->setEnabled(!People->isHidden() && SelectedPerson());
+}
 
 void TLocationsForm::PeopleDblClick() {
     if (TIndividual* person = SelectedPerson())

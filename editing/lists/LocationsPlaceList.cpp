@@ -42,10 +42,13 @@ std::vector<T> SortedByCollation(std::vector<T> Items, TextOf Text, bool Unique)
 }
 } // namespace
 
-QString FoldedPlaceName(const QString& Name) { return Name.toCaseFolded(); }
+QString FoldedPlaceName(const QString& Name) {
+    return Name.toCaseFolded();
+}
 
 std::vector<TLocationPerson> TLocation::SortedPeople() const {
-    return SortedByCollation(People, [](const TLocationPerson& p) { return p.SortName; }, true);
+    return SortedByCollation(
+        People, [](const TLocationPerson& p) { return p.SortName; }, true);
 }
 
 void TLocationList::AddPlace(TIndividual* Person, const std::string& Place) {
@@ -69,8 +72,8 @@ void TLocationList::AddPlace(TIndividual* Person, const std::string& Place) {
 }
 
 std::vector<TLocation> TLocationList::TakeSorted() {
-    std::vector<TLocation> sorted =
-        SortedByCollation(std::move(Locations), [](const TLocation& l) { return l.Name; }, false);
+    std::vector<TLocation> sorted = SortedByCollation(
+        std::move(Locations), [](const TLocation& l) { return l.Name; }, false);
     Locations.clear();
     Members.clear();
     ByFoldedName.clear();

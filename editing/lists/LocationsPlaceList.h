@@ -40,7 +40,6 @@ private:
     std::vector<std::unordered_set<const TIndividual*>> Members; // beside Locations
     QHash<QString, std::size_t> ByFoldedName;
     std::unordered_map<std::string, std::size_t> ByExactName; // every spelling met
-
 };
 
 // Every place of the tree's events: the persons' own, then for family events

@@ -1,9 +1,9 @@
 #include "editing/lists/MediaForm.h"
 
-#include "editing/common/EventEditorInterface.h"
-#include "editing/editors/EditMultimedia.h"
 #include "editing/common/ChildWindows.h"
+#include "editing/common/EventEditorInterface.h"
 #include "editing/common/LinkedRecords.h"
+#include "editing/editors/EditMultimedia.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
 

@@ -1,9 +1,9 @@
 #include "editing/lists/NotesForm.h"
 
-#include "editing/common/EventEditorInterface.h"
-#include "editing/editors/EditNote.h"
 #include "editing/common/ChildWindows.h"
+#include "editing/common/EventEditorInterface.h"
 #include "editing/common/LinkedRecords.h"
+#include "editing/editors/EditNote.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
 

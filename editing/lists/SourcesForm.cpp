@@ -8,9 +8,9 @@
 
 #include "controls/ColorBitBtn.h"
 #include "editing/common/ChildWindows.h"
+#include "editing/common/RecordItems.h"
 #include "editing/editors/EditSource.h"
 #include "editing/editors/EditSourcePages.h"
-#include "editing/common/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
 #include "model/Modified.h"

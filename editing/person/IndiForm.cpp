@@ -18,9 +18,9 @@
 #include "controls/RichEditLine.h"
 #include "editing/common/ChildWindows.h"
 #include "editing/common/DateField.h"
+#include "editing/common/RecordItems.h"
 #include "editing/event/EditEvent.h"
 #include "editing/lists/LocationsForm.h"
-#include "editing/common/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
 #include "model/Modified.h"
@@ -115,7 +115,8 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
         StoreIndi();
     // A typed text that is no date was not stored: shown again, it stays for correcting.
     const TFamily* familyBefore = ShownFamily;
-    const QHash<QLineEdit*, QString> notDates = Current == Indi ? TypedNotDates() : QHash<QLineEdit*, QString>();
+    const QHash<QLineEdit*, QString> notDates =
+        Current == Indi ? TypedNotDates() : QHash<QLineEdit*, QString>();
     Current = Indi;
     if (!Indi) {
         ShowEmpty();
@@ -145,7 +146,7 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
 QHash<QLineEdit*, QString> TIndiForm::TypedNotDates() const {
     QHash<QLineEdit*, QString> typed;
     for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
-                                                     std::span<const TPrincipalEvent>(PartnershipEvents)})
+                                                    std::span<const TPrincipalEvent>(PartnershipEvents)})
         for (const TPrincipalEvent& e : events)
             if (Edited(e.Day) && IsNotADate(e.Day->text()))
                 typed.insert(e.Day, e.Day->text());
@@ -154,11 +155,12 @@ QHash<QLineEdit*, QString> TIndiForm::TypedNotDates() const {
 
 bool TIndiForm::MayLetGoOfTypedDates() {
     for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
-                                                     std::span<const TPrincipalEvent>(PartnershipEvents)})
+                                                    std::span<const TPrincipalEvent>(PartnershipEvents)})
         for (const TPrincipalEvent& e : events) {
             if (!Edited(e.Day) || !IsNotADate(e.Day->text()))
                 continue;
-            if (Dialogs::AskYesNo(this, windowTitle(), Text(11250).arg(Text(EventNameTextBase + e.Kind), e.Day->text()))) {
+            if (Dialogs::AskYesNo(this, windowTitle(),
+                                  Text(11250).arg(Text(EventNameTextBase + e.Kind), e.Day->text()))) {
                 ShowField(e.Day);
                 return false;
             }
@@ -397,8 +399,8 @@ void TIndiForm::IndiEventsDblClick() {
     const TRecordHold event(ItemRecord<TEvent>(item));
     StoreIndi(); // an event whose date and place were cleared goes here
     if (event.get())
-        ShowEventEditor(event.get(), true, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor, Current,
-                        false);
+        ShowEventEditor(event.get(), true, Q(Current->GetPlainFullName()), FaceColor, PersonLabelColor,
+                        Current, false);
 }
 
 void TIndiForm::IndiDeleteEventClick() {

@@ -117,7 +117,8 @@ private:
 
     void BuildWindow();
     void BuildParentsPane(QWidget* Pane);
-    QVBoxLayout* PaneColumn(QWidget* Pane, const char* HeadingName, int Tag, const QColor& Color, int Spacing);
+    QVBoxLayout* PaneColumn(QWidget* Pane, const char* HeadingName, int Tag, const QColor& Color,
+                            int Spacing);
     void BuildPersonPane(QWidget* Pane);
     void BuildPartnershipsPane(QWidget* Pane);
     void BuildChildrenPane(QWidget* Pane);

@@ -93,7 +93,7 @@ void TIndiForm::MenuDateEditWindowClick() {
 
 void TIndiForm::MenuDateEditDetailClick() {
     for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
-                                                     std::span<const TPrincipalEvent>(PartnershipEvents)})
+                                                    std::span<const TPrincipalEvent>(PartnershipEvents)})
         for (const TPrincipalEvent& e : events)
             if (e.Day == DateMenuField)
                 return EditFirstEvent(e.Kind);

@@ -7,18 +7,18 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include <algorithm>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "controls/ColorBitBtn.h"
-#include "model/IndiFilters.h"
+#include "editing/common/RecordItems.h"
 #include "editing/person/IndiForm.h"
 #include "editing/person/IndiFormFamilyLinks.h"
 #include "editing/persondialog/IndiNewOrSelect.h"
-#include "editing/common/RecordItems.h"
 #include "model/Ancestry.h"
 #include "model/FamTree.h"
+#include "model/IndiFilters.h"
 #include "platform/Dialogs.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"

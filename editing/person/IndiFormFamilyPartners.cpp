@@ -8,14 +8,14 @@
 
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
+#include "editing/common/RecordItems.h"
 #include "editing/event/EditEvent.h"
-#include "model/IndiFilters.h"
 #include "editing/person/IndiForm.h"
 #include "editing/person/IndiFormFamilyLinks.h"
 #include "editing/persondialog/IndiNewOrSelect.h"
-#include "editing/common/RecordItems.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
+#include "model/IndiFilters.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
 
@@ -260,7 +260,8 @@ void TIndiForm::ButtonAddChildClick() {
     if (!child)
         return;
     // The child's parents are the partnership's spouses, or the person alone.
-    const TIndividual* const parents[] = {family ? family->Husband : Current, family ? family->Wife : nullptr};
+    const TIndividual* const parents[] = {family ? family->Husband : Current,
+                                          family ? family->Wife : nullptr};
     for (const TIndividual* parent : parents)
         if (parent && RefusedAsLoop(*parent, *child, true))
             return;

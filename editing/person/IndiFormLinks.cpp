@@ -10,16 +10,16 @@
 #include "controls/ColorBitBtn.h"
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
+#include "editing/common/LinkedRecords.h"
+#include "editing/common/RecordItems.h"
 #include "editing/drag/DropTargets.h"
-#include "editing/event/EditEvent.h"
+#include "editing/drag/RecordDrag.h"
 #include "editing/editors/EditMultimedia.h"
 #include "editing/editors/EditNote.h"
-#include "editing/person/IndiForm.h"
-#include "editing/common/LinkedRecords.h"
+#include "editing/event/EditEvent.h"
 #include "editing/lists/MediaForm.h"
 #include "editing/lists/NotesForm.h"
-#include "editing/drag/RecordDrag.h"
-#include "editing/common/RecordItems.h"
+#include "editing/person/IndiForm.h"
 #include "shell/Confirmations.h"
 #include "shell/Translate.h"
 
@@ -135,7 +135,8 @@ void TIndiForm::AddNoteClick(int Page) {
     const TLinkOwner owner = LinkOwner(Page);
     if (!owner.Notes)
         return;
-    const QString ownerName = Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
+    const QString ownerName =
+        Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
     TNote* note = NewRecordIfKept<TNote>([&](TNote* New) {
         return EditNoteForm && EditNoteForm->Execute(New, ownerName, FaceColor) == 1 && !New->Text.empty();
     });
@@ -152,7 +153,8 @@ void TIndiForm::EditNoteClick(int Page) {
     const QListWidgetItem* item = SelectedItem(LinkPages[Page].Notes);
     if (!owner.Notes || !item)
         return;
-    const QString ownerName = Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
+    const QString ownerName =
+        Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
     if (EditNoteForm && EditNoteForm->Execute(ItemRecord<TNote>(item), ownerName, FaceColor) == 1) {
         RefreshNotesWindow();
         RefillEventEditorNotes();

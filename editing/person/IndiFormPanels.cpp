@@ -16,8 +16,8 @@
 #include "controls/ColorComCtls.h"
 #include "controls/RichEditLine.h"
 #include "editing/common/DateField.h"
-#include "editing/person/IndiForm.h"
 #include "editing/common/RecordItems.h"
+#include "editing/person/IndiForm.h"
 #include "platform/Components.h"
 #include "shell/Translate.h"
 

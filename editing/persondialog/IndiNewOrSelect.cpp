@@ -310,7 +310,8 @@ void TIndiNewOrSelectForm::VelkColorBitBtn1Click() {
 // Closed, the fields are hidden as well as cut off, so that Tab passes them by.
 void TIndiNewOrSelectForm::OpenSearchFields(bool Open) {
     PanelSelTop->setFixedHeight(Open ? OpenSearchHeight : ClosedSearchHeight);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, EditSearchLastName, EditSearchFirstName})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label1, Label2, EditSearchLastName, EditSearchFirstName})
         w->setVisible(Open);
 }
 

@@ -43,8 +43,9 @@ QPixmap DrawAmpel(TReportSeverity Level) {
 
 TErrorReportForm::TErrorReportForm(QWidget* Parent, const TImportReport& Report)
     : QDialog(Parent), LabelSourceSystem1(new QLabel(this)), LabelSourceSystem(new QLabel("?", this)),
-      ListBox1(new QListWidget(this)), CloseButton(new TVelkColorBitBtn(this)), Report(Report),
-      Ampel{DrawAmpel(Severity::Information), DrawAmpel(Severity::Warning), DrawAmpel(Severity::Error)} {
+      ListBox1(new QListWidget(this)), CloseButton(new TVelkColorBitBtn(this)),
+      Report(Report), Ampel{DrawAmpel(Severity::Information), DrawAmpel(Severity::Warning),
+                            DrawAmpel(Severity::Error)} {
     setObjectName("ErrorReportForm");
     SetTag(this, 5181);
     setFixedSize(486, 219);

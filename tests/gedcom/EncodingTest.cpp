@@ -115,7 +115,8 @@ TEST_P(Encodings, EveryEncodingAndLineEndReadsTheSameTree) {
     EXPECT_EQ(ReportTexts(), report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrix, Encodings, ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3)));
+INSTANTIATE_TEST_SUITE_P(Matrix, Encodings,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3)));
 
 TEST(Encoding, TheFirstBytesOrTheHeaderChooseTheEncoding) {
     using E = TGedcomEncoding;
@@ -181,7 +182,8 @@ TEST(Encoding, EightBitTextIsWindows1252WithoutLoss) {
 }
 
 TEST(Encoding, BytesThatAreNoUtf8AreReadAsWindows1252) {
-    EXPECT_EQ(DecodeGedcomText("a\xE4" "b \xC3\xA4 \xE2\x82\xAC \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80 \xE2\x82",
+    EXPECT_EQ(DecodeGedcomText("a\xE4"
+                               "b \xC3\xA4 \xE2\x82\xAC \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80 \xE2\x82",
                                TGedcomEncoding::Utf8),
               "aäb ä € À¯ í\u00A0€ 😀 â‚");
 }
@@ -193,7 +195,9 @@ TEST(Encoding, Utf8StaysUpToTheFirstByteThatIsNone) {
         const char* Bytes;
         const char* Text;
     } cases[] = {
-        {"\xEF\xBB\xBF" "0 HEAD \xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80", "0 HEAD ä € 😀"},
+        {"\xEF\xBB\xBF"
+         "0 HEAD \xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "0 HEAD ä € 😀"},
         {"\xC3\xA4\xE2\x82\xAC\xE4", "ä€ä"},
         {"\xF0\x9F\x98\x80 x\xFC y \xC3\xBC", "😀 xü y ü"},
         {"\xC3\xBC\xE2\x82", "üâ‚"},
@@ -214,7 +218,8 @@ TEST(Encoding, Utf16KeepsEveryCharacter) {
     EXPECT_EQ(DecodeGedcomText(le(u"\uFEFF0 \u0101\u4E2D\U0001F600\n1 \uFEFFx"), TGedcomEncoding::Utf16LE),
               "0 ā中😀\n1 x");
     EXPECT_EQ(DecodeGedcomText(le(u"\xD800x\xDC00"), TGedcomEncoding::Utf16LE), "\uFFFDx\uFFFD");
-    EXPECT_EQ(DecodeGedcomText(le(u"0 A\n\u00FFjunk\n1 B\n") + "\x31", TGedcomEncoding::Utf16LE), "0 A\n\n1 B\n");
+    EXPECT_EQ(DecodeGedcomText(le(u"0 A\n\u00FFjunk\n1 B\n") + "\x31", TGedcomEncoding::Utf16LE),
+              "0 A\n\n1 B\n");
 }
 
 TEST(Encoding, AnselMovesEachDiacriticBehindItsLetterAndComposesIt) {

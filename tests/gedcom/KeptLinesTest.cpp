@@ -21,7 +21,9 @@ std::string Body(const std::string& File) {
     return End == std::string::npos ? std::string() : File.substr(End + 2);
 }
 
-std::string Save() { return RenderGedcomFile(*FamTree, "kept.ged", TWriterSettings{}, {2, 1, 2027}); }
+std::string Save() {
+    return RenderGedcomFile(*FamTree, "kept.ged", TWriterSettings{}, {2, 1, 2027});
+}
 
 const std::string Header = Lines({"0 HEAD", "1 SOUR OTHER", "1 CHAR UTF-8"});
 const std::string Submitter = Lines({"0 @SUBM@ SUBM", "1 NAME Tester"});
@@ -33,9 +35,8 @@ struct TKeptKind {
 
 // Each kind of line the model does not hold, as other programs write them.
 const TKeptKind KeptKinds[] = {
-    {"RecordNumbers",
-     Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 SEX F", "1 REFN 4711", "2 TYPE Ahnenliste",
-                        "1 RIN 12", "1 AFN 9X3-Y", "1 _UID 5A1B2C3D"})},
+    {"RecordNumbers", Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 SEX F", "1 REFN 4711",
+                                         "2 TYPE Ahnenliste", "1 RIN 12", "1 AFN 9X3-Y", "1 _UID 5A1B2C3D"})},
     {"CitationsAndTheirSources",
      Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRT", "2 DATE 3 MAR 1870", "2 PLAC Hamburg",
                         "2 SOUR @S1@", "3 PAGE Seite 12", "3 QUAY 3", "3 DATA", "4 TEXT Geboren am dritten",
@@ -45,20 +46,19 @@ const TKeptKind KeptKinds[] = {
      Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 CHAN", "2 DATE 1 MAY 2004", "3 TIME 12:30:00",
                         "0 @F0@ FAM", "1 WIFE @I0@", "1 CHAN", "2 DATE 2 MAY 2004"})},
     {"NamePiecesAndLaterNames",
-     Submitter + Lines({"0 @I0@ INDI", "1 NAME Taff /Wallace/ II", "2 GIVN Taff", "2 SURN Wallace", "2 NSFX II",
-                        "2 NICK Tuffy", "2 SOUR @S1@", "1 NAME Taffy /Wallace/", "2 TYPE aka", "1 SEX M",
-                        "0 @S1@ SOUR", "1 TITL Taufbuch"})},
+     Submitter + Lines({"0 @I0@ INDI", "1 NAME Taff /Wallace/ II", "2 GIVN Taff", "2 SURN Wallace",
+                        "2 NSFX II", "2 NICK Tuffy", "2 SOUR @S1@", "1 NAME Taffy /Wallace/", "2 TYPE aka",
+                        "1 SEX M", "0 @S1@ SOUR", "1 TITL Taufbuch"})},
     {"CustomTagsAtEveryLevel",
-     Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRT", "2 DATE 1900", "2 _PRIM Y", "1 _MILT Army",
-                        "2 DATE 1942", "3 _X deep", "0 @X1@ _PLACE", "1 NAME Kiel", "0 _EVDEF Birth"})},
-    {"PlaceDetails",
-     Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRT", "2 PLAC Kiel", "3 FORM City, Country",
-                        "3 MAP", "4 LATI N54.32", "4 LONG E10.13"})},
-    {"FamilyLinks",
-     Submitter + Lines({"0 @I0@ INDI", "1 NAME Karl /Berg/", "1 SEX M", "1 FAMS @F0@", "2 _PREF Y",
-                        "0 @I1@ INDI", "1 NAME Lisa /Berg/", "1 FAMC @F0@", "2 PEDI adopted", "0 @F0@ FAM",
-                        "1 HUSB @I0@", "2 _PREF Y", "1 CHIL @I1@", "2 _FREL Adopted", "2 _MREL Natural",
-                        "2 _XYZ foo"})},
+     Submitter +
+         Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRT", "2 DATE 1900", "2 _PRIM Y", "1 _MILT Army",
+                "2 DATE 1942", "3 _X deep", "0 @X1@ _PLACE", "1 NAME Kiel", "0 _EVDEF Birth"})},
+    {"PlaceDetails", Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRT", "2 PLAC Kiel",
+                                        "3 FORM City, Country", "3 MAP", "4 LATI N54.32", "4 LONG E10.13"})},
+    {"FamilyLinks", Submitter + Lines({"0 @I0@ INDI", "1 NAME Karl /Berg/", "1 SEX M", "1 FAMS @F0@",
+                                       "2 _PREF Y", "0 @I1@ INDI", "1 NAME Lisa /Berg/", "1 FAMC @F0@",
+                                       "2 PEDI adopted", "0 @F0@ FAM", "1 HUSB @I0@", "2 _PREF Y",
+                                       "1 CHIL @I1@", "2 _FREL Adopted", "2 _MREL Natural", "2 _XYZ foo"})},
     {"LdsOrdinances",
      Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BAPL", "2 DATE 5 MAY 1950", "2 TEMP SLAKE",
                         "2 STAT COMPLETED", "0 @F0@ FAM", "1 WIFE @I0@", "1 SLGS", "2 TEMP LOGAN"})},
@@ -67,23 +67,22 @@ const TKeptKind KeptKinds[] = {
                         "1 ADDR Am Markt 2", "2 POST 24103", "1 ASSO @I1@", "2 RELA Pate", "0 @I1@ INDI",
                         "1 NAME Karl /Berg/"})},
     {"DatesTheModelCannotHold",
-     Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRT", "2 DATE (unknown)", "1 BURI",
-                        "2 DATE 1731/32", "1 CHR", "2 DATE INT 1900 (from his age)", "1 DEAT", "2 DATE 577 BC",
-                        "1 CREM", "2 DATE abt 1900", "1 EMIG", "2 DATE @#DJULIAN@ 5 MAR 1700", "1 IMMI",
-                        "2 DATE Unknown"})},
+     Submitter +
+         Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRT", "2 DATE (unknown)", "1 BURI", "2 DATE 1731/32",
+                "1 CHR", "2 DATE INT 1900 (from his age)", "1 DEAT", "2 DATE 577 BC", "1 CREM",
+                "2 DATE abt 1900", "1 EMIG", "2 DATE @#DJULIAN@ 5 MAR 1700", "1 IMMI", "2 DATE Unknown"})},
     {"EventLinesAsWritten",
      Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 BIRTH", "1 OCCU Bauer", "2 TYPE Landwirt",
                         "1 EVEN", "2 TYPE Feier", "1 DEAT Y", "2 CAUS Alter", "2 AGE 80y"})},
     {"SubmittersAndTheirLines",
-     Lines({"0 @SUBM@ SUBM", "1 NAME Tester", "1 ADDR Hauptstr. 1", "2 CITY Kiel", "1 PHON 0431", "1 LANG German",
-            "1 RIN 1", "0 @SUBM1@ SUBM", "1 NAME Zweiter"})},
+     Lines({"0 @SUBM@ SUBM", "1 NAME Tester", "1 ADDR Hauptstr. 1", "2 CITY Kiel", "1 PHON 0431",
+            "1 LANG German", "1 RIN 1", "0 @SUBM1@ SUBM", "1 NAME Zweiter"})},
     {"NoteAndObjectRecords",
      Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 NOTE @N0@", "1 OBJE @O0@", "2 _PRIM Y",
                         "0 @N0@ NOTE", "1 CONT Text", "1 SOUR @S1@", "1 RIN 5", "0 @O0@ OBJE", "1 FILE a.jpg",
                         "2 FORM jpeg", "3 TYPE photo", "2 TITL Bild", "1 _SIZE 300", "0 @S1@ SOUR"})},
-    {"LinksThatNameNothing",
-     Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 ASSO @I99@", "1 FAMC @F9@", "2 PEDI birth",
-                        "1 NOTE @N9@"})},
+    {"LinksThatNameNothing", Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 ASSO @I99@",
+                                                "1 FAMC @F9@", "2 PEDI birth", "1 NOTE @N9@"})},
 };
 
 class KeptLines : public ReaderTest, public ::testing::WithParamInterface<TKeptKind> {};
@@ -107,8 +106,8 @@ protected:
 };
 
 TEST_F(KeptLinesAfterEdits, AChangedNameDropsItsPiecesButKeepsItsSuffix) {
-    Load({"0 @I1@ INDI", "1 NAME Taff /Wallace/ II", "2 GIVN Taff", "2 SURN Wallace", "1 SOUR @S1@", "0 @S1@ SOUR",
-          "0 TRLR"});
+    Load({"0 @I1@ INDI", "1 NAME Taff /Wallace/ II", "2 GIVN Taff", "2 SURN Wallace", "1 SOUR @S1@",
+          "0 @S1@ SOUR", "0 TRLR"});
     TIndividual* Taff = Person(0);
     EXPECT_EQ(Taff->GivenNames, "Taff  II"); // as the windows compose it
     Taff->Surname = "Wallis";
@@ -125,7 +124,8 @@ TEST_F(KeptLinesAfterEdits, AChangedDateOrPlaceDropsWhatStoodBelowIt) {
     Birth->SetDateStr("5.3.1900");
     Birth->Place.Name = "Luebeck";
     const std::string Saved = Save();
-    EXPECT_NE(Saved.find("1 BIRT\r\n2 DATE 5 MAR 1900\r\n2 PLAC Luebeck\r\n2 SOUR @S1@\r\n"), std::string::npos)
+    EXPECT_NE(Saved.find("1 BIRT\r\n2 DATE 5 MAR 1900\r\n2 PLAC Luebeck\r\n2 SOUR @S1@\r\n"),
+              std::string::npos)
         << Saved;
     EXPECT_EQ(Saved.find("LATI"), std::string::npos);
 }
@@ -143,8 +143,8 @@ TEST_F(KeptLinesAfterEdits, ADeletedPersonTakesItsLinesAndEveryPointerToIt) {
           "1 TITL Kirchenbuch", "0 TRLR"});
     FreeIndividual(Person(0));
     const std::string Saved = Body(Save());
-    EXPECT_EQ(Saved, Lines({"0 @SUBM@ SUBM", "1 NAME unknown", "0 @I0@ INDI", "1 NAME Karl /Berg/", "1 _UID B2",
-                            "0 @S1@ SOUR", "1 TITL Kirchenbuch", "0 TRLR"}));
+    EXPECT_EQ(Saved, Lines({"0 @SUBM@ SUBM", "1 NAME unknown", "0 @I0@ INDI", "1 NAME Karl /Berg/",
+                            "1 _UID B2", "0 @S1@ SOUR", "1 TITL Kirchenbuch", "0 TRLR"}));
 }
 
 TEST_F(KeptLinesAfterEdits, ALinkThatGoesTakesTheLinesBelowIt) {
@@ -166,12 +166,18 @@ TEST_F(KeptLinesAfterEdits, RenumberedRecordsNeverTakeTheIdentifierOfAKeptOne) {
 
 // The kept text is decoded like the rest and written in the file's output set.
 TEST_F(KeptLinesAfterEdits, KeptTextIsDecodedAndWrittenInTheOutputCharacterSet) {
-    ASSERT_TRUE(ReadGedcomBytes("0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 _NOTIZ Gr\xFC\xDF" "e\r\n0 TRLR\r\n"));
-    EXPECT_NE(Save().find("1 _NOTIZ Gr\xFC\xDF" "e\r\n"), std::string::npos);
-    ASSERT_TRUE(ReadGedcomBytes("0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 _NOTIZ \xC5\x81\xC3\xB3" "d\xC5\xBA\r\n0 TRLR\r\n"));
+    ASSERT_TRUE(ReadGedcomBytes("0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 _NOTIZ Gr\xFC\xDF"
+                                "e\r\n0 TRLR\r\n"));
+    EXPECT_NE(Save().find("1 _NOTIZ Gr\xFC\xDF"
+                          "e\r\n"),
+              std::string::npos);
+    ASSERT_TRUE(ReadGedcomBytes("0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 _NOTIZ \xC5\x81\xC3\xB3"
+                                "d\xC5\xBA\r\n0 TRLR\r\n"));
     const std::string Saved = Save();
     EXPECT_NE(Saved.find("1 CHAR UTF-8\r\n"), std::string::npos);
-    EXPECT_NE(Saved.find("1 _NOTIZ \xC5\x81\xC3\xB3" "d\xC5\xBA\r\n"), std::string::npos);
+    EXPECT_NE(Saved.find("1 _NOTIZ \xC5\x81\xC3\xB3"
+                         "d\xC5\xBA\r\n"),
+              std::string::npos);
 }
 
 // A tree that keeps nothing is written as before, and keeps no record of it.

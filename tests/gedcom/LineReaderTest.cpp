@@ -34,30 +34,28 @@ TEST_P(ParseLine, SplitsLevelTagValueAndCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ParseLine,
-    ::testing::Values(ParseCase{"0 HEAD", 0, "HEAD", "", Tag::HEAD}, ParseCase{"0 @I12@ INDI", 0, "INDI", "@I12@", Tag::INDI},
-                      ParseCase{"1 NAME Anna /Berg/", 1, "NAME", "Anna /Berg/", Tag::NAME},
-                      ParseCase{"2 DATE  3 MAR 1870", 2, "DATE", " 3 MAR 1870", Tag::DATE},
-                      ParseCase{"2 PLAC Kiel  ", 2, "PLAC", "Kiel  ", Tag::PLAC},
-                      ParseCase{"1NAME X", 1, "NAME", "X", Tag::NAME},
-                      ParseCase{"10 CONT x", 10, "CONT", "x", Tag::CONT},
-                      ParseCase{"99 CONT deep", 99, "CONT", "deep", Tag::CONT},
-                      ParseCase{"99999999999999999999 CONT x", 1000000, "CONT", "x", Tag::CONT},
-                      ParseCase{"   2 DATE 1 JAN 1900", 2, "DATE", "1 JAN 1900", Tag::DATE},
-                      ParseCase{"\t1 SEX M", 1, "SEX", "M", Tag::SEX},
-                      ParseCase{"0 @F3@ FAM", 0, "FAM", "@F3@", Tag::FAM},
-                      ParseCase{"0 @N1@ NOTE First line", 0, "NOTE", "@N1@", Tag::NOTE, "First line"},
-                      ParseCase{"0 @N1@ NOTE", 0, "NOTE", "@N1@", Tag::NOTE},
-                      ParseCase{"0 @I1@  INDI \r", 0, "INDI", "@I1@", Tag::INDI},
-                      ParseCase{"0 @I1@ INDI junk", 0, "INDI junk", "@I1@", Tag::Unknown},
-                      ParseCase{"0 @I1 INDI", 0, "@I1", "INDI", Tag::Unknown},
-                      ParseCase{"0 @I1@", 0, "", "@I1@", Tag::Unknown},
-                      ParseCase{"1 @I1@ INDI", 1, "@I1@", "INDI", Tag::Unknown},
-                      ParseCase{"1 BIRTH", 1, "BIRTH", "", Tag::BIRT},
-                      ParseCase{"1 birt", 1, "birt", "", Tag::Unknown},
-                      ParseCase{"1 BIRTHDAY", 1, "BIRTHDAY", "", Tag::Unknown},
-                      ParseCase{"1 ORDN", 1, "ORDN", "", Tag::ORDN},
-                      ParseCase{"1 NOTE ", 1, "NOTE", "", Tag::NOTE},
-                      ParseCase{"1", 1, "", "", Tag::Unknown}));
+    ::testing::Values(
+        ParseCase{"0 HEAD", 0, "HEAD", "", Tag::HEAD},
+        ParseCase{"0 @I12@ INDI", 0, "INDI", "@I12@", Tag::INDI},
+        ParseCase{"1 NAME Anna /Berg/", 1, "NAME", "Anna /Berg/", Tag::NAME},
+        ParseCase{"2 DATE  3 MAR 1870", 2, "DATE", " 3 MAR 1870", Tag::DATE},
+        ParseCase{"2 PLAC Kiel  ", 2, "PLAC", "Kiel  ", Tag::PLAC},
+        ParseCase{"1NAME X", 1, "NAME", "X", Tag::NAME}, ParseCase{"10 CONT x", 10, "CONT", "x", Tag::CONT},
+        ParseCase{"99 CONT deep", 99, "CONT", "deep", Tag::CONT},
+        ParseCase{"99999999999999999999 CONT x", 1000000, "CONT", "x", Tag::CONT},
+        ParseCase{"   2 DATE 1 JAN 1900", 2, "DATE", "1 JAN 1900", Tag::DATE},
+        ParseCase{"\t1 SEX M", 1, "SEX", "M", Tag::SEX}, ParseCase{"0 @F3@ FAM", 0, "FAM", "@F3@", Tag::FAM},
+        ParseCase{"0 @N1@ NOTE First line", 0, "NOTE", "@N1@", Tag::NOTE, "First line"},
+        ParseCase{"0 @N1@ NOTE", 0, "NOTE", "@N1@", Tag::NOTE},
+        ParseCase{"0 @I1@  INDI \r", 0, "INDI", "@I1@", Tag::INDI},
+        ParseCase{"0 @I1@ INDI junk", 0, "INDI junk", "@I1@", Tag::Unknown},
+        ParseCase{"0 @I1 INDI", 0, "@I1", "INDI", Tag::Unknown},
+        ParseCase{"0 @I1@", 0, "", "@I1@", Tag::Unknown},
+        ParseCase{"1 @I1@ INDI", 1, "@I1@", "INDI", Tag::Unknown},
+        ParseCase{"1 BIRTH", 1, "BIRTH", "", Tag::BIRT}, ParseCase{"1 birt", 1, "birt", "", Tag::Unknown},
+        ParseCase{"1 BIRTHDAY", 1, "BIRTHDAY", "", Tag::Unknown},
+        ParseCase{"1 ORDN", 1, "ORDN", "", Tag::ORDN}, ParseCase{"1 NOTE ", 1, "NOTE", "", Tag::NOTE},
+        ParseCase{"1", 1, "", "", Tag::Unknown}));
 
 std::vector<std::string> ReadAll(TGedcomLineReader& Reader) {
     std::vector<std::string> lines;
@@ -70,9 +68,10 @@ std::vector<std::string> ReadAll(TGedcomLineReader& Reader) {
 
 TEST(LineReader, LineEndsAndEmptyLinesAllGiveTheSameLines) {
     const std::vector<std::string> expected = {"0|HEAD|", "1|NAME|Anna /Berg/", "0|TRLR|"};
-    for (const char* text : {"0 HEAD\r\n1 NAME Anna /Berg/\r\n0 TRLR", "0 HEAD\n1 NAME Anna /Berg/\n0 TRLR",
-                             "0 HEAD\r1 NAME Anna /Berg/\r0 TRLR", "\n\r\n0 HEAD\n\n\r\r1 NAME Anna /Berg/\n\n0 TRLR",
-                             "0 HEAD\n   \n\t\n1 NAME Anna /Berg/\n0 TRLR"}) {
+    for (const char* text :
+         {"0 HEAD\r\n1 NAME Anna /Berg/\r\n0 TRLR", "0 HEAD\n1 NAME Anna /Berg/\n0 TRLR",
+          "0 HEAD\r1 NAME Anna /Berg/\r0 TRLR", "\n\r\n0 HEAD\n\n\r\r1 NAME Anna /Berg/\n\n0 TRLR",
+          "0 HEAD\n   \n\t\n1 NAME Anna /Berg/\n0 TRLR"}) {
         TImportReport report;
         TGedcomLineReader reader(text, false, report);
         EXPECT_EQ(ReadAll(reader), expected) << text;
@@ -108,8 +107,9 @@ TEST(LineReader, APushedBackLineIsReadOnceMoreAndNotCountedAgain) {
 
 TEST(LineReader, SkippingABlockDropsItsSubLinesWithOneWarning) {
     TImportReport report;
-    TGedcomLineReader reader("1 NAME Anna /Berg/\n2 GIVN Anna\n3 X y\n2 SURN Berg\n1 SEX F\n1 FAMC @F1@\n1 SEX M\n",
-                             false, report);
+    TGedcomLineReader reader(
+        "1 NAME Anna /Berg/\n2 GIVN Anna\n3 X y\n2 SURN Berg\n1 SEX F\n1 FAMC @F1@\n1 SEX M\n", false,
+        report);
     reader.ReadGedcomLine();
     reader.SkipGedcomBlock();
     EXPECT_EQ(reader.SkippedLines(), 3);

@@ -8,23 +8,24 @@ class LoadDriver : public ReaderTest {};
 
 TEST_F(LoadDriver, ALineAboveTheFirstRecordIsAnIndentationFault) {
     LoadLines({"1 CHAR ANSI", "2 FOO x", "0 HEAD", "0 TRLR"});
-    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"indentation Fault .CHAR ANSI", "indentation Fault .CHAR.FOO x"}));
+    EXPECT_EQ(ReportTexts(),
+              (std::vector<std::string>{"indentation Fault .CHAR ANSI", "indentation Fault .CHAR.FOO x"}));
     EXPECT_EQ(ImportReport.Line(0).Severity, Severity::Error);
 }
 
 TEST_F(LoadDriver, SourcesAndSubmissionsAreSkippedAndSummarised) {
     LoadLines({"0 HEAD", "0 @S1@ SOUR", "1 TITL Kirchenbuch", "2 CONT Kiel", "0 @X1@ SUBN", "0 TRLR"});
     EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"Ignoring Block  SOUR @S1@", "------------------  ",
-                                                         "total # lines7  ", "skipped#lines2  ",
-                                                         "updating pointers  ", "done.  "}));
+                                                       "total # lines7  ", "skipped#lines2  ",
+                                                       "updating pointers  ", "done.  "}));
     EXPECT_EQ(FamTree->SOURces.Count(), 0);
 }
 
 TEST_F(LoadDriver, UnknownRecordsAreErrorsWithoutSummaryWhenNothingDeeperWasSkipped) {
     LoadLines({"0 HEAD", "0 @X1@ FOO bar", "0 @I1@ INDI junk", "0 @I2 INDI", "0 TRLR"});
-    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"unknown 0-Record: FOO bar @X1@",
-                                                         "unknown 0-Record: INDI junk @I1@",
-                                                         "unknown 0-Record: @I2 INDI"}));
+    EXPECT_EQ(ReportTexts(),
+              (std::vector<std::string>{"unknown 0-Record: FOO bar @X1@", "unknown 0-Record: INDI junk @I1@",
+                                        "unknown 0-Record: @I2 INDI"}));
     EXPECT_EQ(ImportReport.MaxSeverity(), Severity::Error);
     EXPECT_EQ(FamTree->INDIviduals.Count(), 0);
 }
@@ -42,20 +43,38 @@ struct TFileCase {
 const std::string CutShort = "the file ends without its last line \"0 TRLR\": it may be cut short  ";
 
 const TFileCase FileCaseTable[] = {
-    {"CutInTheMiddleOfALine", "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Be", 1,
-     {CutShort, "its last line has no line end:  1 NAME Anna /Be"}, Severity::Error},
-    // The line end after the last line reads as one more, empty, line.
-    {"CutAtALineEnd", "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Berg/\n", 1, {"unknown 0-Record:  ", CutShort},
+    {"CutInTheMiddleOfALine",
+     "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Be",
+     1,
+     {CutShort, "its last line has no line end:  1 NAME Anna /Be"},
      Severity::Error},
-    {"ARecordOnTheLastLineWithoutLineEnd", "0 HEAD\n0 @I1@ INDI", 1,
-     {CutShort, "its last line has no line end:  0 @I1@ INDI"}, Severity::Error},
-    {"RecordsAfterTheEnd", "0 HEAD\n0 TRLR\n0 @I1@ INDI\n1 FOO\n", 0,
-     {"lines after the file's last line \"0 TRLR\" were not read:  2 lines, 1 of them a record"}, Severity::Error},
-    {"TheFileTwice", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n0 HEAD\n0 @I1@ INDI\n0 TRLR\n", 1,
-     {"lines after the file's last line \"0 TRLR\" were not read:  3 lines, 3 of them records"}, Severity::Error},
+    // The line end after the last line reads as one more, empty, line.
+    {"CutAtALineEnd",
+     "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Berg/\n",
+     1,
+     {"unknown 0-Record:  ", CutShort},
+     Severity::Error},
+    {"ARecordOnTheLastLineWithoutLineEnd",
+     "0 HEAD\n0 @I1@ INDI",
+     1,
+     {CutShort, "its last line has no line end:  0 @I1@ INDI"},
+     Severity::Error},
+    {"RecordsAfterTheEnd",
+     "0 HEAD\n0 TRLR\n0 @I1@ INDI\n1 FOO\n",
+     0,
+     {"lines after the file's last line \"0 TRLR\" were not read:  2 lines, 1 of them a record"},
+     Severity::Error},
+    {"TheFileTwice",
+     "0 HEAD\n0 @I1@ INDI\n0 TRLR\n0 HEAD\n0 @I1@ INDI\n0 TRLR\n",
+     1,
+     {"lines after the file's last line \"0 TRLR\" were not read:  3 lines, 3 of them records"},
+     Severity::Error},
     {"OnlyBlankLinesAfterTheEnd", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n\n  \r\n", 1, {}, Severity::Information},
-    {"AnIdentifierUsedTwice", "0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR", 2,
-     {"identifier used twice, the later record renamed to @I1_2@: INDI @I1@"}, Severity::Warning},
+    {"AnIdentifierUsedTwice",
+     "0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR",
+     2,
+     {"identifier used twice, the later record renamed to @I1_2@: INDI @I1@"},
+     Severity::Warning},
 };
 
 class FileCases : public LoadDriver, public ::testing::WithParamInterface<TFileCase> {};
@@ -102,9 +121,9 @@ public:
 // Two persons and two families with one identifier each: the later ones are
 // renamed with a word, and every link goes to the record that links back.
 TEST_F(LoadDriver, AnIdentifierUsedTwiceKeepsBothRecordsAndTwoSidedLinks) {
-    LoadLines({"0 @I1@ INDI", "1 NAME Adam /A/", "1 FAMS @F1@", "0 @I1@ INDI", "1 NAME Bert /B/", "1 FAMS @F2@",
-               "0 @I3@ INDI", "1 NAME Carl /B/", "1 FAMC @F2@", "0 @F1@ FAM", "1 HUSB @I1@", "0 @F2@ FAM",
-               "1 HUSB @I1@", "1 CHIL @I3@", "0 @F2@ FAM", "1 WIFE @I3@", "0 TRLR"});
+    LoadLines({"0 @I1@ INDI", "1 NAME Adam /A/", "1 FAMS @F1@", "0 @I1@ INDI", "1 NAME Bert /B/",
+               "1 FAMS @F2@", "0 @I3@ INDI", "1 NAME Carl /B/", "1 FAMC @F2@", "0 @F1@ FAM", "1 HUSB @I1@",
+               "0 @F2@ FAM", "1 HUSB @I1@", "1 CHIL @I3@", "0 @F2@ FAM", "1 WIFE @I3@", "0 TRLR"});
     ASSERT_EQ(FamTree->INDIviduals.Count(), 3);
     TIndividual* adam = Person(0);
     TIndividual* bert = Person(1);
@@ -115,8 +134,10 @@ TEST_F(LoadDriver, AnIdentifierUsedTwiceKeepsBothRecordsAndTwoSidedLinks) {
     EXPECT_EQ(Person(2)->GetFather(), bert);
     EXPECT_EQ(Family(2)->XRef, "@F2_2@");
     EXPECT_EQ(Family(2)->Wife, Person(2)); // a family nothing names keeps its own links
-    EXPECT_TRUE(Reported("identifier used twice, the later record renamed to @I1_2@: INDI @I1@", Severity::Warning));
-    EXPECT_TRUE(Reported("identifier used twice, the later record renamed to @F2_2@: FAM @F2@", Severity::Warning));
+    EXPECT_TRUE(
+        Reported("identifier used twice, the later record renamed to @I1_2@: INDI @I1@", Severity::Warning));
+    EXPECT_TRUE(
+        Reported("identifier used twice, the later record renamed to @F2_2@: FAM @F2@", Severity::Warning));
     for (TIndividual* p : FamTree->INDIviduals)
         for (TFamily* f : p->FAMS)
             EXPECT_TRUE(f->Husband == p || f->Wife == p) << p->GetFullName();
@@ -149,7 +170,8 @@ TEST_F(LoadDriverProgress, ProgressRunsFromZeroThroughReadingToResolutionAndHide
     ASSERT_GE(c.size(), 7u);
     EXPECT_EQ(c[0], "0");
     EXPECT_EQ(c[1], "show");
-    EXPECT_EQ((std::vector<std::string>(c.end() - 5, c.end())), (std::vector<std::string>{"90", "95", "100", "100", "hide"}));
+    EXPECT_EQ((std::vector<std::string>(c.end() - 5, c.end())),
+              (std::vector<std::string>{"90", "95", "100", "100", "hide"}));
 }
 
 } // namespace

@@ -22,9 +22,10 @@ TEST_F(ReadFamilies, RelationsOfTheChildReadLast) {
     struct {
         const char* Value;
         TRelationCode Rel;
-    } cases[] = {{"1", 1},         {"2", 2},         {"3", 3},         {"Leiblich", 1},         {"Natural", 1},
-                 {"Adoptiert", 2}, {"Stiefkind", 4}, {"Unknown", 0},   {"Familienmitglied", 0}, {"adoptiert", 0},
-                 {"", 0},          {"x", 0},         {"12", 0}};
+    } cases[] = {
+        {"1", 1},         {"2", 2},         {"3", 3},       {"Leiblich", 1},         {"Natural", 1},
+        {"Adoptiert", 2}, {"Stiefkind", 4}, {"Unknown", 0}, {"Familienmitglied", 0}, {"adoptiert", 0},
+        {"", 0},          {"x", 0},         {"12", 0}};
     std::vector<std::string> lines = {"0 @F1@ FAM", "1 _FREL 2"}; // before any child: no effect
     for (const auto& c : cases) {
         lines.push_back("0 @I" + std::string(c.Value) + "@ INDI");
@@ -50,8 +51,14 @@ TEST_F(ReadFamilies, MarriageStatusFromItsOwnTag) {
     struct {
         const char* Value;
         TMarriageStatus Status;
-    } cases[] = {{"Verheiratet (2)", 1}, {"2", 2}, {"1", 1}, {"x", 0}, {"Befreundet (3)", 2},
-                 {"In eheähnlicher Gemeinschaft (1)", 2}, {"", 0}, {"22", 0}};
+    } cases[] = {{"Verheiratet (2)", 1},
+                 {"2", 2},
+                 {"1", 1},
+                 {"x", 0},
+                 {"Befreundet (3)", 2},
+                 {"In eheähnlicher Gemeinschaft (1)", 2},
+                 {"", 0},
+                 {"22", 0}};
     std::vector<std::string> lines = {"0 HEAD", "1 CHAR UTF-8"};
     for (const auto& c : cases) {
         lines.push_back("0 @F@ FAM");

@@ -5,8 +5,8 @@ namespace {
 class ReadHeader : public ReaderTest {};
 
 TEST_F(ReadHeader, SourceSystemIsTheSourceAndItsVersion) {
-    LoadLines({"0 HEAD", "1 SOUR XY", "2 VERS 2.1", "2 NAME XY Genealogy", "1 GEDC", "2 VERS 5.5", "1 CHAR ANSI",
-               "0 TRLR"});
+    LoadLines({"0 HEAD", "1 SOUR XY", "2 VERS 2.1", "2 NAME XY Genealogy", "1 GEDC", "2 VERS 5.5",
+               "1 CHAR ANSI", "0 TRLR"});
     EXPECT_EQ(ImportReport.SourceSystem(), "XY-2.1");
     EXPECT_EQ(ImportReport.Count(), 0); // "CHAR", "GEDC", "NAME" and a version elsewhere are taken silently
 
@@ -27,7 +27,8 @@ TEST_F(ReadHeader, UnknownLinesAreWarningsOrForOwnTagsInformation) {
 }
 
 TEST_F(ReadHeader, TheHeadersSubmitterBecomesTheFilesSubmitter) {
-    LoadLines({"0 HEAD", "1 SUBM @U2@", "0 @U1@ SUBM", "1 NAME Erste", "0 @U2@ SUBM", "1 NAME Zweite", "0 TRLR"});
+    LoadLines(
+        {"0 HEAD", "1 SUBM @U2@", "0 @U1@ SUBM", "1 NAME Erste", "0 @U2@ SUBM", "1 NAME Zweite", "0 TRLR"});
     ASSERT_EQ(FamTree->SUBMitters.Count(), 2);
     EXPECT_EQ(FamTree->SubmitterID, "@U2@");
     ASSERT_NE(FamTree->FileSubmitter, nullptr);

@@ -8,8 +8,8 @@ protected:
 };
 
 TEST_F(ReadNotes, InlineNotesJoinTheirContinuationLines) {
-    LoadLines({"0 @I1@ INDI", "1 NOTE", "2 CONT First", "2 CONT Second", "1 NOTE Abc", "2 CONC def", "2 CONT ghi",
-               "3 CONC jkl", "1 NOTE", "2 CONC first", "0 TRLR"});
+    LoadLines({"0 @I1@ INDI", "1 NOTE", "2 CONT First", "2 CONT Second", "1 NOTE Abc", "2 CONC def",
+               "2 CONT ghi", "3 CONC jkl", "1 NOTE", "2 CONC first", "0 TRLR"});
     ASSERT_EQ(Person(0)->Notes.Count(), 3);
     EXPECT_EQ(Person(0)->Notes.GetItem(0)->XRef, "INLINENOTE1");
     EXPECT_EQ(PersonNote(0), (TStringList{"First", "Second"}));
@@ -29,7 +29,8 @@ TEST_F(ReadNotes, BlankLinesAtTheEndsGoAndANoteWithoutTextIsNoNote) {
 
 TEST_F(ReadNotes, NoteRecordsAndPointersToThem) {
     LoadLines({"0 @I1@ INDI", "1 NOTE @N7@", "1 NOTE  @N1@ ", "0 @I2@ INDI", "1 NOTE @N1@", "0 @N1@ NOTE",
-               "1 CONT Line", "0 @N7@ NOTE Some text", "1 CONC  more", "1 CONT next", "0 @N8@ NOTE", "0 TRLR"});
+               "1 CONT Line", "0 @N7@ NOTE Some text", "1 CONC  more", "1 CONT next", "0 @N8@ NOTE",
+               "0 TRLR"});
     ASSERT_EQ(FamTree->NOTEs.Count(), 2); // '@N8@' has no text
     TNote* n1 = FamTree->NOTEs.GetItem(0);
     TNote* n7 = FamTree->NOTEs.GetItem(1);
@@ -54,8 +55,8 @@ TEST_F(ReadNotes, LinesOtherThanContinuationsAreWarnings) {
 
 TEST_F(ReadNotes, ObjectRecordsInlineObjectsAndPointers) {
     LoadLines({"0 @I1@ INDI", "1 OBJE @O1@", "1 OBJE", "2 FILE a.bmp", "2 FORM bmp", "2 TITL Bild", "2 CHAN",
-               "3 DATE 1 JAN 2001", "1 OBJE @O1@", "2 FILE lost.jpg", "0 @O1@ OBJE", "1 FILE b.jpg", "1 FORM jpeg",
-               "1 NOTE n", "0 TRLR"});
+               "3 DATE 1 JAN 2001", "1 OBJE @O1@", "2 FILE lost.jpg", "0 @O1@ OBJE", "1 FILE b.jpg",
+               "1 FORM jpeg", "1 NOTE n", "0 TRLR"});
     const TMultimedias& media = FamTree->Multimedias;
     ASSERT_EQ(media.Count(), 2);
     EXPECT_EQ(media.GetItem(0)->XRef, "INLINEOBJECT1");

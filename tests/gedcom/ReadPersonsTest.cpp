@@ -59,7 +59,8 @@ TEST_F(ReadPersons, OrdinationProbateAndNationalityAreReadAsEvents) {
 
 TEST_F(ReadPersons, PicturesGetNumberedObjectsWithFileNameFormAndTitle) {
     LoadLines({"0 @I1@ INDI", "1 _TITRE no picture yet", "1 PHOTO C:\\Bilder\\anna.jpg", "1 _TITRE Anna 1920",
-               "0 @I2@ INDI", "1 OBJE", "2 FILE a.bmp", "2 FORM bmp", "1 DOC scan brief.pdf", "1 AUDIO x", "0 TRLR"});
+               "0 @I2@ INDI", "1 OBJE", "2 FILE a.bmp", "2 FORM bmp", "1 DOC scan brief.pdf", "1 AUDIO x",
+               "0 TRLR"});
     const TMultimedias& media = FamTree->Multimedias;
     ASSERT_EQ(media.Count(), 4);
     EXPECT_EQ(media.GetItem(0)->XRef, "PHOTO1");
@@ -85,8 +86,8 @@ TEST_F(ReadPersons, PictureNamesCountCharactersNotBytes) {
 }
 
 TEST_F(ReadPersons, CreationAndChangeDatesAreKept) {
-    LoadLines({"0 @I1@ INDI", "1 _CREAT 1 JAN 2000", "1 CHAN", "2 DATE 5 MAR 2001", "3 TIME 12:30:45", "2 NOTE x",
-               "0 @I2@ INDI", "1 _MODIF 7 APR 2002", "0 TRLR"});
+    LoadLines({"0 @I1@ INDI", "1 _CREAT 1 JAN 2000", "1 CHAN", "2 DATE 5 MAR 2001", "3 TIME 12:30:45",
+               "2 NOTE x", "0 @I2@ INDI", "1 _MODIF 7 APR 2002", "0 TRLR"});
     const TTimeStamp& created = Person(0)->Creation;
     EXPECT_EQ(created.Year, 2000);
     EXPECT_EQ(created.Month, 1);
@@ -109,8 +110,8 @@ TEST_F(ReadPersons, ACitationIsSkippedWithOneWarning) {
 }
 
 TEST_F(ReadPersons, AValueTheModelCannotReadAsANumberIsReportedAndTheLoadGoesOn) {
-    LoadLines({"0 @I1@ INDI", "1 BIRT", "2 DATE 1st MAR 1900", "1 _CREAT 2nd JAN 2000", "1 CHAN", "2 DATE 1 JAN 2000",
-               "3 TIME 12:xx", "1 SEX F", "0 @I2@ INDI", "0 TRLR"});
+    LoadLines({"0 @I1@ INDI", "1 BIRT", "2 DATE 1st MAR 1900", "1 _CREAT 2nd JAN 2000", "1 CHAN",
+               "2 DATE 1 JAN 2000", "3 TIME 12:xx", "1 SEX F", "0 @I2@ INDI", "0 TRLR"});
     ASSERT_EQ(FamTree->INDIviduals.Count(), 2);
     EXPECT_EQ(Person(0)->Sex, Sex::Female);
     const TDate& date = Person(0)->Events.GetItem(0)->date;

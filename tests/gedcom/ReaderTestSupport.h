@@ -36,8 +36,12 @@ inline std::filesystem::path Fixture(const std::string& Name) {
     return std::filesystem::path(TIRU_FIXTURES) / "gedcom" / Name;
 }
 
-inline TIndividual* Person(int i) { return FamTree->INDIviduals.GetItem(i); }
-inline TFamily* Family(int i) { return FamTree->FAMilies.GetItem(i); }
+inline TIndividual* Person(int i) {
+    return FamTree->INDIviduals.GetItem(i);
+}
+inline TFamily* Family(int i) {
+    return FamTree->FAMilies.GetItem(i);
+}
 
 // Every test starts from no tree and leaves none behind.
 class ReaderTest : public ::testing::Test {

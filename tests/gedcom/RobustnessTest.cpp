@@ -66,7 +66,7 @@ TEST_F(Robustness, AnOddLastByteOfUtf16IsDropped) {
 TEST_F(Robustness, BinaryGarbageLoadsWithoutHarm) {
     std::mt19937 random(20261221);
     for (const std::string& prefix : {std::string(), std::string("\xFF\xFE"), std::string("\xFE\xFF"),
-                                     std::string("\xEF\xBB\xBF"), std::string("0 HEAD\n1 CHAR UTF-8\n")}) {
+                                      std::string("\xEF\xBB\xBF"), std::string("0 HEAD\n1 CHAR UTF-8\n")}) {
         std::string bytes = prefix;
         for (int i = 0; i < 1 << 18; ++i) {
             unsigned r = random();
@@ -97,7 +97,8 @@ TEST_F(Robustness, AFiftyMegabyteLineIsOneValue) {
 TEST_F(Robustness, RecordsPointingAtThemselvesOrAtNothing) {
     LoadLines({"0 @I1@ INDI", "1 FAMC @F1@", "1 FAMS @F1@", "1 NOTE @I1@", "1 OBJE @I1@", "1 FAMC @I1@",
                "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @F1@", "1 CHIL @I1@", "1 CHIL @F1@", "1 NOTE @N1@",
-               "0 @N1@ NOTE @N1@", "0 @F2@ FAM", "1 HUSB @I404@", "1 CHIL @I404@", "1 NOTE @N404@", "0 TRLR"});
+               "0 @N1@ NOTE @N1@", "0 @F2@ FAM", "1 HUSB @I404@", "1 CHIL @I404@", "1 NOTE @N404@",
+               "0 TRLR"});
     TIndividual* p = Person(0);
     ASSERT_EQ(p->FAMC.Count(), 1);
     EXPECT_EQ(p->GetFather(), p); // the file says so; nothing loops over it

@@ -92,7 +92,8 @@ TEST_F(WriterTest, TheFileNameAndTheMakerCountForTheCharacterSet) {
     TWriterSettings Maker;
     Maker.CompanyName = "Велк";
     EXPECT_NE(RenderGedcomFile(*FamTree, "a.ged", Maker, Today).find("1 CHAR UTF-8\r\n"), std::string::npos);
-    EXPECT_NE(RenderGedcomFile(*FamTree, "/home/ĳ/a.ged", {}, Today).find("1 CHAR UTF-8\r\n"), std::string::npos);
+    EXPECT_NE(RenderGedcomFile(*FamTree, "/home/ĳ/a.ged", {}, Today).find("1 CHAR UTF-8\r\n"),
+              std::string::npos);
     Maker = {"Müller & Söhne", {"Straße 1", "", "Österreich"}};
     std::string File = RenderGedcomFile(*FamTree, "a.ged", Maker, Today);
     EXPECT_NE(File.find("1 CHAR ANSI\r\n"), std::string::npos);

@@ -36,8 +36,9 @@ TEST(WriterLine, GoesOnInConcLinesInsteadOfCutting) {
     EXPECT_EQ(Out.find("\r\n"), 253u);
 
     const std::string Place(600, 'p');
-    EXPECT_EQ(Line(2, "PLAC " + Place), "2 PLAC " + Place.substr(0, 246) + "\r\n3 CONC " + Place.substr(246, 246) +
-                                            "\r\n3 CONC " + Place.substr(492) + "\r\n");
+    EXPECT_EQ(Line(2, "PLAC " + Place), "2 PLAC " + Place.substr(0, 246) + "\r\n3 CONC " +
+                                            Place.substr(246, 246) + "\r\n3 CONC " + Place.substr(492) +
+                                            "\r\n");
 }
 
 TEST(WriterLine, CutsBetweenTwoNonBlanksWherePossible) {
@@ -45,7 +46,8 @@ TEST(WriterLine, CutsBetweenTwoNonBlanksWherePossible) {
     const std::string Text = std::string(240, 'a') + " bcde fghij";
     EXPECT_EQ(Line(1, "CONT " + Text), "1 CONT " + std::string(240, 'a') + " bcd\r\n1 CONC e fghij\r\n");
     const std::string Blanks(300, ' ');
-    EXPECT_EQ(Line(1, "CONT " + Blanks), "1 CONT " + Blanks.substr(0, 246) + "\r\n1 CONC " + Blanks.substr(246) + "\r\n");
+    EXPECT_EQ(Line(1, "CONT " + Blanks),
+              "1 CONT " + Blanks.substr(0, 246) + "\r\n1 CONC " + Blanks.substr(246) + "\r\n");
 }
 
 TEST(WriterLine, CountsCharactersNotBytesAndNeverSplitsOne) {
@@ -71,8 +73,8 @@ TEST(WriterLine, FindsALineBreakAtAnyPlaceOfAValueOfAnyLength) {
             for (char Break : {'\n', '\r'}) {
                 std::string Value = Plain;
                 Value[At] = Break;
-                EXPECT_EQ(Line(1, "NOTE " + Value), "1 NOTE " + Plain.substr(0, At) + "\r\n2 CONT " +
-                                                        Plain.substr(At + 1) + "\r\n")
+                EXPECT_EQ(Line(1, "NOTE " + Value),
+                          "1 NOTE " + Plain.substr(0, At) + "\r\n2 CONT " + Plain.substr(At + 1) + "\r\n")
                     << Size << " " << At;
             }
     }
@@ -84,9 +86,9 @@ TEST(AnsiEncoding, TellsWhetherEveryCharacterHasAByte) {
         const char* Text;
         bool Fits;
     } Cases[] = {
-        {"plain", true},          {"Müller", true},         {"€ – ‚ Ÿ", true},     {"\xC2\x81\xC2\x9D", true},
-        {"\xC2\x80", false},      {"Łukasz", false},        {"日本", false},        {"\xF0\x9F\x98\x80", false},
-        {"\xFC", false},          {"\xC3", false},          {"\xC0\xBC", false}, // stray, cut, overlong
+        {"plain", true},     {"Müller", true},  {"€ – ‚ Ÿ", true},   {"\xC2\x81\xC2\x9D", true},
+        {"\xC2\x80", false}, {"Łukasz", false}, {"日本", false},     {"\xF0\x9F\x98\x80", false},
+        {"\xFC", false},     {"\xC3", false},   {"\xC0\xBC", false}, // stray, cut, overlong
     };
     for (const auto& Case : Cases) {
         // Behind plain text and a character that fits, as in a whole file.

@@ -20,7 +20,8 @@ namespace {
 // Mounts made by a test stay in a mount namespace of this process only, so
 // they vanish with it even when a test dies half-way.
 bool PrivateMounts() {
-    static const bool Done = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static const bool Done =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return Done;
 }
 
@@ -64,7 +65,9 @@ protected:
         WriterTest::TearDown();
     }
 
-    TSaveResult Save(const fs::path& Path) { return WriteGedcomFile(Path.string(), {}, [] { return Today; }); }
+    TSaveResult Save(const fs::path& Path) {
+        return WriteGedcomFile(Path.string(), {}, [] { return Today; });
+    }
 
     void WriteOld() { std::ofstream(Target, std::ios::binary) << "old file"; }
 

@@ -365,13 +365,14 @@ TEST_F(DateTest, SetGEDstrTellsWhenPartOfTheTextCouldNotBeHeld) {
         EXPECT_TRUE(D.SetGEDstr(Held)) << Held;
     }
     // A dual year, a phrase and another calendar are more than the parts say.
-    for (const char* Lost : {"577 BC", "5 MAR 1900 B.C.", "@#DFRENCH R@ 12 VEND 10", "@#DHEBREW@ TSH 5760",
-                             "CIRCA 1900", "5 1900", "ABT 5 FOO 1900", "BET 1900 AND 1910?", "12 JAN 1750/51",
-                             "@#DJULIAN@ 1 JAN 1700", "INT 1995 (from his age)", "(unknown)",
-                             // and no valid GEDCOM date: a range without its end or start word, an
-                             // interpretation without its phrase, a day its month lacks, no year
-                             "BET 11 FEB 1731", "1900 AND 1910", "ABT 1900 TO 1910", "INT 1995", "31 APR 1900",
-                             "29 FEB 1900", "5 MAR", "MAR", "0 JAN 1900", "65536", "2147483647/48"}) {
+    for (const char* Lost :
+         {"577 BC", "5 MAR 1900 B.C.", "@#DFRENCH R@ 12 VEND 10", "@#DHEBREW@ TSH 5760", "CIRCA 1900",
+          "5 1900", "ABT 5 FOO 1900", "BET 1900 AND 1910?", "12 JAN 1750/51", "@#DJULIAN@ 1 JAN 1700",
+          "INT 1995 (from his age)", "(unknown)",
+          // and no valid GEDCOM date: a range without its end or start word, an
+          // interpretation without its phrase, a day its month lacks, no year
+          "BET 11 FEB 1731", "1900 AND 1910", "ABT 1900 TO 1910", "INT 1995", "31 APR 1900", "29 FEB 1900",
+          "5 MAR", "MAR", "0 JAN 1900", "65536", "2147483647/48"}) {
         TDate D;
         EXPECT_FALSE(D.SetGEDstr(Lost)) << Lost;
     }
@@ -454,9 +455,9 @@ TEST_F(DateTest, SetGEDstrKeepsThePartsTheTextDoesNotGive) {
 // the general one. Both must leave every date exactly alike, also one that
 // held parts before.
 TEST_F(DateTest, ThePlainFormReadsAsTheGeneralReadingReadsIt) {
-    const char* texts[] = {"5 MAR 1900", "18 APR 1600", "MAR 1900", "1900", "0 JAN 1", "05 DEC 2000",
-                           "31 FEB 1900", "99 JUL 9999", "APR 0", "7", "123 MAR 1900", "5 MAR 19000",
-                           "5 mar 1900", "5  MAR 1900", "MAR", "5 MAR", "12345", "5 MARCH 1900"};
+    const char* texts[] = {"5 MAR 1900",  "18 APR 1600", "MAR 1900", "1900",  "0 JAN 1",      "05 DEC 2000",
+                           "31 FEB 1900", "99 JUL 9999", "APR 0",    "7",     "123 MAR 1900", "5 MAR 19000",
+                           "5 mar 1900",  "5  MAR 1900", "MAR",      "5 MAR", "12345",        "5 MARCH 1900"};
     TDate previous;
     previous.SetGEDstr("BET 3 FEB 1800 AND 4 APR 1810");
     for (const char* text : texts)

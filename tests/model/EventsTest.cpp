@@ -61,7 +61,7 @@ TEST(CompareDates, UnknownPartsCompareEqual) {
         TDateTriple a, b;
         int expected;
     } cases[] = {
-        {{0, 0, 1900}, {0, 0, 1910}, -1}, {{0, 0, 1910}, {0, 0, 1900}, 1}, {{0, 0, 0}, {0, 0, 1900}, 0},
+        {{0, 0, 1900}, {0, 0, 1910}, -1}, {{0, 0, 1910}, {0, 0, 1900}, 1},  {{0, 0, 0}, {0, 0, 1900}, 0},
         {{0, 3, 1900}, {0, 0, 1900}, 0},  {{0, 3, 1900}, {0, 4, 1900}, -1}, {{9, 3, 1900}, {2, 3, 1900}, 1},
         {{9, 3, 1900}, {0, 3, 1900}, 0},  {{9, 3, 1900}, {9, 3, 1900}, 0},
     };
@@ -92,7 +92,8 @@ TEST_F(TreeTest, SortByDateIsSafeWhenUnknownPartsMakeTheComparisonInconsistent) 
     auto* i = FamTree->New<TIndividual>("@I1@");
     std::mt19937 random(7);
     for (int k = 0; k < 500; ++k) {
-        TEvent* e = AddEvent(i->Events, static_cast<TEventKind>(random() % 46), random() % 3 ? 1900 + random() % 5 : 0);
+        TEvent* e = AddEvent(i->Events, static_cast<TEventKind>(random() % 46),
+                             random() % 3 ? 1900 + random() % 5 : 0);
         e->date.Dates[0].Month = random() % 3 ? random() % 13 : 0;
         e->date.Dates[0].Day = random() % 29;
     }

@@ -171,7 +171,8 @@ TEST_F(TreeTest, IdentifierIndexIsASnapshotThatFindsTheFirstOfTwo) {
 // Numbered identifiers of the first prefix are found by number, all others
 // by hash: both must give exactly the record of exactly that text.
 TEST_F(TreeTest, IdentifierIndexFindsNumberedAndOtherIdentifiersByTheirWholeText) {
-    const char* ids[] = {"@I1@", "@I2@", "@I7@", "@I007@", "@P3@", "@3@", "@I@", "@@", "I5", "@I10@", "@I4@X"};
+    const char* ids[] = {"@I1@", "@I2@", "@I7@", "@I007@", "@P3@", "@3@",
+                         "@I@",  "@@",   "I5",   "@I10@",  "@I4@X"};
     std::vector<TIndividual*> persons;
     for (const char* id : ids)
         persons.push_back(FamTree->New<TIndividual>(id));
@@ -179,13 +180,13 @@ TEST_F(TreeTest, IdentifierIndexFindsNumberedAndOtherIdentifiersByTheirWholeText
     auto* hashedDuplicate = FamTree->New<TIndividual>("@P3@");
     FamTree->INDIviduals.Hash();
     for (std::size_t i = 0; i < std::size(ids); ++i) {
-        {
-            EXPECT_EQ(FamTree->INDIviduals.GetXRefID(ids[i]), persons[i]) << ids[i];
-        }
+        { EXPECT_EQ(FamTree->INDIviduals.GetXRefID(ids[i]), persons[i]) << ids[i]; }
     }
     // Of two records with one identifier, the first is found; the later are told.
-    EXPECT_EQ(FamTree->INDIviduals.LaterDuplicates(), (std::vector<TIndividual*>{duplicate, hashedDuplicate}));
-    for (const char* absent : {"@I3@", "@I0@", "@I11@", "@I01@", "@P1@", "@i1@", "@I1", "I1@", "@I99999999999@"})
+    EXPECT_EQ(FamTree->INDIviduals.LaterDuplicates(),
+              (std::vector<TIndividual*>{duplicate, hashedDuplicate}));
+    for (const char* absent :
+         {"@I3@", "@I0@", "@I11@", "@I01@", "@P1@", "@i1@", "@I1", "I1@", "@I99999999999@"})
         EXPECT_EQ(FamTree->INDIviduals.GetXRefID(absent), nullptr) << absent;
 }
 

@@ -150,15 +150,15 @@ TEST_F(IndiFilters, PlausibleParentByAgeDeathAndAncestry) {
         std::uint16_t Candidate, Death, Burial, Child;
         bool Plausible;
     } cases[] = {
-        {1900, 0, 0, 1910, false}, // not 15 years older
-        {1900, 0, 0, 1915, false}, // exactly 15 is not enough
-        {1900, 0, 0, 1916, true},
-        {1900, 0, 0, 1970, true},     // 70 years after the birth
-        {1900, 0, 0, 1975, false},    // more than 70 years, no death known
-        {1900, 1950, 0, 1950, true},  // born in the year of the death
-        {1900, 1950, 0, 1951, false}, // after it
-        {1900, 0, 1960, 1960, true},  // the burial in place of a death
-        {1900, 0, 1960, 1961, false},
+        {1900, 0, 0, 1910, false},      // not 15 years older
+        {1900, 0, 0, 1915, false},      // exactly 15 is not enough
+        {1900, 0, 0, 1916, true},       // 16 years
+        {1900, 0, 0, 1970, true},       // 70 years after the birth
+        {1900, 0, 0, 1975, false},      // more than 70 years, no death known
+        {1900, 1950, 0, 1950, true},    // born in the year of the death
+        {1900, 1950, 0, 1951, false},   // after it
+        {1900, 0, 1960, 1960, true},    // the burial in place of a death
+        {1900, 0, 1960, 1961, false},   // after it
         {1900, 1980, 1950, 1975, true}, // the death year wins over the burial
         {0, 0, 0, 1975, true},          // no birth year: ancestry alone
         {1900, 0, 0, 0, true},          // child's year unknown
@@ -192,7 +192,7 @@ TEST_F(IndiFilters, NobodyBecomesHisOwnParentOrTheParentOfHisAncestor) {
     EXPECT_FALSE(IsPlausibleMother(*daughter));
     EXPECT_TRUE(IsPlausibleMother(*mother)); // she only married into the family
     RefPerson = me;
-    EXPECT_TRUE(IsPlausibleFather(*grandfather));   // no dates: by ancestry alone
+    EXPECT_TRUE(IsPlausibleFather(*grandfather));  // no dates: by ancestry alone
     EXPECT_FALSE(IsPlausibleMother(*grandfather)); // the sex first
     EXPECT_TRUE(IsPlausibleMother(*mother));
     EXPECT_FALSE(IsPlausibleFather(*mother));
@@ -236,8 +236,8 @@ TEST_F(IndiFilters, FilterPersonsReportsProgressEvery500Persons) {
             TTestTree::Person("p", "s");
         std::vector<int> reports;
         const std::atomic<bool> cancel{false};
-        const TPersonList found =
-            FilterPersons(FamTree->INDIviduals, nullptr, nullptr, cancel, [&](int p) { reports.push_back(p); });
+        const TPersonList found = FilterPersons(FamTree->INDIviduals, nullptr, nullptr, cancel,
+                                                [&](int p) { reports.push_back(p); });
         EXPECT_EQ(int(found.size()), size);
         const std::vector<int> expected = size == 1000   ? std::vector<int>{50, 100}
                                           : size == 1250 ? std::vector<int>{40, 80}

@@ -59,8 +59,8 @@ TEST_F(TreeTest, SexLettersAreReadStrictly) {
     struct Case {
         const char* text;
         TSexCode sex;
-    } cases[] = {{"F", Sex::Female}, {"M", Sex::Male}, {"Male", Sex::Male}, {"f", Sex::Unknown},
-                 {"", Sex::Unknown}, {"X", Sex::Unknown}};
+    } cases[] = {{"F", Sex::Female},  {"M", Sex::Male},   {"Male", Sex::Male},
+                 {"f", Sex::Unknown}, {"", Sex::Unknown}, {"X", Sex::Unknown}};
     auto* i = FamTree->New<TIndividual>("@I1@");
     for (const auto& c : cases) {
         i->SetSexStr(c.text);

@@ -14,6 +14,8 @@ protected:
     static TEvent* AddEvent(TEvents& Events, TEventKind Kind, std::uint16_t Year, std::string Place = {}) {
         return TreeBuilding::AddEvent(Events, Kind, Year, std::move(Place));
     }
-    static TFamily* Marry(TIndividual* Husband, TIndividual* Wife) { return TreeBuilding::Marry(Husband, Wife); }
+    static TFamily* Marry(TIndividual* Husband, TIndividual* Wife) {
+        return TreeBuilding::Marry(Husband, Wife);
+    }
     static void AddChild(TFamily* Family, TIndividual* Child) { TreeBuilding::AddChild(Family, Child); }
 };

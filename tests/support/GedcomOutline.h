@@ -149,7 +149,8 @@ public:
                 if (!R.XRef.empty())
                     Names.emplace(R.XRef, Name);
             } else if (Tag == "SUBM" && !R.XRef.empty()) {
-                Names.emplace(R.XRef, R.XRef == FileSubmitter ? "SUBM#file" : "SUBM#" + std::to_string(Counts[Tag]++));
+                Names.emplace(R.XRef, R.XRef == FileSubmitter ? "SUBM#file"
+                                                              : "SUBM#" + std::to_string(Counts[Tag]++));
             }
             if ((Tag == "NOTE" || Tag == "OBJE") && !R.XRef.empty())
                 Linked.emplace(R.XRef, R.Node);
@@ -170,7 +171,8 @@ public:
         // Notes and objects that nothing names are compared by their lines
         // alone; they are known once every pointer has been seen.
         for (const TRecord& R : All)
-            if ((R.Node.Tag == "NOTE" || R.Node.Tag == "OBJE") && !R.XRef.empty() && !Referenced.contains(R.XRef))
+            if ((R.Node.Tag == "NOTE" || R.Node.Tag == "OBJE") && !R.XRef.empty() &&
+                !Referenced.contains(R.XRef))
                 Standalone.push_back(Inlined(R.Node, 0));
     }
 
@@ -204,8 +206,8 @@ private:
             if (const auto Named = Names.find(Id); Named != Names.end()) {
                 R.Value = Named->second;
             } else if (const auto Target = Linked.find(Id);
-                       Target != Linked.end() && (Node.Tag == "NOTE" || Node.Tag == "COMM" || Node.Tag == "OBJE") &&
-                       Depth < 20) {
+                       Target != Linked.end() &&
+                       (Node.Tag == "NOTE" || Node.Tag == "COMM" || Node.Tag == "OBJE") && Depth < 20) {
                 Referenced.insert(Id);
                 R.Value = Node.Tag == "OBJE" ? Target->second.Value : NoteText(Target->second);
                 for (const TNode& C : Target->second.Children)
@@ -223,8 +225,8 @@ private:
 };
 
 struct TLoss {
-    std::size_t Lines = 0; // of the first file, headers aside
-    std::size_t Lost = 0;  // of those, not found in the second at their place
+    std::size_t Lines = 0;             // of the first file, headers aside
+    std::size_t Lost = 0;              // of those, not found in the second at their place
     std::vector<std::string> Examples; // the paths of some lost lines
 };
 

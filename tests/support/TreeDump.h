@@ -58,12 +58,10 @@ public:
     }
 
 private:
-    template <class List, class Item>
-    static int Index(const List& Records, const Item* Record) {
+    template <class List, class Item> static int Index(const List& Records, const Item* Record) {
         return Records.IndexOf(Record);
     }
-    template <class List>
-    void Links(const char* Tag, const List& All, const List& Linked) {
+    template <class List> void Links(const char* Tag, const List& All, const List& Linked) {
         for (const auto* Record : Linked)
             Out << Tag << ' ' << Index(All, Record);
     }

@@ -29,19 +29,19 @@ private:
 };
 
 inline constexpr std::array<const char*, 16> MaleNames = {
-    "Johann", "Friedrich", "Karl", "Heinrich", "Wilhelm", "Hans", "Peter", "Jürgen",
-    "Otto",   "Ernst",     "Paul", "Hermann",  "Georg",   "Fritz", "Max",  "Walter"};
+    "Johann", "Friedrich", "Karl", "Heinrich", "Wilhelm", "Hans",  "Peter", "Jürgen",
+    "Otto",   "Ernst",     "Paul", "Hermann",  "Georg",   "Fritz", "Max",   "Walter"};
 inline constexpr std::array<const char*, 16> FemaleNames = {
     "Anna", "Maria",  "Elisabeth", "Margarethe", "Katharina", "Sophie", "Dorothea", "Louise",
     "Emma", "Bertha", "Martha",    "Frieda",     "Helene",    "Käthe",  "Ida",      "Clara"};
 inline constexpr std::array<const char*, 16> Surnames = {
-    "Berg",   "Müller", "Schmidt", "Schneider", "Fischer", "Weber",  "Meyer",   "Wagner",
-    "Becker", "Schulz", "Hoffmann", "Koch",     "Richter", "Wolf",   "Schröder", "Neumann"};
-inline constexpr std::array<const char*, 12> Places = {
-    "Hamburg", "Kiel", "Lübeck", "Bremen", "Hannover", "Rostock", "Schwerin", "Flensburg",
-    "Husum",   "Eutin", "Plön",  "Itzehoe"};
+    "Berg",   "Müller", "Schmidt",  "Schneider", "Fischer", "Weber", "Meyer",    "Wagner",
+    "Becker", "Schulz", "Hoffmann", "Koch",      "Richter", "Wolf",  "Schröder", "Neumann"};
+inline constexpr std::array<const char*, 12> Places = {"Hamburg",  "Kiel",    "Lübeck",   "Bremen",
+                                                       "Hannover", "Rostock", "Schwerin", "Flensburg",
+                                                       "Husum",    "Eutin",   "Plön",     "Itzehoe"};
 inline constexpr std::array<const char*, 12> Months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+                                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 inline void AppendDate(std::string& Out, TRandom& R, int Year) {
     Out += "2 DATE ";

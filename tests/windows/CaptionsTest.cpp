@@ -11,14 +11,14 @@
 #include "controls/ColorBitBtn.h"
 #include "editing/editors/EditDate.h"
 #include "editing/event/EditEvent.h"
-#include "editing/person/IndiForm.h"
 #include "editing/lists/LocationsForm.h"
+#include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "model/Individual.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
-#include "support/Grab.h"
 #include "shell/SetupForm.h"
+#include "support/Grab.h"
 #include "support/ProgramOnTree.h"
 #include "texts/LanguageTexts.h"
 
@@ -33,7 +33,9 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
                    "0 TRLR\n";
 
-TIndividual* Johann() { return FamTree->INDIviduals.GetItem(0); }
+TIndividual* Johann() {
+    return FamTree->INDIviduals.GetItem(0);
+}
 
 template <class T> T* Child(QObject* Root, const char* Name) {
     T* w = Root->findChild<T*>(Name);
@@ -47,8 +49,8 @@ bool LinesShowWhole(const QListWidget* List) {
     const int width = List->viewport()->width();
     for (int i = 0; i < List->count(); ++i) {
         const QRect line = List->visualItemRect(List->item(i));
-        const QRect text = List->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap,
-                                                             List->item(i)->text());
+        const QRect text =
+            List->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, List->item(i)->text());
         if (line.right() >= width || text.width() > line.width() || text.height() > line.height())
             return false;
     }
@@ -111,7 +113,8 @@ private slots:
         SetupForm->LangList->setCurrentItem(english);
         SetupForm->LangListClick();
         QCOMPARE(YesButtonText(), QString("&Yes"));
-        SetupForm->LangList->setCurrentItem(SetupForm->LangList->findItems("deutsch", Qt::MatchExactly).value(0));
+        SetupForm->LangList->setCurrentItem(
+            SetupForm->LangList->findItems("deutsch", Qt::MatchExactly).value(0));
         SetupForm->LangListClick();
         QCOMPARE(YesButtonText(), QString("&Ja"));
         SetupForm->hide();
@@ -122,8 +125,8 @@ private slots:
         QFETCH(QByteArray, language);
         StartIn(language);
         QList<TVelkColorBitBtn*> buttons;
-        for (const char* name : {"ButtonNewIndividual", "ButtonEditIndividual", "ButtonLocations", "ButtonNotes",
-                                 "ButtonMedia", "SpeedButton6"})
+        for (const char* name : {"ButtonNewIndividual", "ButtonEditIndividual", "ButtonLocations",
+                                 "ButtonNotes", "ButtonMedia", "SpeedButton6"})
             buttons << Child<TVelkColorBitBtn>(Program.Main(), name);
         for (const TVelkColorBitBtn* a : buttons)
             for (const TVelkColorBitBtn* b : buttons)

@@ -1,6 +1,6 @@
+#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -12,8 +12,8 @@
 #include "charts/ChartLayout.h"
 #include "charts/GraphForm.h"
 #include "charts/GraphList.h"
-#include "charts/PrintLayoutForm.h"
 #include "charts/GraphTree.h"
+#include "charts/PrintLayoutForm.h"
 #include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "model/IndiRep.h"
@@ -101,9 +101,11 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("entries");
+        // clang-format off
         QTest::newRow("ancestor table") << "MenuListAncestors" << "Ancestors of Hans Müller" << 4;
         QTest::newRow("descendants list") << "MenuListDescendents" << "Descendents of Hans Müller" << 1;
         QTest::newRow("all persons") << "MenuListIndividuals" << "List of Individuals" << 3;
+        // clang-format on
     }
     void theListsCommandsOpenTheirLists() {
         QFETCH(QString, action);

@@ -45,8 +45,8 @@ inline void UsePlainLayout() {
 
 // Margins of 10 mm on every side, taken over by the page setup; for init().
 inline bool UseTenMillimetreMargins(TPrintLayoutForm& PageSetup) {
-    for (QLineEdit* e : {PageSetup.TopMarginMM, PageSetup.LeftMarginMM, PageSetup.RightMarginMM,
-                         PageSetup.BottomMarginMM})
+    for (QLineEdit* e :
+         {PageSetup.TopMarginMM, PageSetup.LeftMarginMM, PageSetup.RightMarginMM, PageSetup.BottomMarginMM})
         e->setText("10");
     return PageSetup.Check(false);
 }
@@ -149,8 +149,8 @@ inline TLineOfGenerations LongLineOfGenerations(int Generations) {
     TIndividual* last = nullptr;
     for (int g = 0; g < Generations; ++g) {
         TIndividual* p =
-            Dated("Johann Friedrich Wilhelm " + std::to_string(g), "M", "Berg-Schröder-Neumann", 1000 + 25 * g,
-                  "Sankt Peter-Ording an der Nordsee, Schleswig-Holstein", 1070 + 25 * g);
+            Dated("Johann Friedrich Wilhelm " + std::to_string(g), "M", "Berg-Schröder-Neumann",
+                  1000 + 25 * g, "Sankt Peter-Ording an der Nordsee, Schleswig-Holstein", 1070 + 25 * g);
         if (last)
             Family(last, Dated("Anna", "F", "Koch", 1000 + 25 * g, "Kiel"), {p});
         first = first ? first : p;

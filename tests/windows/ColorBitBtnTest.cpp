@@ -28,8 +28,12 @@ QPixmap Glyph(int Width, int Height = 16) {
 }
 
 // Pixels and palette colours compared as plain RGB values.
-QColor PixelAt(QWidget& W, int x, int y) { return QColor(W.grab().toImage().pixel(x, y)); }
-QColor Role(const QWidget& W, QPalette::ColorRole R) { return QColor(W.palette().color(R).rgb()); }
+QColor PixelAt(QWidget& W, int x, int y) {
+    return QColor(W.grab().toImage().pixel(x, y));
+}
+QColor Role(const QWidget& W, QPalette::ColorRole R) {
+    return QColor(W.palette().color(R).rgb());
+}
 
 void Send(QWidget& W, QEvent::Type Type, QPoint At = {}) {
     if (Type == QEvent::Enter) {
@@ -96,7 +100,8 @@ private slots:
         TVelkColorBitBtn Button;
         const struct {
             int Width, Height, Expected;
-        } Cases[] = {{32, 16, 2}, {64, 16, 4}, {80, 16, 1}, {32, 16, 2}, {50, 16, 2}, {16, 0, 2}, {48, 16, 3}};
+        } Cases[] = {{32, 16, 2}, {64, 16, 4}, {80, 16, 1}, {32, 16, 2},
+                     {50, 16, 2}, {16, 0, 2},  {48, 16, 3}};
         for (const auto& K : Cases) {
             Button.SetGlyph(Glyph(K.Width, K.Height));
             QCOMPARE(Button.NumGlyphs(), K.Expected);
@@ -152,8 +157,10 @@ private slots:
         F.Button.setEnabled(false);
         const QImage Disabled = F.Button.grab().toImage();
         const TGlyphCaptionPlacement Place = LayoutGlyphAndCaption(
-            F.Button.rect(), QSize(16, 16), F.Button.fontMetrics().size(Qt::TextShowMnemonic, "MMMM"), xblGlyphLeft, -1, 4);
-        QCOMPARE(Disabled.copy(QRect(Place.GlyphPos, QSize(16, 16))), Enabled.copy(QRect(Place.GlyphPos, QSize(16, 16))));
+            F.Button.rect(), QSize(16, 16), F.Button.fontMetrics().size(Qt::TextShowMnemonic, "MMMM"),
+            xblGlyphLeft, -1, 4);
+        QCOMPARE(Disabled.copy(QRect(Place.GlyphPos, QSize(16, 16))),
+                 Enabled.copy(QRect(Place.GlyphPos, QSize(16, 16))));
         auto Has = [](const QImage& Image, auto Test) {
             for (int y = 0; y < Image.height(); ++y)
                 for (int x = 0; x < Image.width(); ++x)
@@ -237,11 +244,16 @@ private slots:
             int Result;
             bool Default, Cancel;
         } Cases[] = {
-            {bkOK, "OK", mrOk, true, false},         {bkCancel, "Cancel", mrCancel, false, true},
-            {bkHelp, "&Help", mrNone, false, false}, {bkYes, "&Yes", mrYes, true, false},
-            {bkNo, "&No", mrNo, false, true},        {bkClose, "&Close", mrNone, false, false},
-            {bkAbort, "Abort", mrAbort, false, false}, {bkRetry, "&Retry", mrRetry, false, false},
-            {bkIgnore, "&Ignore", mrIgnore, false, false}, {bkAll, "&All", mrAll, false, false},
+            {bkOK, "OK", mrOk, true, false},
+            {bkCancel, "Cancel", mrCancel, false, true},
+            {bkHelp, "&Help", mrNone, false, false},
+            {bkYes, "&Yes", mrYes, true, false},
+            {bkNo, "&No", mrNo, false, true},
+            {bkClose, "&Close", mrNone, false, false},
+            {bkAbort, "Abort", mrAbort, false, false},
+            {bkRetry, "&Retry", mrRetry, false, false},
+            {bkIgnore, "&Ignore", mrIgnore, false, false},
+            {bkAll, "&All", mrAll, false, false},
         };
         for (const auto& K : Cases) {
             TVelkColorBitBtn Button;

@@ -66,8 +66,8 @@ private slots:
     void theDateEditorGoesThroughTheShownCalendarBeforeTheButtons() {
         TEditDateForm form;
         QCOMPARE(RoundOf(form, [&] { form.Execute("1.2.1900"); }),
-                 (QStringList{"Typ", "Edit1", "qt_tabwidget_tabbar", "GregorianMonthEdit", "GregorianYearEdit",
-                              "qt_calendar_calendarview", "OK", "Cancel", "Typ"}));
+                 (QStringList{"Typ", "Edit1", "qt_tabwidget_tabbar", "GregorianMonthEdit",
+                              "GregorianYearEdit", "qt_calendar_calendarview", "OK", "Cancel", "Typ"}));
     }
 
     // OK waits for a text.
@@ -91,8 +91,9 @@ private slots:
         medium->Form = "BMP";
         medium->FileName = path.toStdString();
         TEditMultimediaForm form;
-        QCOMPARE(RoundOf(form, [&] { form.Execute(medium, "Anna", Qt::white); }),
-                 (QStringList{"Edit1", "ZoomIn", "ZoomOut", "ZoomFit", "OK", "Cancel", "ScrollBox1", "Edit1"}));
+        QCOMPARE(
+            RoundOf(form, [&] { form.Execute(medium, "Anna", Qt::white); }),
+            (QStringList{"Edit1", "ZoomIn", "ZoomOut", "ZoomFit", "OK", "Cancel", "ScrollBox1", "Edit1"}));
     }
 
     void theSubmitterDialogGoesDownItsFields() {

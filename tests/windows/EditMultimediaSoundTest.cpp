@@ -19,7 +19,7 @@
     do {                                                                                                     \
         if (QMediaDevices::audioOutputs().isEmpty()) {                                                       \
             if (RunningInCi())                                                                               \
-                QFAIL("no audio device in CI: the test run starts one (tests/support/audio-device)");       \
+                QFAIL("no audio device in CI: the test run starts one (tests/support/audio-device)");        \
             QSKIP("no audio device: sounds cannot be played here");                                          \
         }                                                                                                    \
     } while (false)
@@ -99,8 +99,8 @@ private slots:
             QTest::qWait(200);
             played = Dialogs::TakeShownTexts();
             SaveGrab(form.grab().toImage(), "tiru-multimedia-not-played-english.png");
-            stopped = form.WavPlay->isEnabled() && !form.WavPause->isEnabled() && !form.WavStop->isEnabled() &&
-                      !form.IsPlaying();
+            stopped = form.WavPlay->isEnabled() && !form.WavPause->isEnabled() &&
+                      !form.WavStop->isEnabled() && !form.IsPlaying();
         });
         QCOMPARE(loaded.size(), 1);
         QVERIFY2(loaded[0].startsWith("The sound kaputt.wav cannot be played:\n"), qPrintable(loaded[0]));

@@ -86,8 +86,11 @@ private slots:
             std::vector<TReportSeverity> Lines;
             int Lamp; // 0 red, 1 yellow, 2 green
         } Cases[] = {
-            {{}, 2}, {{Severity::Information}, 2}, {{Severity::Warning, Severity::Warning}, 1},
-            {{Severity::Warning, Severity::Error}, 0}, {{Severity::Error, Severity::Information}, 0},
+            {{}, 2},
+            {{Severity::Information}, 2},
+            {{Severity::Warning, Severity::Warning}, 1},
+            {{Severity::Warning, Severity::Error}, 0},
+            {{Severity::Error, Severity::Information}, 0},
         };
         for (const auto& K : Cases) {
             TImportReport Report;

@@ -11,9 +11,9 @@
 
 #include "app/MainWindow.h"
 #include "controls/ColorBitBtn.h"
-#include "editing/person/IndiForm.h"
 #include "editing/lists/MarriagesForm.h"
 #include "editing/lists/OccupationsForm.h"
+#include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"

@@ -7,12 +7,12 @@
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
-#include "support/TreeGenerator.h"
 #include "editing/person/IndiForm.h"
 #include "model/FamTree.h"
 #include "platform/Registry.h"
 #include "shell/SetupForm.h"
 #include "support/Grab.h"
+#include "support/TreeGenerator.h"
 #include "texts/LanguageTexts.h"
 
 // The person window on a generated tree of 100,000 persons, with one person

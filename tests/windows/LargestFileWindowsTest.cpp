@@ -12,11 +12,11 @@
 #include <QtTest>
 
 #include "IndiNewOrSelectTestDriver.h"
-#include "editing/person/IndiForm.h"
-#include "editing/person/IndiFormFamilyLinks.h"
 #include "editing/lists/LocationsForm.h"
 #include "editing/lists/MediaForm.h"
 #include "editing/lists/NotesForm.h"
+#include "editing/person/IndiForm.h"
+#include "editing/person/IndiFormFamilyLinks.h"
 #include "model/FamTree.h"
 #include "shell/SetupForm.h"
 #include "shell/Translate.h"
@@ -38,7 +38,8 @@ QStringList CutTexts(const QWidget* Window) {
             cut << label->objectName() + " \"" + label->text() + "\" (two colons)";
     for (const QAbstractButton* button : Window->findChildren<QAbstractButton*>())
         if (button->isVisible() && !button->text().isEmpty() &&
-            button->width() < button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 6)
+            button->width() <
+                button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 6)
             cut << button->objectName() + " \"" + button->text() + "\"";
     return cut;
 }
@@ -124,8 +125,8 @@ private slots:
             SetLanguage(language);
             TranslateAllForms();
             QVERIFY(ShowLocationsForm()->findChild<QListWidget*>("Listbox")->count() > 100);
-            for (QWidget* window : std::initializer_list<QWidget*>{ShowLocationsForm(), ShowNotesForm(),
-                                                                   ShowMediaForm()}) {
+            for (QWidget* window :
+                 std::initializer_list<QWidget*>{ShowLocationsForm(), ShowNotesForm(), ShowMediaForm()}) {
                 auto* list = window->findChild<QListWidget*>("Listbox");
                 QVERIFY(list);
                 list->setCurrentRow(0);
@@ -149,9 +150,11 @@ private slots:
                 WaitForList(Form);
                 QCoreApplication::processEvents();
                 cut = CutTexts(&Form);
-                SaveGrab(Form.grab().toImage(), "tiru-person-dialog-royals-" + LanguageName(language) + ".png");
+                SaveGrab(Form.grab().toImage(),
+                         "tiru-person-dialog-royals-" + LanguageName(language) + ".png");
             });
-            ChooseIndividual(cmSelectOrCreate, 0xFF0064, "Vater von Victoria", nullptr, cgMale, nullptr, "Hanover");
+            ChooseIndividual(cmSelectOrCreate, 0xFF0064, "Vater von Victoria", nullptr, cgMale, nullptr,
+                             "Hanover");
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         }
         SetLanguage(LanguageEnglish);

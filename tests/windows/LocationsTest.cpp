@@ -8,9 +8,9 @@
 
 #include "app/MainWindow.h"
 #include "controls/ColorBitBtn.h"
+#include "editing/lists/LocationsForm.h"
 #include "editing/person/IndiForm.h"
 #include "editing/persondialog/IndiNewOrSelect.h"
-#include "editing/lists/LocationsForm.h"
 #include "model/FamTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
@@ -48,7 +48,9 @@ void Select(QListWidget* List, const QString& Text) {
     List->setCurrentItem(found.first());
 }
 
-QMdiSubWindow* FrameOf(QWidget* W) { return qobject_cast<QMdiSubWindow*>(W->parentWidget()); }
+QMdiSubWindow* FrameOf(QWidget* W) {
+    return qobject_cast<QMdiSubWindow*>(W->parentWidget());
+}
 } // namespace
 
 class LocationsTest : public QObject {

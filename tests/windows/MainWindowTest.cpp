@@ -29,7 +29,8 @@ const char* SmallTree = "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Anna /Weiß/\n
 // Makes a file read-only for its user; root, who may write any file, is kept
 // out by the immutable flag where the file system has one.
 bool MakeReadOnly(const QString& Path, bool On) {
-    QFile::setPermissions(Path, On ? QFile::ReadOwner | QFile::ReadUser : QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(Path,
+                          On ? QFile::ReadOwner | QFile::ReadUser : QFile::ReadOwner | QFile::WriteOwner);
     if (::geteuid() != 0)
         return true;
     const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY);
@@ -135,7 +136,8 @@ private slots:
     void openingAFileWithWarningsOffersTheReport() {
         TStartup start({"tiru"});
         TMainForm* main = start.Main();
-        Dialogs::SetNextFileName(WriteFile("odd.ged", QByteArray(SmallTree).replace("0 TRLR", "0 @X1@ FOO\n0 TRLR")));
+        Dialogs::SetNextFileName(
+            WriteFile("odd.ged", QByteArray(SmallTree).replace("0 TRLR", "0 @X1@ FOO\n0 TRLR")));
         main->MenuOpenClick();
         QVERIFY(!main->FileName.isEmpty());
         QVERIFY(main->Action("MenuErrorReport")->isEnabled());
@@ -227,7 +229,8 @@ private slots:
         TranslateForm(main);
         QCOMPARE(locations->geometry(), germanGeometry);
         QVERIFY(main->findChild<TVelkColorBitBtn*>("SpeedButton1")->text().isEmpty());
-        QCOMPARE(main->findChild<TVelkColorBitBtn*>("ButtonNewIndividual")->toolTip(), QString("neue Person anlegen"));
+        QCOMPARE(main->findChild<TVelkColorBitBtn*>("ButtonNewIndividual")->toolTip(),
+                 QString("neue Person anlegen"));
 
         SetLanguage(LanguageEnglish);
         TranslateForm(main);

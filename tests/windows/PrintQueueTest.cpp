@@ -27,7 +27,9 @@ constexpr double Left = 12, Top = 15, Right = 20, Bottom = 25;
 // Forty generations of persons with long names and places, each with a wife:
 // the descendants list of the first runs deep, its lines wrap and it takes
 // more than one page.
-TIndividual* LongLine() { return LongLineOfGenerations(40).First; }
+TIndividual* LongLine() {
+    return LongLineOfGenerations(40).First;
+}
 
 // A line of 12 fathers above Hans, and Hans with 30 wives: a chart two rows
 // of sheets high and several wide, of which the sheets right of the fathers

@@ -48,7 +48,8 @@ private slots:
         const struct {
             TLanguageId Language;
             const char* Text;
-        } Cases[] = {{LanguageGerman, "Fortschritt"}, {LanguageEnglish, "Progress"}, {LanguageGerman, "Fortschritt"}};
+        } Cases[] = {
+            {LanguageGerman, "Fortschritt"}, {LanguageEnglish, "Progress"}, {LanguageGerman, "Fortschritt"}};
         for (const auto& K : Cases) {
             SetLanguage(K.Language);
             Form.Show();

@@ -27,7 +27,9 @@ const char* Tree = "0 HEAD\n1 CHAR UTF-8\n"
                    "0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 SEX F\n1 BIRT\n2 DATE 1900\n"
                    "0 TRLR\n";
 
-TIndividual* Anna() { return FamTree->INDIviduals.GetItem(0); }
+TIndividual* Anna() {
+    return FamTree->INDIviduals.GetItem(0);
+}
 
 QLineEdit* PersonField(const char* Name) {
     auto* edit = IndiForm->findChild<QLineEdit*>(Name);
@@ -90,6 +92,7 @@ private slots:
         QTest::addColumn<QString>("stored"); // as the window shows it; "1900" when refused
         QTest::addColumn<QString>("written");
         const QString en = "english", de = "deutsch";
+        // clang-format off
         QTest::newRow("month 13") << en << "32.13.1999" << "1900" << "2 DATE 1900";
         QTest::newRow("April 31") << en << "31.4.1900" << "1900" << "2 DATE 1900";
         QTest::newRow("Feb 29, 1900") << de << "29.2.1900" << "1900" << "2 DATE 1900";
@@ -112,6 +115,7 @@ private slots:
         QTest::newRow("to") << en << "1900 to 1910" << "from 1900 to 1910" << "2 DATE FROM 1900 TO 1910";
         QTest::newRow("vor") << de << "vor 5.3.1900" << "vor 5.3.1900" << "2 DATE BEF 5 MAR 1900";
         QTest::newRow("a word too many") << en << "before 1900 1910" << "1900" << "2 DATE 1900";
+        // clang-format on
     }
     void aTypedDateIsStoredWholeOrNotAtAll() {
         QFETCH(QString, language);
