@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gedcom/TextTrim.h"
+#include "model/TextTools.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ bool IsLineEnd(char c) {
 // The first byte in memory is the lowest of the word on every machine.
 std::uint64_t LittleEndian(std::uint64_t Word) {
     return std::endian::native == std::endian::little ? Word : __builtin_bswap64(Word);
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // The position of the line end at or after Pos, or the size. Whole files

@@ -7,14 +7,6 @@
 #include "model/Modified.h"
 #include "model/TextTools.h"
 
-namespace {
-
-bool IsDigit(char C) {
-    return C >= '0' && C <= '9';
-}
-
-} // namespace
-
 std::string TAge::GetGEDstr() const {
     std::string R = Qualifier == 1 ? ">" : Qualifier == 2 ? "<" : "";
     auto Append = [&R](std::uint16_t Part, char Label) {

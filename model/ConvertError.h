@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,3 +18,9 @@ int ParseIntStrict(std::string_view S);
 
 // As ParseIntStrict, but 0 where that raises.
 int ParseIntOrZero(std::string_view S);
+
+// The low 16 bits of Value: date parts are held in 16 bits, and a number read
+// that does not fit wraps, as the parts always have.
+constexpr std::uint16_t Low16(int Value) {
+    return static_cast<std::uint16_t>(Value);
+}

@@ -20,18 +20,6 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-bool IsDigit(char C) {
-    return C >= '0' && C <= '9';
-}
-
-bool StartsWithDigit(std::string_view S) {
-    return !S.empty() && IsDigit(S[0]);
-}
-
-std::uint16_t Low16(int Value) {
-    return static_cast<std::uint16_t>(Value);
-}
-
 void AppendDotText(std::string& R, const TDateTriple& Triple) {
     if (Triple.Day != 0) {
         AppendNumber(R, Triple.Day);

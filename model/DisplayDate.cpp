@@ -18,18 +18,6 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-bool IsDigit(char C) {
-    return C >= '0' && C <= '9';
-}
-
-bool StartsWithDigit(std::string_view S) {
-    return !S.empty() && IsDigit(S[0]);
-}
-
-std::uint16_t Low16(int Value) {
-    return static_cast<std::uint16_t>(Value);
-}
-
 // A display text's first word may be a word at all only when its blank comes
 // before any dot: in 'ca. 1900' the 'ca.' is a date, not a word.
 bool HasLeadingWord(std::string_view S) {

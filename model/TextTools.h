@@ -14,6 +14,14 @@ inline std::string_view TrimBlanks(std::string_view S) {
     return S;
 }
 
+constexpr bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
+
+constexpr bool StartsWithDigit(std::string_view S) {
+    return !S.empty() && IsDigit(S.front());
+}
+
 // C in capitals when it is a to z; every other byte, UTF-8 ones included, as it is.
 constexpr char UpperAZ(char C) {
     return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "controls/ColorBitBtn.h"
+#include "editing/common/BoldLabel.h"
 #include "editing/common/PersonWindowInterface.h"
 #include "editing/common/RecordItems.h"
 #include "editing/editors/EditSourcePages.h"
@@ -18,15 +19,6 @@
 #include "shell/Translate.h"
 
 namespace {
-QLabel* BoldLabel(QWidget* Parent, const char* Name, int Tag) {
-    auto* label = Named(new QLabel(Parent), Name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    SetTag(label, Tag);
-    return label;
-}
-
 TVelkColorBitBtn* TaggedButton(QWidget* Parent, const char* Name, int Tag, TIndiGlyph Glyph) {
     TVelkColorBitBtn* button = GlyphButton(Parent, Name, Glyph);
     SetTag(button, Tag);
@@ -38,12 +30,12 @@ constexpr int AssocIndisTag = 5900;
 } // namespace
 
 TLinkedRecordsForm::TLinkedRecordsForm(const TForm& Form, QWidget* Parent)
-    : QWidget(Parent), Label(BoldLabel(this, Form.LabelName, Form.TextId)),
+    : QWidget(Parent), Label(Named(BoldLabel(this), Form.LabelName, Form.TextId)),
       Listbox(Named(new TDragSourceListBox(Form.Tag, this), "Listbox")),
       ButtonEdit(TaggedButton(this, Form.EditName, Form.EditTag, TIndiGlyph::Edit)),
       ButtonAdd(TaggedButton(this, Form.AddName, Form.AddTag, TIndiGlyph::Add)),
       ButtonDelete(TaggedButton(this, Form.DeleteName, Form.DeleteTag, TIndiGlyph::Delete)),
-      LabelAssocIndis(BoldLabel(this, "LabelAssocIndis", AssocIndisTag)),
+      LabelAssocIndis(Named(BoldLabel(this), "LabelAssocIndis", AssocIndisTag)),
       People(Named(new QListWidget(this), "People")),
       ButtonGotoPerson(TaggedButton(this, "ButtonGotoPerson", GotoPersonTag, TIndiGlyph::Goto)),
       Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "controls/ColorBitBtn.h"
+#include "editing/common/BoldLabel.h"
 #include "editing/common/ChildWindows.h"
 #include "editing/common/PersonWindowInterface.h"
 #include "editing/common/RecordItems.h"
@@ -20,23 +21,14 @@
 TLocationsForm* LocationsForm = nullptr;
 
 namespace {
-QLabel* BoldLabel(QWidget* Parent, const char* Name, int Tag) {
-    auto* label = Named(new QLabel(Parent), Name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    SetTag(label, Tag);
-    return label;
-}
-
 // The caption is empty; the hint is the text 1000 higher.
 constexpr int GotoPersonTag = 3200;
 } // namespace
 
 TLocationsForm::TLocationsForm(QWidget* Parent)
-    : QWidget(Parent), LabelLocations(BoldLabel(this, "LabelLocations", 5100)),
+    : QWidget(Parent), LabelLocations(Named(BoldLabel(this), "LabelLocations", 5100)),
       Listbox(Named(new TDragSourceListBox(TDragSourceTag::Place, this), "Listbox")),
-      LabelAssocIndis(BoldLabel(this, "LabelAssocIndis", 5900)),
+      LabelAssocIndis(Named(BoldLabel(this), "LabelAssocIndis", 5900)),
       People(Named(new QListWidget(this), "People")),
       ButtonGotoPerson(GlyphButton(this, "ButtonGotoPerson", TIndiGlyph::Goto)),
       Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },

@@ -4,20 +4,11 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "editing/common/BoldLabel.h"
 #include "editing/editors/EditSourcePages.h"
 #include "platform/Components.h"
 
 TOccupationsForm* OccupationsForm = nullptr;
-
-namespace {
-QLabel* BoldLabel(QWidget* Parent, const QString& Text) {
-    auto* label = new QLabel(Text, Parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-} // namespace
 
 // The texts are fixed German ones.
 TOccupationsForm::TOccupationsForm(QWidget* Parent)
