@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gedcom/AnsiEncoding.h"
 #include "gedcom/RenumberKept.h"
 #include "gedcom/TextEncoding.h"
 #include "gedcom/WriteRecords.h"
 #include "model/FamTree.h"
+#include "model/Records.h"
 
 namespace {
 
@@ -241,6 +245,35 @@ void RenumberSubmitters(TFamTree& Tree, TIdentifierMap* Map) {
     }
 }
 
+// The sources made in the sources window, after the other records: the file
+// is the only place they are kept. GEDCOM 5.5 names a source's repository by
+// a pointer, so each repository named is a record of its own, one for
+// sources that name the same.
+void WriteSources(TGedcomText& Out, const TFamTree& Tree) {
+    std::vector<std::pair<std::string_view, std::string>> Repositories; // name, identifier
+    std::size_t Number = 0;
+    for (const TSource* Source : Tree.SOURces) {
+        std::string_view RepositoryXRef;
+        if (const std::string& Name = Source->Repository; !Name.empty()) {
+            auto Known = std::find_if(Repositories.begin(), Repositories.end(),
+                                      [&Name](const auto& Repository) { return Repository.first == Name; });
+            if (Known == Repositories.end()) {
+                std::string XRef;
+                do
+                    XRef = "@R" + std::to_string(Number++) + "@";
+                while (Tree.Kept.IsForeign(XRef));
+                Known = Repositories.insert(Repositories.end(), {Name, std::move(XRef)});
+            }
+            RepositoryXRef = Known->second;
+        }
+        WriteSource(Out, *Source, RepositoryXRef);
+    }
+    for (const auto& [Name, XRef] : Repositories) {
+        WriteJoinedLine(Out, 0, XRef, {" REPO"});
+        WriteTagLine(Out, 1, "NAME ", Name);
+    }
+}
+
 } // namespace
 
 void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string_view Value) {
@@ -305,6 +338,12 @@ void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag,
     for (std::string_view Piece : Value)
         Joined.append(Piece);
     WriteTagLine(Out, Level, Tag, Joined);
+}
+
+void WriteTextLines(TGedcomText& Out, int Level, std::string_view Tag,
+                    const std::vector<std::string>& Lines) {
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        WriteTagLine(Out, i == 0 ? Level : Level + 1, i == 0 ? Tag : "CONT ", Lines[i]);
 }
 
 void WriteNumberLine(TGedcomText& Out, int Level, std::string_view Tag, int Value) {
@@ -379,6 +418,8 @@ void RenumberRecords(TFamTree& Tree) {
     Renumber(Tree.FAMilies, 'F', Tree.Kept, Kept);
     Renumber(Tree.NOTEs, 'N', Tree.Kept, Kept);
     Renumber(Tree.Multimedias, 'O', Tree.Kept, Kept);
+    // No kept line can name a source made in this session.
+    Renumber(Tree.SOURces, 'S', Tree.Kept, nullptr);
     RenumberSubmitters(Tree, Kept);
     if (Kept)
         RenumberKeptLines(Tree, Map);
@@ -399,6 +440,7 @@ std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const 
         WriteNote(Out, *Note);
     for (const TMultimedia* Object : Tree.Multimedias)
         WriteMultimedia(Out, *Object);
+    WriteSources(Out, Tree);
     Tree.Kept.Records.ForEach([&Out](const TKeptBlock& Record) { WriteKeptLines(Out, 0, Record.Lines); });
     WriteGedcomLine(Out, 0, "TRLR");
 

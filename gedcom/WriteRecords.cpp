@@ -207,11 +207,22 @@ void WriteSubmitter(TGedcomText& Out, const TSubmitter& Submitter) {
     if (!WriteKeptValue(Out, 1, Kept, TKeptPlace::SubmitterName))
         WriteTagLine(Out, 1, "NAME ", Submitter.Name);
     if (!WriteKeptValue(Out, 1, Kept, TKeptPlace::SubmitterContact)) {
-        for (std::size_t i = 0; i < Submitter.Address.size(); ++i)
-            WriteTagLine(Out, i == 0 ? 1 : 2, i == 0 ? "ADDR " : "CONT ", Submitter.Address[i]);
+        WriteTextLines(Out, 1, "ADDR ", Submitter.Address);
         for (const std::string& Phone : Submitter.Phone)
             WriteTagLine(Out, 1, "PHON ", Phone);
     }
     WriteLinksWithKept(Out, 1, "COMM ", Submitter.Notes, Kept, TKeptPlace::NoteLink);
     WriteKeptBlocks(Out, 1, Kept, TKeptPlace::Record);
+}
+
+void WriteSource(TGedcomText& Out, const TSource& Source, std::string_view RepositoryXRef) {
+    WriteJoinedLine(Out, 0, Source.XRef, {" SOUR"});
+    WriteTextLines(Out, 1, "AUTH ", Source.Author);
+    WriteTextLines(Out, 1, "TITL ", Source.Title);
+    if (!Source.Abbreviation.empty())
+        WriteTagLine(Out, 1, "ABBR ", Source.Abbreviation);
+    WriteTextLines(Out, 1, "PUBL ", Source.PublicationFacts);
+    WriteTextLines(Out, 1, "TEXT ", Source.Text);
+    if (!RepositoryXRef.empty())
+        WriteTagLine(Out, 1, "REPO ", RepositoryXRef);
 }

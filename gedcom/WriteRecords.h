@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/KeptLines.h"
 
@@ -13,6 +14,7 @@ class TFamily;
 class TIndividual;
 class TMultimedia;
 class TNote;
+class TSource;
 class TSubmitter;
 
 // The writer's own building blocks, shared by its two source files.
@@ -114,6 +116,9 @@ void WriteTagLine(TGedcomText& Out, int Level, std::string_view Tag, std::string
 // The same for a value in pieces, which are joined only when the line needs continuing.
 void WriteJoinedLine(TGedcomText& Out, int Level, std::string_view Tag,
                      std::initializer_list<std::string_view> Value);
+// Lines as one text: the first with Tag, the others continuing it. No
+// lines, no line.
+void WriteTextLines(TGedcomText& Out, int Level, std::string_view Tag, const std::vector<std::string>& Lines);
 // The same for a number as its decimal digits.
 void WriteNumberLine(TGedcomText& Out, int Level, std::string_view Tag, int Value);
 
@@ -144,3 +149,6 @@ void WriteFamily(TGedcomText& Out, const TFamily& Family);
 void WriteNote(TGedcomText& Out, const TNote& Note);
 void WriteMultimedia(TGedcomText& Out, const TMultimedia& Object);
 void WriteSubmitter(TGedcomText& Out, const TSubmitter& Submitter);
+// A source made in the sources window; its repository, when it names one,
+// is the record RepositoryXRef.
+void WriteSource(TGedcomText& Out, const TSource& Source, std::string_view RepositoryXRef);

@@ -250,3 +250,44 @@ TEST_F(RoundTripTest, EverySampleFileReadsBackTheSame) {
     }
     EXPECT_GT(Files, 0);
 }
+
+// A source typed in the sources window is written, with its repository as a
+// record of its own, under identifiers that the file's kept records do not
+// use; read back, the file keeps it through the next save.
+TEST_F(RoundTripTest, ASourceMadeInTheSourcesWindowIsWrittenAndKept) {
+    ASSERT_TRUE(ReadGedcomBytes("0 HEAD\n0 @S0@ SOUR\n1 TITL Kirchenbuch\n1 REPO @R0@\n"
+                                "0 @R0@ REPO\n1 NAME Pfarramt\n0 TRLR\n"));
+    auto* Census = new TSource;
+    Census->Title = {"Census 1900", "Kreis Kiel"};
+    Census->Abbreviation = "VZ 1900";
+    Census->Author = {"Statistisches Amt"};
+    Census->Text = {"Blatt 12"};
+    Census->Repository = "Stadtarchiv Kiel";
+    FamTree->Add(Census);
+    auto* Register = new TSource;
+    Register->PublicationFacts = {"Kiel 1902"};
+    Register->Repository = "Stadtarchiv Kiel";
+    FamTree->Add(Register);
+    FamTree->Add(new TSource); // nothing typed: a record of its identifier only
+
+    const std::string Sources = "0 @S1@ SOUR\r\n"
+                                "1 AUTH Statistisches Amt\r\n"
+                                "1 TITL Census 1900\r\n"
+                                "2 CONT Kreis Kiel\r\n"
+                                "1 ABBR VZ 1900\r\n"
+                                "1 TEXT Blatt 12\r\n"
+                                "1 REPO @R1@\r\n"
+                                "0 @S2@ SOUR\r\n"
+                                "1 PUBL Kiel 1902\r\n"
+                                "1 REPO @R1@\r\n"
+                                "0 @S3@ SOUR\r\n"
+                                "0 @R1@ REPO\r\n"
+                                "1 NAME Stadtarchiv Kiel\r\n";
+    const std::string Kept =
+        "0 @S0@ SOUR\r\n1 TITL Kirchenbuch\r\n1 REPO @R0@\r\n0 @R0@ REPO\r\n1 NAME Pfarramt\r\n";
+    const std::string Written = WriteAndRead();
+    EXPECT_NE(Written.find(Sources + Kept), std::string::npos) << Written;
+    const std::string Again = WriteAndRead("again.ged");
+    EXPECT_NE(Again.find(Kept), std::string::npos) << Again;
+    EXPECT_NE(Again.find(Sources), std::string::npos) << Again;
+}
