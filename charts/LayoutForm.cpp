@@ -52,8 +52,8 @@ void TLayoutForm::ConnectHandlers() {
                                                           {SpaceY, &l.SpaceY},
                                                           {MarriageOverlap, &l.MarriageOverlap},
                                                           {MarriageWidth, &l.MarriageWidth}};
-    for (auto [edit, field] : single)
-        connect(edit, &QSpinBox::valueChanged, this, [this, field](int Value) {
+    for (const auto& [edit, target] : single)
+        connect(edit, &QSpinBox::valueChanged, this, [this, field = target](int Value) {
             if (Updating)
                 return;
             *field = Value;

@@ -245,7 +245,7 @@ private slots:
         for (const auto& [file, steps] : runs) {
             TEditMultimediaForm form;
             QStringList failures;
-            Run(form, NewMedium("BMP", file.toStdString(), "Bild"), [&] {
+            Run(form, NewMedium("BMP", file.toStdString(), "Bild"), [&, &steps = steps] {
                 for (const TStep& step : steps) {
                     (form.*step.Click)();
                     const QString seen = QString("%1 %2x%3 %4 %5")
