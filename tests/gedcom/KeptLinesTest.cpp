@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "WriterFixture.h"
 
 #include <string_view>
 
@@ -19,10 +20,6 @@ std::string Lines(std::initializer_list<std::string_view> L) {
 std::string Body(const std::string& File) {
     const std::size_t End = File.find("\r\n0 ");
     return End == std::string::npos ? std::string() : File.substr(End + 2);
-}
-
-std::string Save() {
-    return RenderGedcomFile(*FamTree, "kept.ged", TWriterSettings{}, {2, 1, 2027});
 }
 
 const std::string Header = Lines({"0 HEAD", "1 SOUR OTHER", "1 CHAR UTF-8"});
@@ -92,9 +89,9 @@ class KeptLines : public ReaderTest, public ::testing::WithParamInterface<TKeptK
 TEST_P(KeptLines, RoundTripByteForByte) {
     const std::string File = Header + GetParam().Body + "0 TRLR\r\n";
     ASSERT_TRUE(ReadGedcomBytes(File));
-    EXPECT_EQ(Body(Save()), Body(File));
+    EXPECT_EQ(Body(Render()), Body(File));
     // and once more, with the identifiers the first save gave
-    EXPECT_EQ(Body(Save()), Body(File));
+    EXPECT_EQ(Body(Render()), Body(File));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, KeptLines, ::testing::ValuesIn(KeptKinds),
@@ -111,7 +108,7 @@ TEST_F(KeptLinesAfterEdits, AChangedNameDropsItsPiecesButKeepsItsSuffix) {
     TIndividual* Taff = Person(0);
     EXPECT_EQ(Taff->GivenNames, "Taff  II"); // as the windows compose it
     Taff->Surname = "Wallis";
-    const std::string Saved = Save();
+    const std::string Saved = Render();
     EXPECT_NE(Saved.find("1 NAME Taff /Wallis/ II\r\n1 SOUR @S1@\r\n"), std::string::npos) << Saved;
     EXPECT_EQ(Saved.find("GIVN"), std::string::npos);
 }
@@ -123,7 +120,7 @@ TEST_F(KeptLinesAfterEdits, AChangedDateOrPlaceDropsWhatStoodBelowIt) {
     EXPECT_EQ(Birth->GetDateStr(), "(unbekannt)");
     Birth->SetDateStr("5.3.1900");
     Birth->Place.Name = "Luebeck";
-    const std::string Saved = Save();
+    const std::string Saved = Render();
     EXPECT_NE(Saved.find("1 BIRT\r\n2 DATE 5 MAR 1900\r\n2 PLAC Luebeck\r\n2 SOUR @S1@\r\n"),
               std::string::npos)
         << Saved;
@@ -134,7 +131,7 @@ TEST_F(KeptLinesAfterEdits, AClearedDateTextIsGone) {
     Load({"0 @I1@ INDI", "1 BIRT", "2 DATE (unbekannt)", "2 PLAC Kiel", "0 TRLR"});
     Person(0)->Events.SetFirstDateStr(EventKind::Birth, "");
     EXPECT_EQ(Person(0)->GetBirthDateStr(), "");
-    EXPECT_EQ(Save().find("unbekannt"), std::string::npos);
+    EXPECT_EQ(Render().find("unbekannt"), std::string::npos);
 }
 
 TEST_F(KeptLinesAfterEdits, ADeletedPersonTakesItsLinesAndEveryPointerToIt) {
@@ -142,7 +139,7 @@ TEST_F(KeptLinesAfterEdits, ADeletedPersonTakesItsLinesAndEveryPointerToIt) {
           "1 NAME Karl /Berg/", "1 ASSO @I1@", "2 RELA Pate", "1 _UID B2", "0 @S1@ SOUR", "1 _SUBJ @I1@",
           "1 TITL Kirchenbuch", "0 TRLR"});
     FreeIndividual(Person(0));
-    const std::string Saved = Body(Save());
+    const std::string Saved = Body(Render());
     EXPECT_EQ(Saved, Lines({"0 @SUBM@ SUBM", "1 NAME unknown", "0 @I0@ INDI", "1 NAME Karl /Berg/",
                             "1 _UID B2", "0 @S1@ SOUR", "1 TITL Kirchenbuch", "0 TRLR"}));
 }
@@ -151,14 +148,14 @@ TEST_F(KeptLinesAfterEdits, ALinkThatGoesTakesTheLinesBelowIt) {
     Load({"0 @I1@ INDI", "1 FAMC @F1@", "2 PEDI adopted", "0 @F1@ FAM", "1 CHIL @I1@", "2 _XYZ x", "0 TRLR"});
     Person(0)->FAMC.Clear();
     Family(0)->Children.Delete(0);
-    const std::string Saved = Save();
+    const std::string Saved = Render();
     EXPECT_EQ(Saved.find("PEDI"), std::string::npos);
     EXPECT_EQ(Saved.find("_XYZ"), std::string::npos);
 }
 
 TEST_F(KeptLinesAfterEdits, RenumberedRecordsNeverTakeTheIdentifierOfAKeptOne) {
     Load({"0 @I1@ INDI", "1 NAME Anna /Berg/", "1 SOUR @I0@", "0 @I0@ SOUR", "1 TITL Quelle", "0 TRLR"});
-    const std::string Saved = Save();
+    const std::string Saved = Render();
     EXPECT_EQ(Person(0)->XRef, "@I1@");
     EXPECT_NE(Saved.find("0 @I1@ INDI\r\n1 NAME Anna /Berg/\r\n1 SOUR @I0@\r\n"), std::string::npos) << Saved;
     EXPECT_NE(Saved.find("0 @I0@ SOUR\r\n1 TITL Quelle\r\n"), std::string::npos);
@@ -168,12 +165,12 @@ TEST_F(KeptLinesAfterEdits, RenumberedRecordsNeverTakeTheIdentifierOfAKeptOne) {
 TEST_F(KeptLinesAfterEdits, KeptTextIsDecodedAndWrittenInTheOutputCharacterSet) {
     ASSERT_TRUE(ReadGedcomBytes("0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 _NOTIZ Gr\xFC\xDF"
                                 "e\r\n0 TRLR\r\n"));
-    EXPECT_NE(Save().find("1 _NOTIZ Gr\xFC\xDF"
-                          "e\r\n"),
+    EXPECT_NE(Render().find("1 _NOTIZ Gr\xFC\xDF"
+                            "e\r\n"),
               std::string::npos);
     ASSERT_TRUE(ReadGedcomBytes("0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 _NOTIZ \xC5\x81\xC3\xB3"
                                 "d\xC5\xBA\r\n0 TRLR\r\n"));
-    const std::string Saved = Save();
+    const std::string Saved = Render();
     EXPECT_NE(Saved.find("1 CHAR UTF-8\r\n"), std::string::npos);
     EXPECT_NE(Saved.find("1 _NOTIZ \xC5\x81\xC3\xB3"
                          "d\xC5\xBA\r\n"),

@@ -1,4 +1,6 @@
 #include "ReaderTestSupport.h"
+#include "WriterFixture.h"
+#include "support/FuzzFindings.h"
 #include "support/TempFolder.h"
 
 #include "gedcom/GedcomWriter.h"
@@ -123,7 +125,7 @@ TEST_F(Robustness, DeepAndHugeLevelsStayBounded) {
     for (int i = 0; i < ImportReport.Count(); ++i)
         EXPECT_LT(ImportReport.Line(i).Text.size(), 300u); // paths keep their last tags only
     // The deep lines are kept below the child, with the steps between their levels.
-    const std::string written = RenderGedcomFile(*FamTree, "deep.ged", TWriterSettings{}, {1, 1, 2027});
+    const std::string written = Render();
     EXPECT_NE(written.find("1 CHIL @I0@\r\n2 FOO\r\n3 FOO\r\n"), std::string::npos);
     EXPECT_NE(written.find("\r\n100000 FOO\r\n100001 FOO\r\n"), std::string::npos);
 }
@@ -139,15 +141,11 @@ TEST_F(Robustness, ASkippedContinuedValueIsReportedWhole) {
 }
 
 // Every input the fuzzer once broke the reader with keeps what every load
-// promises (the fuzz target checks the same). The folder is part of the
-// sources: without it the test would pass on nothing.
+// promises (the fuzz target checks the same).
 TEST_F(Robustness, EveryFileTheFuzzerBrokeOnceLoads) {
-    const std::filesystem::path dir = std::filesystem::path(TIRU_FIXTURES) / "fuzz";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
-    ASSERT_FALSE(std::filesystem::is_empty(dir)) << dir;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        SCOPED_TRACE(entry.path().string());
-        ReadGedcomFile(entry.path().string()); // bytes without any record are no family tree: False
+    for (const std::filesystem::path& file : FuzzFindings()) {
+        SCOPED_TRACE(file.string());
+        ReadGedcomFile(file.string()); // bytes without any record are no family tree: False
         ASSERT_NE(FamTree, nullptr);
         EXPECT_FALSE(FamTree->Modified);
         EXPECT_GE(ImportReport.MaxSeverity(), Severity::Information);

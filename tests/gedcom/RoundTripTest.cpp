@@ -1,5 +1,7 @@
 #include "WriterFixture.h"
+#include "support/FuzzFindings.h"
 #include "support/SharedGedcom.h"
+#include "support/TempFolder.h"
 #include "support/TreeDump.h"
 
 #include <algorithm>
@@ -22,16 +24,6 @@ std::string Dump() {
 
 class RoundTripTest : public WriterTest {
 protected:
-    void SetUp() override {
-        WriterTest::SetUp();
-        Folder = fs::path(::testing::TempDir()) / ("tiru-roundtrip-" + std::to_string(::getpid()));
-        fs::create_directories(Folder);
-    }
-    void TearDown() override {
-        fs::remove_all(Folder);
-        WriterTest::TearDown();
-    }
-
     // Writes the open tree and reads the file back into a new open tree.
     std::string WriteAndRead(const std::string& Name = "tree.ged") {
         const std::string Path = (Folder / Name).string();
@@ -42,7 +34,7 @@ protected:
         return ReadBytes(Path);
     }
 
-    fs::path Folder;
+    TTempFolder Folder;
 };
 
 TEST_F(RoundTripTest, EveryKindOfDataReadsBackTheSame) {
@@ -211,18 +203,19 @@ TEST_F(RoundTripTest, EveryNameOfLettersBlanksAndSlashesReadsBackTheSame) {
 // written, and a file written from it is written the same again (the
 // writer's fuzz target checks the same).
 TEST_F(RoundTripTest, EveryFileTheFuzzerBrokeOnceReadsBackTheSame) {
-    const fs::path Dir = fs::path(TIRU_FIXTURES) / "fuzz";
-    ASSERT_TRUE(fs::is_directory(Dir)) << Dir;
-    for (const auto& Entry : fs::directory_iterator(Dir)) {
-        SCOPED_TRACE(Entry.path().string());
-        if (!ReadGedcomFile(Entry.path().string()))
+    int Trees = 0;
+    for (const fs::path& File : FuzzFindings()) {
+        SCOPED_TRACE(File.string());
+        if (!ReadGedcomFile(File.string()))
             continue; // no family tree, nothing to write
+        ++Trees;
         const std::string First = Dump();
         WriteAndRead();
         EXPECT_EQ(Dump(), First);
         const std::string Written = WriteAndRead();
         EXPECT_EQ(WriteAndRead(), Written);
     }
+    EXPECT_GT(Trees, 0);
 }
 
 // Every sample file: read, write, read again gives the same tree.

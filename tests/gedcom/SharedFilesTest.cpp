@@ -1,11 +1,7 @@
 #include "ReaderTestSupport.h"
+#include "WriterFixture.h"
 #include "support/GedcomOutline.h"
 #include "support/SharedGedcom.h"
-
-#include <fstream>
-#include <iterator>
-
-#include "gedcom/GedcomWriter.h"
 
 namespace {
 
@@ -79,10 +75,9 @@ TEST_P(SharedFiles, LoadWithTheCountsTheirRecordsGive) {
 // Opened and saved without an edit, a file keeps every line below its header.
 TEST_P(SharedFiles, KeepEveryLineWhenSavedAgain) {
     SHARED_GEDCOM_PATH(path, GetParam().Name);
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = ReadBytes(path);
     ASSERT_TRUE(ReadGedcomBytes(bytes) || GetParam().Persons == 0);
-    const std::string saved = RenderGedcomFile(*FamTree, "saved.ged", TWriterSettings{}, {2, 1, 2027});
+    const std::string saved = Render();
     const outline::TLoss loss = outline::Compare(outline::TFile(bytes), outline::TFile(saved));
     RecordProperty("lines", static_cast<int>(loss.Lines));
     RecordProperty("lost", static_cast<int>(loss.Lost));

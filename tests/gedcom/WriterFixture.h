@@ -10,22 +10,24 @@
 #include "gedcom/GedcomWriter.h"
 #include "model/FamTree.h"
 
+// The day the writer tests save on.
+constexpr TDateTriple Today{15, 12, 2026};
+
+// The open tree as the writer saves it under FileName, on Today.
+inline std::string Render(const std::string& FileName = "test.ged") {
+    return RenderGedcomFile(*FamTree, FileName, TWriterSettings{}, Today);
+}
+
+inline std::string ReadBytes(const std::filesystem::path& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
 // Every writer test gets a fresh open tree, released with its records afterwards.
 class WriterTest : public ::testing::Test {
 protected:
-    static constexpr TDateTriple Today{15, 12, 2026};
-
     void SetUp() override { SetFamTree(std::make_unique<TFamTree>()); }
     void TearDown() override { SetFamTree(nullptr); }
-
-    static std::string Render(const std::string& FileName = "test.ged") {
-        return RenderGedcomFile(*FamTree, FileName, TWriterSettings{}, Today);
-    }
-
-    static std::string ReadBytes(const std::filesystem::path& Path) {
-        std::ifstream In(Path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-    }
 
     static std::string Fixture(const std::string& Name) {
         return ReadBytes(std::filesystem::path(TIRU_FIXTURES) / "writer" / Name);

@@ -25,6 +25,12 @@
 #include "platform/Registry.h"
 #include "texts/LanguageTexts.h"
 
+// What the file Path holds; nothing when it cannot be read.
+inline QByteArray FileBytes(const QString& Path) {
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class TProgramOnTree {
 public:
     TProgramOnTree() { qputenv("XDG_CONFIG_HOME", Config.path().toUtf8()); }
@@ -60,6 +66,8 @@ public:
     TMainForm* Main() const { return Program->Main(); }
     // The file the program was started on.
     const QString& TreePath() const { return Path; }
+    // What that file holds now.
+    QByteArray TreeBytes() const { return FileBytes(Path); }
     // A file of the test's temporary folder.
     QString FilePath(const QString& Name) const { return Files.filePath(Name); }
 

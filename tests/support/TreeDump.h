@@ -16,8 +16,9 @@
 // Everything of a tree that a file carries, with records named by their list
 // positions instead of identifiers: persons with their names, families,
 // events with their dates and places, notes, media and the submitter. Time
-// stamps, sources and citations are not written and so left out, and a
-// missing submitter is the unknown one the file names.
+// stamps are not written, and a file's sources and citations are read back as
+// kept lines, not as records: all three are left out. A missing submitter is
+// the unknown one the file names.
 class TTreeDump {
 public:
     explicit TTreeDump(const TFamTree& Tree) : Tree(Tree) {}

@@ -3,12 +3,13 @@
 // the first. (The person dialog has its own test, with its modes.)
 
 #include <QApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+
+#include "EditMultimediaTestSupport.h"
 
 #include "editing/editors/EditDate.h"
 #include "editing/editors/EditMultimedia.h"
@@ -83,13 +84,8 @@ private slots:
 
     // The title, not the picture above it.
     void theMultimediaEditorStartsInTheTitle() {
-        const QString path = Files.filePath("haus.bmp");
-        QImage picture(200, 100, QImage::Format_RGB32);
-        picture.fill(Qt::blue);
-        QVERIFY(picture.save(path));
-        auto* medium = FamTree->New<TMultimedia>("@M1@"); // the tree frees it
-        medium->Form = "BMP";
-        medium->FileName = path.toStdString();
+        const QString path = SavePicture(Files.filePath("haus.bmp"), 200, 100, "BMP");
+        TMultimedia* medium = NewMedium("BMP", path.toStdString(), ""); // the tree frees it
         TEditMultimediaForm form;
         QCOMPARE(
             RoundOf(form, [&] { form.Execute(medium, "Anna", Qt::white); }),

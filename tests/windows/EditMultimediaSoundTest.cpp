@@ -17,11 +17,8 @@
 
 #define REQUIRE_AUDIO_DEVICE()                                                                               \
     do {                                                                                                     \
-        if (QMediaDevices::audioOutputs().isEmpty()) {                                                       \
-            if (RunningInCi())                                                                               \
-                QFAIL("no audio device in CI: the test run starts one (tests/support/audio-device)");        \
-            QSKIP("no audio device: sounds cannot be played here");                                          \
-        }                                                                                                    \
+        if (QMediaDevices::audioOutputs().isEmpty())                                                         \
+            QSKIP_OR_FAIL_IN_CI("no audio device: the test run starts one (tests/support/audio-device)");    \
     } while (false)
 
 class EditMultimediaSoundTest : public TEditMultimediaFixture {

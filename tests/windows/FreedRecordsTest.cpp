@@ -216,9 +216,7 @@ private slots:
         Dialogs::SetNextAnswer(true);
         QVERIFY(Main()->close());
         QCOMPARE(Dialogs::TakeShownTexts().size(), 1);
-        QFile f(Program.TreePath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("2 PLAC Hamburg"));
+        QVERIFY(Program.TreeBytes().contains("2 PLAC Hamburg"));
     }
 
     // The program losing the focus while the person dialog searches: the

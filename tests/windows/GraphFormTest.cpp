@@ -58,8 +58,7 @@ class GraphFormTest : public QObject {
         return OpenChart(Start, Kind, QSize(500, 400));
     }
 
-    // The printed files stay in the temporary folder (or in TIRU_GRAB_DIR) to be looked at.
-    QString Folder() const { return qEnvironmentVariable("TIRU_GRAB_DIR", Files.path()); }
+    QString Folder() const { return PdfTest::PrintFolder(Files.path()); }
     QString PdfFile(const QString& Name) const { return QDir(Folder()).filePath(Name + ".pdf"); }
 
     // Prints Job into a PDF file and gives its pages as pictures.

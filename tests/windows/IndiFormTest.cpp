@@ -103,11 +103,7 @@ class IndiFormTest : public QObject {
         return other;
     }
 
-    QByteArray FileText() const {
-        QFile f(Path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    QByteArray FileText() const { return FileBytes(Path); }
 
 private slots:
     void init() {

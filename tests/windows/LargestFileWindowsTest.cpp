@@ -83,9 +83,7 @@ private slots:
         const std::filesystem::path path = SharedGedcomFolder() / "ROYALS.GED";
         QFile file(QString::fromStdString(path.string()));
         if (!file.open(QIODevice::ReadOnly)) {
-            if (RunningInCi())
-                QFAIL("the shared GEDCOM files are missing in CI");
-            QSKIP("the shared GEDCOM files are not here");
+            QSKIP_OR_FAIL_IN_CI("the shared GEDCOM files are not here");
         }
         Program.Start(file.readAll().constData(), "ROYALS.GED");
         QVERIFY(FamTree->INDIviduals.Count() > 3000);
@@ -145,9 +143,11 @@ private slots:
             SetLanguage(language);
             TranslateAllForms();
             QStringList cut;
+            bool shown = false, listed = false;
             WhenShown([&](TIndiNewOrSelectForm& Form) {
+                shown = true;
                 Form.VelkColorBitBtn1->click();
-                WaitForList(Form);
+                listed = WaitForList(Form);
                 QCoreApplication::processEvents();
                 cut = CutTexts(&Form);
                 SaveGrab(Form.grab().toImage(),
@@ -155,6 +155,7 @@ private slots:
             });
             ChooseIndividual(cmSelectOrCreate, 0xFF0064, "Vater von Victoria", nullptr, cgMale, nullptr,
                              "Hanover");
+            QVERIFY(shown && listed);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         }
         SetLanguage(LanguageEnglish);

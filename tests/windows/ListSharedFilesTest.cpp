@@ -46,9 +46,7 @@ private slots:
         QTest::addColumn<QString>("file");
         const QDir dir(QString::fromStdString(SharedGedcomFolder().string()));
         if (!dir.exists()) {
-            if (RunningInCi())
-                QFAIL("the shared GEDCOM files are missing in CI");
-            QSKIP("the shared GEDCOM files are not here");
+            QSKIP_OR_FAIL_IN_CI("the shared GEDCOM files are not here");
         }
         for (const QString& sub : {QString("."), QString("malformed")})
             for (const QString& name : QDir(dir.filePath(sub)).entryList({"*.ged", "*.GED"}, QDir::Files))

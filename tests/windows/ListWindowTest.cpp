@@ -41,7 +41,7 @@ class ListWindowTest : public QObject {
     std::unique_ptr<TPrintLayoutForm> PageSetup;
     QTemporaryDir Files;
 
-    QString Folder() const { return qEnvironmentVariable("TIRU_GRAB_DIR", Files.path()); }
+    QString Folder() const { return PdfTest::PrintFolder(Files.path()); }
 
     std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
         return OpenChart(Start, Kind, QSize(700, 600));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QList>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -43,9 +44,25 @@ inline TPdfInfo PdfInfo(const QString& File) {
     return result;
 }
 
-// The pages of File as pictures at Dpi, made in Folder; empty when pdftoppm cannot run.
+// Where a test prints to: its own temporary folder Own or, for a developer
+// to look at, a folder in TIRU_GRAB_DIR; one for the run with the test run's
+// printer and one for the run without, which go at the same time.
+inline QString PrintFolder(const QString& Own) {
+    const QString grab = qEnvironmentVariable("TIRU_GRAB_DIR");
+    if (grab.isEmpty())
+        return Own;
+    const QString folder = QDir(grab).filePath(
+        QPrinterInfo::availablePrinters().isEmpty() ? "printed-without-printer" : "printed");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The pages of File as pictures at Dpi, made in Folder (pictures of an earlier
+// print there go first); empty when pdftoppm cannot run.
 inline QList<QImage> PdfPages(const QString& File, const QString& Folder, int Dpi = 40) {
     QDir().mkpath(Folder);
+    for (const QString& old : QDir(Folder).entryList({"page*.png"}, QDir::Files))
+        QDir(Folder).remove(old);
     if (!Tool("pdftoppm", {"-r", QString::number(Dpi), "-png", File, Folder + "/page"}))
         return {};
     QList<QImage> pages;

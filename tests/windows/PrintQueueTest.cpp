@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
@@ -56,7 +57,8 @@ class PrintQueueTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TPrintLayoutForm> PageSetup;
-    const QString Out = qEnvironmentVariable("TIRU_PRINT_OUT");
+    const QString Out = qEnvironmentVariable("TIRU_PRINT_OUT"); // the queue's, where it writes each job
+    QTemporaryDir Files;                                        // the test's own
 
     std::unique_ptr<TGraphForm> Open(TIndividual* Start, TChartKind Kind) {
         return OpenChart(Start, Kind, QSize(700, 500));
@@ -105,7 +107,7 @@ class PrintQueueTest : public QObject {
         QVERIFY2(qAbs(info.Width - 210 * PointsPerMm) < 1 && qAbs(info.Height - 297 * PointsPerMm) < 1,
                  qPrintable(QString("%1 x %2 pt").arg(info.Width).arg(info.Height)));
         constexpr int dpi = 50;
-        const QList<QImage> pages = PdfPages(File, QDir(Out).filePath(Name), dpi);
+        const QList<QImage> pages = PdfPages(File, QDir(PrintFolder(Files.path())).filePath(Name), dpi);
         QCOMPARE(pages.size(), Pages);
         for (int i = 0; i < pages.size(); ++i) {
             QVERIFY2(HasInk(pages[i]), qPrintable(QString("sheet %1 is blank").arg(i + 1)));
@@ -131,9 +133,7 @@ class PrintQueueTest : public QObject {
 private slots:
     void initTestCase() {
         if (Out.isEmpty() || QPrinterInfo::availablePrinters().isEmpty()) {
-            if (qEnvironmentVariable("CI") == "true")
-                QFAIL("The test run's print queue is not there (scripts/print-queue).");
-            QSKIP("No print queue: scripts/print-queue did not start one.");
+            QSKIP_OR_FAIL_IN_CI("no print queue: the test run starts one (scripts/print-queue)");
         }
         PageSetup = std::make_unique<TPrintLayoutForm>();
         QVERIFY(!PageSetup->PrintsToPdf());
@@ -172,7 +172,7 @@ private slots:
     // The generated tree of 2,500 persons: the descendants list of its first
     // person holds nearly all of them, many generations deep.
     void aDescendantsListOfThousandsIsPrintedInsideItsMargins() {
-        const QString file = QDir(Out).filePath("generated.ged");
+        const QString file = QDir(Files.path()).filePath("generated.ged");
         TreeGenerator::WriteFile(file.toStdString(), 2500);
         QVERIFY(ReadGedcomFile(file.toStdString()));
         TIndividual* start = FamTree->INDIviduals.GetItem(0);
@@ -193,9 +193,7 @@ private slots:
     void aDescendantsChartOfHundredsOfBoxesPrintsOnlyTheSheetsThatHoldSomething() {
         const std::filesystem::path file = SharedGedcomFolder() / "ROYALS.GED";
         if (!std::filesystem::exists(file)) {
-            if (RunningInCi())
-                QFAIL("the shared GEDCOM files are missing in CI");
-            QSKIP("the shared GEDCOM files are not here");
+            QSKIP_OR_FAIL_IN_CI("the shared GEDCOM files are not here");
         }
         QVERIFY(ReadGedcomFile(file.string()));
         // John William Friso of Orange: 379 descendants, on two rows of sheets.

@@ -11,11 +11,6 @@ const char* SmallTree = "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Anna /Weiß/\n
 const QByteArray OtherVersion =
     "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 NOTE added by another program\n0 TRLR\n";
 
-QByteArray Bytes(const QString& Path) {
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void Write(const QString& Path, const QByteArray& Content) {
     QFile file(Path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -23,7 +18,7 @@ void Write(const QString& Path, const QByteArray& Content) {
 }
 
 bool HoldsTheEditedTree(const QString& Path) {
-    return Bytes(Path).contains("1 NAME Berta /");
+    return FileBytes(Path).contains("1 NAME Berta /");
 }
 
 // How another program changes the open file while the tree is edited.
@@ -125,7 +120,7 @@ private slots:
             QVERIFY(!FamTree->Modified);
             return;
         }
-        QCOMPARE(Bytes(ChangedFile(change)), OtherVersion);
+        QCOMPARE(FileBytes(ChangedFile(change)), OtherVersion);
         if (otherName.isEmpty()) {
             QCOMPARE(Main()->FileName, Path());
             QVERIFY(FamTree->Modified);
@@ -147,7 +142,7 @@ private slots:
         Dialogs::SetNextFileName({});  // and no other name
         QVERIFY(!Main()->close());
         QCOMPARE(Dialogs::TakeShownTexts().size(), 2);
-        QCOMPARE(Bytes(Path()), OtherVersion);
+        QCOMPARE(FileBytes(Path()), OtherVersion);
         QVERIFY(FamTree->Modified);
     }
 
@@ -176,7 +171,7 @@ private slots:
         QFETCH(bool, changedOnDisk);
         if (changedOnDisk)
             ChangeOnDisk(TChange::Rewritten);
-        const QByteArray before = Bytes(Path());
+        const QByteArray before = FileBytes(Path());
         const QDateTime written = QFileInfo(Path()).lastModified();
         auto save = [&] {
             if (command == "Ctrl+S") {
@@ -191,7 +186,7 @@ private slots:
         };
         save();
         QCOMPARE(Dialogs::TakeShownTexts(), QStringList());
-        QCOMPARE(Bytes(Path()), before);
+        QCOMPARE(FileBytes(Path()), before);
         QCOMPARE(QFileInfo(Path()).lastModified(), written);
 
         EditTree();

@@ -50,9 +50,7 @@ class TypedDatesTest : public QObject {
 
     QByteArray Saved() {
         Program.Main()->ButtonSaveClick();
-        QFile f(Program.TreePath());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        return Program.TreeBytes();
     }
 
 private slots:
@@ -122,7 +120,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(QString, written);
-        Program.Start(Tree, "tree.ged", language.toUtf8().constData());
+        if (language != "english") // init() started it in English
+            Program.Start(Tree, "tree.ged", language.toUtf8().constData());
         ShowIndiForm()->SetIndi(Anna());
         QLineEdit* birth = PersonField("BirthDay");
         Type(birth, typed);
@@ -169,11 +168,6 @@ private slots:
         Program.Start("0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Weiß/\n1 BIRT\n2 DATE 1900\n"
                       "0 @I2@ INDI\n1 NAME Karl /Berg/\n0 TRLR\n");
         ShowIndiForm()->SetIndi(Anna());
-        auto file = [this] {
-            QFile f(Program.TreePath());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        };
         Type(PersonField("BirthLocation"), "Kiel"); // a change the save writes
         QLineEdit* burial = PersonField("BurialDay");
         Type(burial, "gestern");
@@ -183,7 +177,7 @@ private slots:
         Dialogs::SetNextAnswer(true); // File > Save: back to the field, nothing written
         Program.Main()->ButtonSaveClick();
         QCOMPARE(Dialogs::TakeShownTexts(), QStringList{question});
-        QVERIFY(!file().contains("Kiel"));
+        QVERIFY(!Program.TreeBytes().contains("Kiel"));
         QCOMPARE(burial->text(), QString("gestern"));
         QCOMPARE(QApplication::focusWidget(), burial);
 
@@ -196,8 +190,8 @@ private slots:
         Program.Main()->ButtonSaveClick();
         QCOMPARE(Dialogs::TakeShownTexts(), QStringList{question});
         QCOMPARE(burial->text(), QString());
-        QVERIFY(file().contains("Kiel"));
-        QVERIFY(!file().contains("BURI"));
+        QVERIFY(Program.TreeBytes().contains("Kiel"));
+        QVERIFY(!Program.TreeBytes().contains("BURI"));
 
         Type(burial, "gestern"); // closing the window asks too
         Dialogs::SetNextAnswer(true);
