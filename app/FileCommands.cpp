@@ -36,9 +36,11 @@ TWriterSettings WriterSettings() {
     return s;
 }
 
-// Asked when the open file at Path, now as Now, is no longer the one read or last written.
-QString ChangedFileQuestion(const QString& Path, const TFileIdentity& Now) {
-    if (Now.IsLink)
+// Asked when the open file at Path, now as Now, is no longer the one read or
+// last written, Before. A file opened through a link was a link all along: a
+// change of the file it leads to is a changed file.
+QString ChangedFileQuestion(const QString& Path, const TFileIdentity& Before, const TFileIdentity& Now) {
+    if (Now.IsLink && (!Before.IsLink || Now.Name != Before.Name))
         return Text(11201).arg(Path, QFileInfo(Path).symLinkTarget());
     return Text(11200).arg(Path);
 }
@@ -70,7 +72,7 @@ bool TMainForm::SaveTo(const QString& Path) {
 bool TMainForm::SaveOpenFile() {
     const TFileIdentity now = IdentifyFile(FileName.toStdString());
     if (now == OpenFileIdentity || !now.Name.Exists ||
-        Dialogs::AskYesNo(this, "Velk Tiru!", ChangedFileQuestion(FileName, now)))
+        Dialogs::AskYesNo(this, "Velk Tiru!", ChangedFileQuestion(FileName, OpenFileIdentity, now)))
         return SaveTo(FileName);
     return SaveUnderAnotherName();
 }

@@ -287,6 +287,10 @@ void TGraphForm::Rebuild() {
         BuildFor(PrintLayoutForm->Printer(), PrinterFactors(PrintLayoutForm->Printer()).x());
     else
         BuildFor(*this, ScreenFactor());
+    ShowBuilt();
+}
+
+void TGraphForm::ShowBuilt() {
     UpdatePageControls();
     SetPaintBoxSize();
     ScrollBox->viewport()->update();

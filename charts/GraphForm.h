@@ -149,6 +149,8 @@ private:
     // Builds the chart measured on Device at Factor pixels per mm, under the
     // page setup's values, and cuts it into sheets.
     void BuildFor(const QPaintDevice& Device, double Factor);
+    // Shows the chart as the last build made it: its page controls and size.
+    void ShowBuilt();
     // Prints the sheets of Job as the last build for Printer cut them.
     void PrintSheets(QPrinter& Printer, const TPrintJob& Job, double XFactor, double YFactor);
     // The first showing inside the main window takes all of its free area.

@@ -49,7 +49,13 @@ void TGraphForm::Print(QPrinter& Printer, const TPrintJob& Job) {
     // be printed, so that the lines of a list end where the paper's margin does.
     BuildFor(Printer, factors.x());
     PrintSheets(Printer, Job, factors.x(), factors.y());
-    Rebuild(); // for the page setup's printer again, which the window shows
+    // The window shows the chart as laid out for the page setup's printer:
+    // printed on that one, the chart is already so, and a large list would
+    // be measured line by line once more for nothing.
+    if (PrintLayoutForm && &Printer == &PrintLayoutForm->Printer())
+        ShowBuilt();
+    else
+        Rebuild();
 }
 
 void TGraphForm::PrintSheets(QPrinter& Printer, const TPrintJob& Job, double dx, double dy) {

@@ -132,6 +132,26 @@ private slots:
         QVERIFY(!FamTree->Modified);
     }
 
+    // A file opened through a symbolic link was a link all along: when
+    // another program changes the file it leads to, the question says so,
+    // and a yes writes that file, the link staying a link.
+    void aFileOpenedThroughALinkAndChangedIsNamedChanged() {
+        const QString target = Program.FilePath("real.ged");
+        Write(target, SmallTree);
+        QVERIFY(QFile::remove(Path()));
+        QVERIFY(QFile::link(target, Path()));
+        Program.Restart();
+        EditTree();
+        Write(target, OtherVersion);
+        Dialogs::SetNextAnswer(true);
+        Main()->ButtonSaveClick();
+        const QStringList shown = Dialogs::TakeShownTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains("changed by another program"), qPrintable(shown[0]));
+        QVERIFY(QFileInfo(Path()).isSymLink());
+        QVERIFY(HoldsTheEditedTree(target));
+    }
+
     // The save question when the program closes leads to the same question,
     // and a cancelled other name keeps the program open with the tree.
     void closingOverAChangedFileAsksBeforeItWrites() {
