@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -11,14 +12,18 @@
 
 namespace {
 
-// One generated file per size, written once per run.
-const std::string& TreeFile(int Persons) {
-    static std::map<int, std::string> files;
-    auto& name = files[Persons];
+using TreeGenerator::TChanges;
+
+// One generated file per size and kind, written once per run.
+const std::string& TreeFile(int Persons, TChanges Changes = TChanges::None) {
+    static std::map<std::pair<int, TChanges>, std::string> files;
+    auto& name = files[{Persons, Changes}];
     if (name.empty()) {
-        name = (std::filesystem::temp_directory_path() / ("tiru-bench-" + std::to_string(Persons) + ".ged"))
+        const std::string kind = Changes == TChanges::None ? "" : "-chan";
+        name = (std::filesystem::temp_directory_path() /
+                ("tiru-bench-" + std::to_string(Persons) + kind + ".ged"))
                    .string();
-        TreeGenerator::WriteFile(name, Persons);
+        TreeGenerator::WriteFile(name, Persons, 1, Changes);
     }
     return name;
 }
@@ -30,9 +35,9 @@ double PeakResidentKB() {
     return static_cast<double>(usage.ru_maxrss);
 }
 
-void BM_ReadGedcomFile(benchmark::State& State) {
+void ReadTreeFile(benchmark::State& State, TChanges Changes) {
     const int persons = static_cast<int>(State.range(0));
-    const std::string& file = TreeFile(persons);
+    const std::string& file = TreeFile(persons, Changes);
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(file));
     // Taken once: the benchmark calls this function again for its measured runs.
     static const double peakBefore = PeakResidentKB();
@@ -50,7 +55,17 @@ void BM_ReadGedcomFile(benchmark::State& State) {
     State.counters["KB_per_person"] = (PeakResidentKB() - peakBefore) / persons;
     SetFamTree(nullptr);
 }
+
+void BM_ReadGedcomFile(benchmark::State& State) {
+    ReadTreeFile(State, TChanges::None);
+}
 BENCHMARK(BM_ReadGedcomFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every record with a change date, as in most real files: its lines are kept.
+void BM_ReadGedcomFileWithChanges(benchmark::State& State) {
+    ReadTreeFile(State, TChanges::OnEveryRecord);
+}
+BENCHMARK(BM_ReadGedcomFileWithChanges)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The release of a loaded tree, which the next load pays for first.
 void BM_ReleaseTree(benchmark::State& State) {

@@ -11,15 +11,19 @@ namespace {
 
 constexpr TDateTriple Today{15, 12, 2026};
 
-// The generated tree of the given size becomes the open tree.
-void LoadTree(int Persons) {
-    if (!FamTree || FamTree->INDIviduals.Count() != Persons)
-        ReadGedcomBytes(TreeGenerator::Generate(Persons));
+using TreeGenerator::TChanges;
+
+// The generated tree of the given size and kind becomes the open tree.
+void LoadTree(int Persons, TChanges Changes = TChanges::None) {
+    static TChanges loaded = TChanges::None;
+    if (!FamTree || FamTree->INDIviduals.Count() != Persons || loaded != Changes)
+        ReadGedcomBytes(TreeGenerator::Generate(Persons, 1, Changes));
+    loaded = Changes;
 }
 
 // The file's text in memory: renumbering, every record, the character set.
-void BM_RenderGedcomFile(benchmark::State& State) {
-    LoadTree(static_cast<int>(State.range(0)));
+void RenderTree(benchmark::State& State, TChanges Changes) {
+    LoadTree(static_cast<int>(State.range(0)), Changes);
     std::size_t Bytes = 0;
     for (auto _ : State) {
         std::string File = RenderGedcomFile(*FamTree, "bench.ged", {}, Today);
@@ -30,7 +34,31 @@ void BM_RenderGedcomFile(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.counters["MB"] = static_cast<double>(Bytes) / 1e6;
 }
+
+void BM_RenderGedcomFile(benchmark::State& State) {
+    RenderTree(State, TChanges::None);
+}
 BENCHMARK(BM_RenderGedcomFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every record with a change date: the kept lines are written back, and
+// renumbered first.
+void BM_RenderGedcomFileWithChanges(benchmark::State& State) {
+    RenderTree(State, TChanges::OnEveryRecord);
+}
+BENCHMARK(BM_RenderGedcomFileWithChanges)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The new identifiers alone, and the kept lines that name records told of them.
+void BM_RenumberRecords(benchmark::State& State) {
+    LoadTree(static_cast<int>(State.range(0)), static_cast<TChanges>(State.range(1)));
+    for (auto _ : State)
+        RenumberRecords(*FamTree);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+BENCHMARK(BM_RenumberRecords)
+    ->ArgNames({"persons", "changes"})
+    ->Args({100000, static_cast<int>(TChanges::None)})
+    ->Args({100000, static_cast<int>(TChanges::OnEveryRecord)})
+    ->Unit(benchmark::kMillisecond);
 
 // The whole save: the text, the temporary file flushed to the disk, the rename.
 void BM_WriteGedcomFile(benchmark::State& State) {

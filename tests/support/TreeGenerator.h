@@ -8,6 +8,8 @@
 // Synthetic family trees as GEDCOM text, the same for the same size and seed
 // on every machine: persons with names, sex, birth and death, families with
 // husband, wife, children and a marriage, inline notes and note records.
+// Optionally every record carries a change date, as most real files do: the
+// reader keeps those lines, and a save writes them back.
 // Person 2k and 2k+1 are the couple of family k; the children of family k
 // are the persons 3k+2 to 3k+4.
 namespace TreeGenerator {
@@ -63,13 +65,24 @@ inline void AppendEvent(std::string& Out, TRandom& R, const char* Tag, int Year)
     Out += '\n';
 }
 
-// The GEDCOM text of a tree of Persons persons (about 220 bytes each).
-inline std::string Generate(int Persons, std::uint64_t Seed = 1) {
+// Whether the records carry a change date ("1 CHAN / 2 DATE / 3 TIME").
+enum class TChanges { None, OnEveryRecord };
+
+// The GEDCOM text of a tree of Persons persons (about 220 bytes each, 40 more
+// with change dates).
+inline std::string Generate(int Persons, std::uint64_t Seed = 1, TChanges Changes = TChanges::None) {
     TRandom r(Seed);
     const int families = Persons / 2;
     const int notes = Persons / 20;
     std::string out;
-    out.reserve(static_cast<std::size_t>(Persons) * 420 + 200);
+    out.reserve(static_cast<std::size_t>(Persons) * 480 + 200);
+    const auto change = [&] {
+        if (Changes == TChanges::OnEveryRecord) {
+            out += "1 CHAN\n";
+            AppendDate(out, r, 2000 + static_cast<int>(r.Next(25)));
+            out += "3 TIME 12:34:56\n";
+        }
+    };
     out += "0 HEAD\n1 SOUR TREEGEN\n2 VERS 1.0\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5\n";
     for (int i = 0; i < Persons; ++i) {
         const bool male = i % 2 == 0;
@@ -93,6 +106,7 @@ inline std::string Generate(int Persons, std::uint64_t Seed = 1) {
                    ".\n2 CONT Zweite Zeile der Notiz\n2 CONC , fortgesetzt.\n";
         if (i % 20 == 7 && notes > 0)
             out += "1 NOTE @N" + std::to_string(r.Next(static_cast<std::uint32_t>(notes))) + "@\n";
+        change();
     }
     for (int f = 0; f < families; ++f) {
         out += "0 @F" + std::to_string(f) + "@ FAM\n";
@@ -101,16 +115,20 @@ inline std::string Generate(int Persons, std::uint64_t Seed = 1) {
         for (int c = 3 * f + 2; c <= 3 * f + 4 && c < Persons; ++c)
             out += "1 CHIL @I" + std::to_string(c) + "@\n";
         AppendEvent(out, r, "MARR", 1620 + (f / 4) % 300);
+        change();
     }
-    for (int n = 0; n < notes; ++n)
+    for (int n = 0; n < notes; ++n) {
         out += "0 @N" + std::to_string(n) + "@ NOTE Notiz " + std::to_string(n) +
                "\n1 CONT aus dem Kirchenbuch\n1 CONT von " + Places[r.Next(Places.size())] + "\n";
+        change();
+    }
     out += "0 TRLR\n";
     return out;
 }
 
-inline void WriteFile(const std::string& FileName, int Persons, std::uint64_t Seed = 1) {
-    std::ofstream(FileName, std::ios::binary) << Generate(Persons, Seed);
+inline void WriteFile(const std::string& FileName, int Persons, std::uint64_t Seed = 1,
+                      TChanges Changes = TChanges::None) {
+    std::ofstream(FileName, std::ios::binary) << Generate(Persons, Seed, Changes);
 }
 
 } // namespace TreeGenerator
