@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,9 +210,8 @@ template <class List, class Write> void WriteEach(TGedcomText& Out, const List& 
 
 // Assigns in place: the identifiers stay within the strings' own storage.
 // An identifier that kept lines name for a record the model does not hold is
-// passed over. Map, when given, learns each record's old and new identifier.
-template <class List>
-void Renumber(List& Records, char Letter, const TKeptFileLines& Kept, TIdentifierMap* Map) {
+// passed over.
+template <class List> void Renumber(List& Records, char Letter, const TKeptFileLines& Kept) {
     char XRef[16] = {'@', Letter};
     const auto First = Records.begin();
     const auto Count = static_cast<std::size_t>(Records.end() - First);
@@ -224,14 +224,12 @@ void Renumber(List& Records, char Letter, const TKeptFileLines& Kept, TIdentifie
             End = std::to_chars(XRef + 2, XRef + sizeof XRef - 1, Number++).ptr;
             *End++ = '@';
         } while (!Kept.ForeignIds.empty() && Kept.IsForeign(std::string_view(XRef, End - XRef)));
-        if (Map)
-            Map->emplace(First[i]->XRef, std::string(XRef, End));
         First[i]->XRef.assign(XRef, End);
     }
 }
 
 // The file's submitter is '@SUBM@', the others '@SUBM1@', '@SUBM2@' ...
-void RenumberSubmitters(TFamTree& Tree, TIdentifierMap* Map) {
+void RenumberSubmitters(TFamTree& Tree) {
     int Number = 1;
     for (TSubmitter* Submitter : Tree.SUBMitters) {
         std::string XRef = "@SUBM@";
@@ -239,8 +237,6 @@ void RenumberSubmitters(TFamTree& Tree, TIdentifierMap* Map) {
             do
                 XRef = "@SUBM" + std::to_string(Number++) + "@";
             while (Tree.Kept.IsForeign(XRef));
-        if (Map)
-            Map->emplace(Submitter->XRef, XRef);
         Submitter->XRef = XRef;
     }
 }
@@ -409,20 +405,21 @@ TDateTriple LocalToday() {
 
 void RenumberRecords(TFamTree& Tree) {
     // Only the kept lines of a file name records by their identifiers: a
-    // tree without them needs no record of the old ones.
-    TIdentifierMap Map;
-    TIdentifierMap* Kept = Tree.Kept.Any ? &Map : nullptr;
-    if (Kept)
+    // tree whose kept lines name none needs no record of the old ones.
+    if (Tree.Kept.Any)
         DropStaleKeptLines(Tree);
-    Renumber(Tree.INDIviduals, 'I', Tree.Kept, Kept);
-    Renumber(Tree.FAMilies, 'F', Tree.Kept, Kept);
-    Renumber(Tree.NOTEs, 'N', Tree.Kept, Kept);
-    Renumber(Tree.Multimedias, 'O', Tree.Kept, Kept);
+    std::optional<TFormerIdentifiers> Former;
+    if (Tree.Kept.NamesRecords)
+        Former.emplace(Tree);
+    Renumber(Tree.INDIviduals, 'I', Tree.Kept);
+    Renumber(Tree.FAMilies, 'F', Tree.Kept);
+    Renumber(Tree.NOTEs, 'N', Tree.Kept);
+    Renumber(Tree.Multimedias, 'O', Tree.Kept);
     // No kept line can name a source made in this session.
-    Renumber(Tree.SOURces, 'S', Tree.Kept, nullptr);
-    RenumberSubmitters(Tree, Kept);
-    if (Kept)
-        RenumberKeptLines(Tree, Map);
+    Renumber(Tree.SOURces, 'S', Tree.Kept);
+    RenumberSubmitters(Tree);
+    if (Former)
+        RenumberKeptLines(Tree, *Former);
 }
 
 std::string RenderGedcomFile(TFamTree& Tree, const std::string& FileName, const TWriterSettings& Settings,

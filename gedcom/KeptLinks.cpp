@@ -40,28 +40,33 @@ void KeepLines(TRecord& Owner, const std::string& Lines, bool First = false) {
     FamTree->Kept.Any = true;
 }
 
-void CollectPointers(const TKeptLines& Kept, const TFamTree& Tree, std::vector<std::string>& Ids) {
+// Adds the pointers of the kept lines that name no record to Ids, and
+// tells Tree whether any names one.
+void CollectPointers(const TKeptLines& Kept, TFamTree& Tree, std::vector<std::string>& Ids) {
     Kept.ForEach([&](const TKeptBlock& Block) {
+        if (!Block.Key.empty() && Block.Place != TKeptPlace::Record && Block.Place != TKeptPlace::NameSuffix)
+            Tree.Kept.NamesRecords = true;
         ForEachKeptLine(Block.Lines, [&](std::string_view Line) {
             const TKeptLine L = SplitKeptLine(Line);
             const std::string_view Value = TrimBlanksAndControls(L.Value);
-            if (!MayNameARecord(L.Tag) || !IsRecordPointer(Value))
+            if (!IsRecordPointer(Value) || !MayNameARecord(L.Tag))
                 return;
             const bool Named = Tree.INDIviduals.GetXRefID(Value) || Tree.FAMilies.GetXRefID(Value) ||
                                Tree.NOTEs.GetXRefID(Value) || Tree.Multimedias.GetXRefID(Value) ||
                                Tree.SUBMitters.GetXRefID(std::string(Value));
             if (!Named)
                 Ids.emplace_back(Value);
+            Tree.Kept.NamesRecords = Tree.Kept.NamesRecords || Named;
         });
     });
 }
 
-void CollectPointers(const TRecord& Record, const TFamTree& Tree, std::vector<std::string>& Ids) {
+void CollectPointers(const TRecord& Record, TFamTree& Tree, std::vector<std::string>& Ids) {
     if (Record.Kept)
         CollectPointers(*Record.Kept, Tree, Ids);
 }
 
-void CollectPointers(const TEvents& Events, const TFamTree& Tree, std::vector<std::string>& Ids) {
+void CollectPointers(const TEvents& Events, TFamTree& Tree, std::vector<std::string>& Ids) {
     for (const TEvent* Event : Events)
         CollectPointers(*Event, Tree, Ids);
 }
@@ -104,6 +109,8 @@ void TKeepMissingLinks::Missing(TRecord& Owner, TKeptPlace Link, std::string_vie
 void CollectForeignIds(TFamTree& Tree) {
     std::vector<std::string>& Ids = Tree.Kept.ForeignIds;
     Ids.clear();
+    Tree.Kept.NamesRecords = false;
+    // The kept records' keys are their own identifiers.
     Tree.Kept.Records.ForEach([&](const TKeptBlock& Block) {
         if (!Block.Key.empty())
             Ids.emplace_back(Block.Key);

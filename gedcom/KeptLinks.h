@@ -25,5 +25,5 @@ public:
 };
 
 // Fills Tree.Kept.ForeignIds: the identifiers that the kept lines name and
-// that are no record of the model.
+// that are no record of the model; and Tree.Kept.NamesRecords.
 void CollectForeignIds(TFamTree& Tree);

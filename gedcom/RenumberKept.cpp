@@ -90,7 +90,8 @@ std::uint64_t CurrentFingerprint(const TSubmitter& Submitter, const TKeptBlock& 
 
 // The lines with every pointer to a record of the model renumbered; a line
 // whose record is gone goes with the lines below it.
-std::string RenumberedLines(std::string_view Lines, const TIdentifierMap& Map, const TKeptFileLines& Kept) {
+std::string RenumberedLines(std::string_view Lines, const TFormerIdentifiers& Former,
+                            const TKeptFileLines& Kept) {
     std::string R;
     int DroppedLevel = -1; // while >= 0, the lines deeper than it go
     ForEachKeptLine(Lines, [&](std::string_view Line) {
@@ -100,13 +101,13 @@ std::string RenumberedLines(std::string_view Lines, const TIdentifierMap& Map, c
         DroppedLevel = -1;
         const std::string_view Value = TrimBlanksAndControls(L.Value);
         std::string_view Renumbered = Value;
-        if (MayNameARecord(L.Tag) && IsRecordPointer(Value) && !Kept.IsForeign(Value)) {
-            const auto Found = Map.find(std::string(Value));
-            if (Found == Map.end()) {
+        if (IsRecordPointer(Value) && MayNameARecord(L.Tag) && !Kept.IsForeign(Value)) {
+            const std::optional<std::string_view> Now = Former.Now(Value);
+            if (!Now) {
                 DroppedLevel = L.Level;
                 return;
             }
-            Renumbered = Found->second;
+            Renumbered = *Now;
         }
         if (!R.empty())
             R += '\n';
@@ -122,23 +123,27 @@ std::string RenumberedLines(std::string_view Lines, const TIdentifierMap& Map, c
     return R;
 }
 
-void Renumber(TKeptLines& Kept, const TIdentifierMap& Map, const TKeptFileLines& Tree) {
+void Renumber(TKeptLines& Kept, const TFormerIdentifiers& Former, const TKeptFileLines& Tree) {
     std::string Lines, Key;
     Kept.Rewrite([&](TKeptBlock& Block) {
         if (Block.Place == TKeptPlace::NameSuffix)
             return true;
+        // What is renumbered to what it was stays as it lies.
         if (!Block.Key.empty() && Block.Place != TKeptPlace::Record) {
             const TLinkKey Link = SplitLinkKey(Block.Key);
-            const auto Found = Map.find(std::string(Link.Id));
-            if (Found == Map.end())
+            const std::optional<std::string_view> Now = Former.Now(Link.Id);
+            if (!Now)
                 return false;
-            Key = LinkKey(Found->second, Link.Nth);
-            Block.Key = Key;
+            if (*Now != Link.Id) {
+                Key = LinkKey(*Now, Link.Nth);
+                Block.Key = Key;
+            }
         }
         if (Block.Lines.find('@') == std::string_view::npos)
             return true;
-        Lines = RenumberedLines(Block.Lines, Map, Tree);
-        Block.Lines = Lines;
+        Lines = RenumberedLines(Block.Lines, Former, Tree);
+        if (Lines != Block.Lines)
+            Block.Lines = Lines;
         return !Lines.empty();
     });
 }
@@ -157,17 +162,17 @@ template <class Record> void DropStale(Record& Owner) {
 }
 
 template <class Record>
-void RenumberIn(Record& Owner, const TIdentifierMap& Map, const TKeptFileLines& Tree) {
+void RenumberIn(Record& Owner, const TFormerIdentifiers& Former, const TKeptFileLines& Tree) {
     if (Owner.Kept)
-        Renumber(*Owner.Kept, Map, Tree);
+        Renumber(*Owner.Kept, Former, Tree);
 }
 
 template <class Record>
-void RenumberWithEvents(Record& Owner, const TEvents& Events, const TIdentifierMap& Map,
+void RenumberWithEvents(Record& Owner, const TEvents& Events, const TFormerIdentifiers& Former,
                         const TKeptFileLines& Tree) {
-    RenumberIn(Owner, Map, Tree);
+    RenumberIn(Owner, Former, Tree);
     for (TEvent* Event : Events)
-        RenumberIn(*Event, Map, Tree);
+        RenumberIn(*Event, Former, Tree);
 }
 
 } // namespace
@@ -189,17 +194,48 @@ void DropStaleKeptLines(TFamTree& Tree) {
         DropStale(*Submitter);
 }
 
-void RenumberKeptLines(TFamTree& Tree, const TIdentifierMap& Map) {
+TFormerIdentifiers::TFormerIdentifiers(TFamTree& Tree) : Tree(Tree) {
+    Tree.INDIviduals.Hash();
+    Tree.FAMilies.Hash();
+    Tree.NOTEs.Hash();
+    Tree.Multimedias.Hash();
+    for (const TSubmitter* Submitter : Tree.SUBMitters)
+        Submitters.emplace_back(Submitter->XRef, Submitter);
+}
+
+TFormerIdentifiers::~TFormerIdentifiers() {
+    Tree.INDIviduals.ReleaseIndex();
+    Tree.FAMilies.ReleaseIndex();
+    Tree.NOTEs.ReleaseIndex();
+    Tree.Multimedias.ReleaseIndex();
+}
+
+std::optional<std::string_view> TFormerIdentifiers::Now(std::string_view Former) const {
+    if (const TIndividual* Indi = Tree.INDIviduals.GetXRefID(Former))
+        return std::string_view(Indi->XRef);
+    if (const TFamily* Family = Tree.FAMilies.GetXRefID(Former))
+        return std::string_view(Family->XRef);
+    if (const TNote* Note = Tree.NOTEs.GetXRefID(Former))
+        return std::string_view(Note->XRef);
+    if (const TMultimedia* Object = Tree.Multimedias.GetXRefID(Former))
+        return std::string_view(Object->XRef);
+    for (const auto& [XRef, Submitter] : Submitters)
+        if (XRef == Former)
+            return std::string_view(Submitter->XRef);
+    return std::nullopt;
+}
+
+void RenumberKeptLines(TFamTree& Tree, const TFormerIdentifiers& Former) {
     for (TIndividual* Indi : Tree.INDIviduals)
-        RenumberWithEvents(*Indi, Indi->Events, Map, Tree.Kept);
+        RenumberWithEvents(*Indi, Indi->Events, Former, Tree.Kept);
     for (TFamily* Family : Tree.FAMilies)
-        RenumberWithEvents(*Family, Family->events, Map, Tree.Kept);
+        RenumberWithEvents(*Family, Family->events, Former, Tree.Kept);
     for (TNote* Note : Tree.NOTEs)
-        RenumberIn(*Note, Map, Tree.Kept);
+        RenumberIn(*Note, Former, Tree.Kept);
     for (TMultimedia* Object : Tree.Multimedias)
-        RenumberIn(*Object, Map, Tree.Kept);
+        RenumberIn(*Object, Former, Tree.Kept);
     for (TSubmitter* Submitter : Tree.SUBMitters)
-        RenumberIn(*Submitter, Map, Tree.Kept);
-    Renumber(Tree.Kept.Header, Map, Tree.Kept);
-    Renumber(Tree.Kept.Records, Map, Tree.Kept);
+        RenumberIn(*Submitter, Former, Tree.Kept);
+    Renumber(Tree.Kept.Header, Former, Tree.Kept);
+    Renumber(Tree.Kept.Records, Former, Tree.Kept);
 }

@@ -22,6 +22,11 @@ struct TKeptFileLines {
     // file. Sorted. The writer gives none of them to a record of its own.
     std::vector<std::string> ForeignIds;
     bool Any = false; // whether the tree or a record of it keeps lines
+    // Whether a kept line, or the key of a block kept below a link, names a
+    // record of the model: only then does a save tell the kept lines the
+    // records' new identifiers. Most files keep lines (change dates,
+    // citations) that name none.
+    bool NamesRecords = false;
 
     bool IsForeign(std::string_view Id) const;
 };

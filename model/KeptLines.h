@@ -94,20 +94,45 @@ public:
     std::optional<TKeptBlock> Find(TKeptPlace Place, std::string_view Key = {}) const;
     // Keeps the blocks for which Keep(TKeptBlock&) gives true, with what it
     // leaves in the block (it may point its lines or key at text of its own,
-    // which only has to live until the call returns).
+    // which only has to live until the call returns). A save asks this of
+    // every record, and most keep every block as it is: the blocks are
+    // packed anew only from the first one dropped or changed.
     template <class F> void Rewrite(F&& Keep) {
-        std::string Old;
-        Old.swap(Data);
-        for (std::size_t Pos = 0; Pos < Old.size();) {
-            TKeptBlock Block = ReadFrom(Old, Pos);
-            if (Keep(Block))
+        for (std::size_t Pos = 0; Pos < Data.size();) {
+            const std::size_t Start = Pos;
+            const TKeptBlock Was = ReadFrom(Data, Pos);
+            TKeptBlock Block = Was;
+            const bool Kept = Keep(Block);
+            if (Kept && Same(Block, Was))
+                continue;
+            std::string Rest = Data.substr(Start);
+            std::size_t RestPos = 0;
+            const TKeptBlock Moved = ReadFrom(Rest, RestPos);
+            Block.Key =
+                Block.Key.data() == Was.Key.data() ? Moved.Key.substr(0, Block.Key.size()) : Block.Key;
+            Block.Lines = Block.Lines.data() == Was.Lines.data() ? Moved.Lines.substr(0, Block.Lines.size())
+                                                                 : Block.Lines;
+            Data.resize(Start);
+            if (Kept)
                 Add(Block);
+            while (RestPos < Rest.size()) {
+                Block = ReadFrom(Rest, RestPos);
+                if (Keep(Block))
+                    Add(Block);
+            }
+            return;
         }
     }
     void Remove(TKeptPlace Place, std::string_view Key = {});
 
 private:
     TKeptBlock Read(std::size_t& Pos) const { return ReadFrom(Data, Pos); }
+    // Whether B is A as it lies in Data, not changed.
+    static bool Same(const TKeptBlock& A, const TKeptBlock& B) {
+        return A.Place == B.Place && A.NotHeld == B.NotHeld && A.Fingerprint == B.Fingerprint &&
+               A.Key.data() == B.Key.data() && A.Key.size() == B.Key.size() &&
+               A.Lines.data() == B.Lines.data() && A.Lines.size() == B.Lines.size();
+    }
     static TKeptBlock ReadFrom(const std::string& From, std::size_t& Pos);
     std::string Data;
 };

@@ -177,6 +177,39 @@ TEST_F(KeptLinesAfterEdits, KeptTextIsDecodedAndWrittenInTheOutputCharacterSet) 
               std::string::npos);
 }
 
+// A save tells the kept lines the records' new identifiers only when one of
+// them names a record of the model: by a pointer in its lines, or as the
+// link it stands below.
+TEST_F(KeptLinesAfterEdits, KeptLinesNamingRecordsAreToldTheirNewIdentifiers) {
+    struct TCase {
+        std::initializer_list<std::string_view> File, Saved;
+        bool NamesRecords;
+    } Cases[] = {
+        {{"0 @I7@ INDI", "1 NAME Anna /Berg/", "1 CHAN", "2 DATE 1 MAY 2004", "1 SOUR @S1@", "0 @S1@ SOUR",
+          "1 _SUBJ @I9@", "0 TRLR"},
+         {"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 CHAN", "2 DATE 1 MAY 2004", "1 SOUR @S1@", "0 @S1@ SOUR",
+          "1 _SUBJ @I9@"},
+         false},
+        {{"0 @I7@ INDI", "1 NAME Anna /Berg/", "1 ASSO @I8@", "2 RELA Pate", "0 @I8@ INDI",
+          "1 NAME Karl /Berg/", "0 TRLR"},
+         {"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 ASSO @I1@", "2 RELA Pate", "0 @I1@ INDI",
+          "1 NAME Karl /Berg/"},
+         true},
+        {{"0 @I7@ INDI", "1 NAME Lisa /Berg/", "1 FAMC @F5@", "2 PEDI adopted", "0 @F5@ FAM", "1 CHIL @I7@",
+          "2 _FREL Adopted", "0 TRLR"},
+         {"0 @I0@ INDI", "1 NAME Lisa /Berg/", "1 FAMC @F0@", "2 PEDI adopted", "0 @F0@ FAM", "1 CHIL @I0@",
+          "2 _FREL Adopted"},
+         true},
+    };
+    for (const TCase& Case : Cases) {
+        Load(Case.File);
+        EXPECT_TRUE(FamTree->Kept.Any);
+        EXPECT_EQ(FamTree->Kept.NamesRecords, Case.NamesRecords) << *Case.File.begin();
+        std::string Saved = Lines(Case.Saved);
+        EXPECT_EQ(Body(Render()), Lines({"0 @SUBM@ SUBM", "1 NAME unknown"}) + Saved + Lines({"0 TRLR"}));
+    }
+}
+
 // A tree that keeps nothing is written as before, and keeps no record of it.
 TEST_F(KeptLinesAfterEdits, ATreeOfThisProgramKeepsNothing) {
     Load({"0 @I1@ INDI", "1 NAME Anna /Berg/", "1 SEX F", "1 BIRT", "2 DATE 3 MAR 1870", "2 PLAC Hamburg",
