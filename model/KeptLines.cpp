@@ -27,8 +27,9 @@ bool IsLevelDigit(char C) {
     return C >= '0' && C <= '9';
 }
 
-// Appends one line of file text in the kept form, when it is a GEDCOM line.
-void AppendFileLine(std::string& Out, std::string_view Line) {
+// Appends one line of file text in the kept form, when it is a GEDCOM line,
+// to the lines that begin at Out[Begin].
+void AppendFileLine(std::string& Out, std::size_t Begin, std::string_view Line) {
     std::size_t I = 0;
     while (I < Line.size() && (Line[I] == ' ' || Line[I] == '\t'))
         ++I;
@@ -42,7 +43,7 @@ void AppendFileLine(std::string& Out, std::string_view Line) {
         Level.remove_prefix(1);
     while (I < Line.size() && Line[I] == ' ')
         ++I;
-    if (!Out.empty() && Out.back() != '\n')
+    if (Out.size() > Begin && Out.back() != '\n')
         Out += '\n';
     Out.append(Level).append(" ").append(Line.substr(I));
 }
@@ -67,16 +68,24 @@ void TKeptLines::AddFirst(const TKeptBlock& Block) {
 }
 
 void TKeptLines::AddFileText(TKeptBlock Block, std::string_view FileText) {
-    std::string Lines;
+    // Straight into Data, the header first with no lines, their size set
+    // once they are there.
+    const std::size_t Start = Data.size();
+    Data.reserve(Start + HeaderBytes + Block.Key.size() + FileText.size());
+    Block.Lines = {};
+    Add(Block);
+    const std::size_t LinesStart = Data.size();
     while (!FileText.empty()) {
         const std::size_t End = FileText.find_first_of("\r\n");
-        AppendFileLine(Lines, FileText.substr(0, End));
+        AppendFileLine(Data, LinesStart, FileText.substr(0, End));
         FileText = End == std::string_view::npos ? std::string_view() : FileText.substr(End + 1);
     }
-    if (Lines.empty())
+    if (Data.size() == LinesStart) {
+        Data.resize(Start);
         return;
-    Block.Lines = Lines;
-    Add(Block);
+    }
+    const auto LinesSize = static_cast<std::uint32_t>(Data.size() - LinesStart);
+    std::memcpy(Data.data() + LinesStart - Block.Key.size() - sizeof LinesSize, &LinesSize, sizeof LinesSize);
 }
 
 TKeptBlock TKeptLines::ReadFrom(const std::string& From, std::size_t& Pos) {
