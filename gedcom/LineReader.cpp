@@ -226,7 +226,7 @@ void TGedcomLineReader::Split(std::string_view Raw, std::size_t LevelStart, TGed
     line.Code = TagCode(line.Tag);
 }
 
-TBlockRange TGedcomLineReader::SkipGedcomBlock() {
+TBlockRange TGedcomLineReader::SkipBlock(bool LineRead) {
     PushedBack = false; // the block's first line is the one last returned
     TBlockRange range = LineRange();
     const std::int32_t level = Current.Level;
@@ -238,7 +238,8 @@ TBlockRange TGedcomLineReader::SkipGedcomBlock() {
         SkippedValue.assign(value);
         value = SkippedValue;
     }
-    Skipped += JoinedLines;
+    if (!LineRead)
+        Skipped += JoinedLines;
     // Most blocks are one line: the next line tells, and waits for the caller.
     if (ReadGedcomLine().Level <= level) {
         UngetGedcomLine();

@@ -54,7 +54,10 @@ public:
     // Drops the line last returned and every following deeper line; the first
     // line that is not deeper is pushed back. A dropped block with sub-lines
     // is reported once. Gives where the block lay, for a reader that keeps it.
-    TBlockRange SkipGedcomBlock();
+    TBlockRange SkipGedcomBlock() { return SkipBlock(false); }
+    // The same for a line whose value a reader has read: its own
+    // continuation lines were read with it and count as read, not skipped.
+    TBlockRange FinishReadBlock() { return SkipBlock(true); }
     // Where the line before the one last returned ended: once a reader has
     // read a block and the line after it, where the block ended.
     std::size_t PreviousEnd() const { return PreviousLineEnd; }
@@ -73,6 +76,7 @@ public:
     TImportReport& Report() const { return ErrorReport; }
 
 private:
+    TBlockRange SkipBlock(bool LineRead);
     std::string_view ReadRawLine();
     // Raw from its level on, which begins at LevelStart, into Line: no copy
     // of a split line on its way.

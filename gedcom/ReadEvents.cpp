@@ -52,11 +52,13 @@ struct TEventLines {
 void ReadSpouseAge(TGedcomLoad& Load, TAge& Age, std::int32_t SpouseLevel) {
     TGedcomLine line;
     while (ReadLineBelow(Load.File, SpouseLevel, line)) {
-        if (line.Code == Tag::AGE)
+        if (line.Code == Tag::AGE) {
             Age.SetGEDstr(line.Value);
-        else
+            Load.File.FinishReadBlock();
+        } else {
             Load.Report(Severity::Error, "Unbekannter Eintrag in Ereignis: ", line.Tag, line.Value);
-        Load.File.SkipGedcomBlock();
+            Load.File.SkipGedcomBlock();
+        }
     }
 }
 
@@ -107,7 +109,7 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
         switch (line.Code) {
         case Tag::TYPE:
             event->Description = value;
-            lines.Type.Add(Load, file.SkipGedcomBlock(), value);
+            lines.Type.Add(Load, file.FinishReadBlock(), value);
             break;
         case Tag::DATE:
             lines.DateHeld = false;
@@ -117,7 +119,7 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
             // What the date cannot hold ('577 BC', '1731/32') stays as its text, with a word.
             if (!lines.DateHeld)
                 Load.Report(Severity::Warning, "date kept as its text:", line.Tag, value);
-            lines.Date.Add(Load, file.SkipGedcomBlock(), value);
+            lines.Date.Add(Load, file.FinishReadBlock(), value);
             break;
         case Tag::PLAC:
             event->Place.Name = value;
@@ -125,15 +127,15 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
             break;
         case Tag::AGE:
             event->Age.SetGEDstr(value);
-            lines.Age.Add(Load, file.SkipGedcomBlock(), value);
+            lines.Age.Add(Load, file.FinishReadBlock(), value);
             break;
         case Tag::AGNC:
             event->Agency = value;
-            lines.Agency.Add(Load, file.SkipGedcomBlock(), value);
+            lines.Agency.Add(Load, file.FinishReadBlock(), value);
             break;
         case Tag::CAUS:
             event->Cause = value;
-            lines.Cause.Add(Load, file.SkipGedcomBlock(), value);
+            lines.Cause.Add(Load, file.FinishReadBlock(), value);
             break;
         case Tag::HUSB:
         case Tag::WIFE: {

@@ -68,7 +68,7 @@ struct TFamilyRead {
         TChildRelationLines& lines = Relations.back();
         const std::int32_t level = Line.Level;
         const std::string_view value = Line.Value;
-        (father ? lines.Father : lines.Mother).Add(Load, Load.File.SkipGedcomBlock(), value);
+        (father ? lines.Father : lines.Mother).Add(Load, Load.File.FinishReadBlock(), value);
         if (level != lines.ChildLevel + 1)
             lines.ChildLevel = -1; // not below its "CHIL": never written as it stood
     }
@@ -149,7 +149,7 @@ void ReadFamily(TGedcomLoad& Load) {
                 break;
             }
             id = line.Value;
-            if (const TBlockRange block = file.SkipGedcomBlock(); block.HasSubLines())
+            if (const TBlockRange block = file.FinishReadBlock(); block.HasSubLines())
                 Load.Keep(*family, husband ? TKeptPlace::Husband : TKeptPlace::Wife, block, id, true);
             break;
         }
@@ -162,7 +162,7 @@ void ReadFamily(TGedcomLoad& Load) {
             break;
         case Tag::uMSTAT:
             family->MarriageStatus = MarriageStatusOf(line.Value);
-            status.Add(Load, file.SkipGedcomBlock(), line.Value);
+            status.Add(Load, file.FinishReadBlock(), line.Value);
             break;
         default:
             if (IsEventTagCode(line.Code)) {

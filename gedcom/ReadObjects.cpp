@@ -11,13 +11,13 @@ namespace {
 void ReadFileLines(TGedcomLoad& Load, TMultimedia& Object, std::int32_t FileLevel) {
     TGedcomLine line;
     while (ReadLineBelow(Load.File, FileLevel, line)) {
-        if (line.Code == Tag::FORM)
-            Object.Form = line.Value;
-        else if (line.Code == Tag::TITL)
-            Object.Title = line.Value;
-        else
+        if (line.Code == Tag::FORM || line.Code == Tag::TITL) {
+            (line.Code == Tag::FORM ? Object.Form : Object.Title) = line.Value;
+            Load.File.FinishReadBlock();
+        } else {
             Load.Report(Severity::Error, "OBJE-Tag unknown:", line.Tag, line.Value);
-        Load.File.SkipGedcomBlock();
+            Load.File.SkipGedcomBlock();
+        }
     }
 }
 
@@ -47,7 +47,7 @@ std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner, std::span<const st
             fileLines.Add(Load, Load.BlockOf(lineRange), {});
         } else if (object && (line.Code == Tag::FORM || line.Code == Tag::TITL)) {
             (line.Code == Tag::FORM ? object->Form : object->Title) = line.Value;
-            fileLines.Add(Load, file.SkipGedcomBlock(), {});
+            fileLines.Add(Load, file.FinishReadBlock(), {});
         } else if (line.Code == Tag::CHAN) {
             change = ReadChange(Load);
             if (object)

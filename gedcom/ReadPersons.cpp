@@ -92,7 +92,7 @@ void ReadIndividual(TGedcomLoad& Load) {
             break;
         case Tag::SEX:
             person->SetSexStr(std::string(line.Value));
-            sex.Add(Load, file.SkipGedcomBlock(), line.Value);
+            sex.Add(Load, file.FinishReadBlock(), line.Value);
             break;
         case Tag::FAMC:
         case Tag::FAMS: {
@@ -117,7 +117,7 @@ void ReadIndividual(TGedcomLoad& Load) {
                 StoreChecked(Load, line.Tag, line.Value, [&] { person->Creation.SetGEDdate(line.Value); });
             else
                 change.Date = line.Value;
-            Load.Keep(*person, TKeptPlace::Record, file.SkipGedcomBlock());
+            Load.Keep(*person, TKeptPlace::Record, file.FinishReadBlock());
             break;
         case Tag::AUDIO:
         case Tag::DOC:
@@ -126,14 +126,14 @@ void ReadIndividual(TGedcomLoad& Load) {
             // link to it, where a save writes it again: in the object itself
             // it would be read as the object's own lines.
             lastPicture = ReadPicture(Load, *person, line.Value);
-            Load.Keep(*person, TKeptPlace::ObjectLink, file.SkipGedcomBlock(), lastPicture->XRef, true);
+            Load.Keep(*person, TKeptPlace::ObjectLink, file.FinishReadBlock(), lastPicture->XRef, true);
             break;
         case Tag::uTITRE:
             if (lastPicture) {
                 lastPicture->Title = line.Value;
-                Load.Keep(*person, TKeptPlace::ObjectLink, file.SkipGedcomBlock(), lastPicture->XRef, true);
+                Load.Keep(*person, TKeptPlace::ObjectLink, file.FinishReadBlock(), lastPicture->XRef, true);
             } else {
-                Load.Keep(*person, TKeptPlace::Record, file.SkipGedcomBlock());
+                Load.Keep(*person, TKeptPlace::Record, file.FinishReadBlock());
             }
             break;
         default:

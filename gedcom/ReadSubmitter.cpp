@@ -23,13 +23,14 @@ void ReportUnknown(TGedcomLoad& Load, std::string_view Path, std::string_view Va
 void ReadAddress(TGedcomLoad& Load, TSubmitter& Submitter, std::int32_t AddressLevel) {
     TGedcomLine line;
     while (ReadLineBelow(Load.File, AddressLevel, line)) {
-        if (IsAddressPart(line.Tag))
-            Submitter.Address.emplace_back(line.Value);
-        else if (line.Tag == "PHON")
-            Submitter.Phone.emplace_back(line.Value);
-        else
+        const bool part = IsAddressPart(line.Tag);
+        if (part || line.Tag == "PHON") {
+            (part ? Submitter.Address : Submitter.Phone).emplace_back(line.Value);
+            Load.File.FinishReadBlock();
+        } else {
             ReportUnknown(Load, "ADDR." + std::string(line.Tag), line.Value);
-        Load.File.SkipGedcomBlock();
+            Load.File.SkipGedcomBlock();
+        }
     }
 }
 
@@ -51,14 +52,14 @@ void ReadSubmitter(TGedcomLoad& Load) {
         const std::string_view tag = line.Tag;
         if (tag == "NAME") {
             submitter->Name = line.Value;
-            name.Add(Load, file.SkipGedcomBlock(), line.Value);
+            name.Add(Load, file.FinishReadBlock(), line.Value);
         } else if (tag == "ADDR") {
             submitter->Address.emplace_back(line.Value);
             ReadAddress(Load, *submitter, line.Level);
             contact.Add(Load, Load.BlockOf(head), {});
         } else if (tag == "PHON") {
             submitter->Phone.emplace_back(line.Value);
-            contact.Add(Load, file.SkipGedcomBlock(), line.Value);
+            contact.Add(Load, file.FinishReadBlock(), line.Value);
         } else if (tag == "CHAN") {
             change = ReadChange(Load);
             Load.Keep(*submitter, TKeptPlace::Record, Load.BlockOf(head));

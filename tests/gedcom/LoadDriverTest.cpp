@@ -21,6 +21,30 @@ TEST_F(LoadDriver, SourcesAndSubmissionsAreSkippedAndSummarised) {
     EXPECT_EQ(FamTree->SOURces.Count(), 0);
 }
 
+// A value continued in "CONC" or "CONT" lines is read whole: its lines are
+// not skipped, and the load reports nothing.
+TEST_F(LoadDriver, ContinuedValuesThatAreReadAreNoSkippedLines) {
+    const std::vector<std::vector<std::string>> Files = {
+        {"0 @I1@ INDI", "1 DEAT", "2 CAUS Fieber und", "3 CONC  Husten"},
+        {"0 @I1@ INDI", "1 EVEN", "2 TYPE Fei", "3 CONC er", "2 DATE 3 MAR", "3 CONC  1870", "2 AGE 8",
+         "3 CONC 0y", "2 AGNC Stan", "3 CONT desamt"},
+        {"0 @I1@ INDI", "1 SEX F", "2 CONC "},
+        {"0 @I1@ INDI", "1 _CREAT 1 MAY", "2 CONC  2004", "1 PHOTO a.jpg", "2 CONC x", "1 _TITRE Bi",
+         "2 CONC ld"},
+        {"0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I2@", "2 _FREL Ado", "3 CONC pted", "1 _MSTAT un",
+         "2 CONC known", "1 MARR", "2 HUSB", "3 AGE 3", "4 CONC 0y", "0 @I1@ INDI", "0 @I2@ INDI"},
+        {"0 @O1@ OBJE", "1 FILE a.jpg", "2 FORM jp", "3 CONC eg", "1 TITL Bi", "2 CONC ld"},
+        {"0 @U1@ SUBM", "1 NAME Test", "2 CONC er", "1 PHON 04", "2 CONC 31", "1 ADDR Hauptstr. 1",
+         "2 CITY Ki", "3 CONC el"},
+    };
+    for (std::vector<std::string> File : Files) {
+        File.insert(File.begin(), "0 HEAD");
+        File.push_back("0 TRLR");
+        LoadLines(File);
+        EXPECT_EQ(ReportTexts(), std::vector<std::string>()) << File[1] << " " << File[2];
+    }
+}
+
 TEST_F(LoadDriver, UnknownRecordsAreErrorsWithoutSummaryWhenNothingDeeperWasSkipped) {
     LoadLines({"0 HEAD", "0 @X1@ FOO bar", "0 @I1@ INDI junk", "0 @I2 INDI", "0 TRLR"});
     EXPECT_EQ(ReportTexts(),
