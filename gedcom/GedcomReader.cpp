@@ -211,20 +211,6 @@ void ResolveChildLinks(const TFamTree& Tree, const TPendingLinks& Pending, const
     }
 }
 
-// A submitter's notes ("COMM") are linked like those of persons, so that
-// a save writes them with their submitter again.
-void ResolveSubmitterNotes(const TFamTree& Tree, TSubmitter& Submitter) {
-    for (std::size_t k = 0; k < Submitter.IDNotes.size(); ++k)
-        if (TNote* note = Tree.NOTEs.GetXRefID(Submitter.IDNotes[k])) {
-            ++note->RefCount;
-            Submitter.Notes.Add(note);
-        } else if (Submitter.IDNotes[k] != "###REMOVED###") {
-            KeepDanglingLink(Submitter, TKeptPlace::NoteLink, "COMM", Submitter.IDNotes[k],
-                             NthOf(Submitter.IDNotes, k));
-        }
-    Submitter.IDNotes.clear();
-}
-
 // Turns the identifiers the records kept as text into links, through
 // indexes built once for the whole tree.
 void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
@@ -242,8 +228,11 @@ void ResolveIdentifiers(TFamTree& Tree, const TPendingLinks& Pending) {
         person->XREFOwnLinks(&missing);
     for (TEvent* event : Pending.PersonEventsWithLinks)
         event->XREF(&missing);
+    // A submitter's notes ("COMM") are linked like those of persons, so that
+    // a save writes them with their submitter again.
     for (TSubmitter* submitter : Tree.SUBMitters)
-        ResolveSubmitterNotes(Tree, *submitter);
+        ResolveCounted(submitter->IDNotes, Tree.NOTEs, submitter->Notes,
+                       TellMissing(&missing, *submitter, TKeptPlace::NoteLink, "COMM"));
     SetProgress(95);
     for (TFamily* family : Tree.FAMilies) {
         family->XREF(&missing);

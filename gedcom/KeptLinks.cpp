@@ -102,8 +102,7 @@ void KeepDanglingChild(TFamily& Family, std::string_view Id, int Nth, TRelationC
 
 void TKeepMissingLinks::Missing(TRecord& Owner, TKeptPlace Link, std::string_view Tag, std::string_view Id,
                                 int Nth) const {
-    if (Id != "###REMOVED###") // a note without text: its lines are kept already
-        KeepDanglingLink(Owner, Link, Tag, Id, Nth);
+    KeepDanglingLink(Owner, Link, Tag, Id, Nth);
 }
 
 void CollectForeignIds(TFamTree& Tree) {

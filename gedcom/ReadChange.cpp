@@ -33,7 +33,8 @@ bool ReadSharedSubRecord(TGedcomLoad& Load, const TGedcomLine& Line, TRecord& Ow
                          TUnresolvedTexts& Objects, TChangeDate& Change) {
     switch (Line.Code) {
     case Tag::NOTE:
-        Notes.push_back(ReadNote(Load, &Owner, {Notes.begin(), Notes.end()}));
+        if (std::optional<std::string> id = ReadNote(Load, &Owner, {Notes.begin(), Notes.end()}))
+            Notes.push_back(std::move(*id));
         return true;
     case Tag::OBJE:
         Objects.push_back(ReadMultimedia(Load, &Owner, {Objects.begin(), Objects.end()}));

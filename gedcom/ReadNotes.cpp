@@ -19,7 +19,7 @@ void TrimBlankLines(TStringList& Text) {
 
 } // namespace
 
-std::string ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier) {
+std::optional<std::string> ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier) {
     TGedcomLineReader& file = Load.File;
     const TGedcomLine first = ReadFirstLine(file);
     const TBlockRange head = file.LineRange();
@@ -64,13 +64,13 @@ std::string ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::str
 
     TrimBlankLines(text);
     if (text.empty()) {
-        // A note without text names nothing, so the owner's link is dropped at
-        // resolution; its lines stay where they stood.
+        // A note without text names nothing: the owner links none, and the
+        // lines stay where they stood.
         if (Owner)
             Load.Keep(*Owner, TKeptPlace::Record, Load.BlockOf(head));
         else if (record)
             Load.Keep(FamTree->Kept.Records, TKeptPlace::Record, Load.BlockOf(head), id);
-        return "###REMOVED###";
+        return std::nullopt;
     }
     // Made only now that it has text: a note without text would have to leave
     // the tree's list again, which costs a search through all notes.

@@ -46,7 +46,9 @@ void ReadSubmitter(TGedcomLoad& Load) {
     while (ReadLineBelow(file, first.Level, line)) {
         const TBlockRange head = file.LineRange();
         if (line.Code == Tag::COMM) {
-            submitter->IDNotes.push_back(ReadNote(Load, submitter, submitter->IDNotes));
+            if (std::optional<std::string> id =
+                    ReadNote(Load, submitter, {submitter->IDNotes.begin(), submitter->IDNotes.end()}))
+                submitter->IDNotes.push_back(std::move(*id));
             continue;
         }
         const std::string_view tag = line.Tag;

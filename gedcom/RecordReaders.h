@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -154,13 +155,14 @@ void ReadIndividual(TGedcomLoad& Load);
 void ReadFamily(TGedcomLoad& Load);
 // The event or attribute, for its owner's list (which then owns it).
 TEvent* ReadEvent(TGedcomLoad& Load);
-// The identifier the owner links: a note record's or pointer's, that of a
-// new inline note, or "###REMOVED###" for a note without text. What the
-// owner's line holds that no note takes (the lines below a pointer, a note
-// without text) is kept with Owner; a note record has none.
+// The identifier the owner links: a note record's or pointer's, or that of
+// a new inline note; nothing for a note without text, which the owner does
+// not link. What the owner's line holds that no note takes (the lines below
+// a pointer, a note without text) is kept with Owner; a note record has none.
 // Earlier: the owner's links of the kind read before, which tell the how
 // manieth link to its record this is.
-std::string ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier = {});
+std::optional<std::string> ReadNote(TGedcomLoad& Load, TRecord* Owner,
+                                    std::span<const std::string> Earlier = {});
 std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner, std::span<const std::string> Earlier = {});
 TChangeDate ReadChange(TGedcomLoad& Load);
 // Citations are not read: the block is kept with its owner.

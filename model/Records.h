@@ -142,7 +142,7 @@ public:
     TStringList Address;
     TStringList Phone;
     TNotes Notes;
-    TStringList IDNotes;
+    TUnresolvedTexts IDNotes; // identifiers from a file, until resolved
 };
 
 // Frees the events or citations of a list that owns them.

@@ -78,6 +78,10 @@ const TKeptKind KeptKinds[] = {
      Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 NOTE @N0@", "1 OBJE @O0@", "2 _PRIM Y",
                         "0 @N0@ NOTE", "1 CONT Text", "1 SOUR @S1@", "1 RIN 5", "0 @O0@ OBJE", "1 FILE a.jpg",
                         "2 FORM jpeg", "3 TYPE photo", "2 TITL Bild", "1 _SIZE 300", "0 @S1@ SOUR"})},
+    {"NotesWithoutTextBetweenLinks",
+     Lines({"0 @SUBM@ SUBM", "1 NAME Tester", "1 COMM @N0@", "2 _X a", "1 COMM", "1 COMM @N9@", "0 @I0@ INDI",
+            "1 NAME Anna /Berg/", "1 NOTE @N0@", "2 _X b", "1 NOTE @N0@", "2 _Y c", "1 NOTE", "2 _Z d",
+            "0 @N0@ NOTE", "1 CONT Text"})},
     {"LinksThatNameNothing", Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 ASSO @I99@",
                                                 "1 FAMC @F9@", "2 PEDI birth", "1 NOTE @N9@"})},
 };
