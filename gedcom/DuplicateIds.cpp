@@ -45,7 +45,9 @@ void AddCandidate(std::unordered_map<std::string, std::vector<T*>>& Map, const s
 } // namespace
 
 TDuplicateIds::TDuplicateIds(TFamTree& Tree, const TPendingLinks& Pending, TImportReport& Report) {
-    auto Note = [this](const std::string& Id, TRecord*, TRecord* Later) { Renamed[Later] = Id; };
+    // Notes and objects are only renamed: no link to them is sent to one of
+    // several, and FileId is asked only of persons and families.
+    auto RenameOnly = [](const std::string&, TRecord*, TRecord*) {};
     RenameLater(Tree.INDIviduals, "INDI", Report,
                 [this](const std::string& Id, TIndividual* First, TIndividual* Later) {
                     Renamed[Later] = Id;
@@ -55,8 +57,8 @@ TDuplicateIds::TDuplicateIds(TFamTree& Tree, const TPendingLinks& Pending, TImpo
         Renamed[Later] = Id;
         AddCandidate(Families, Id, First, Later);
     });
-    RenameLater(Tree.NOTEs, "NOTE", Report, Note);
-    RenameLater(Tree.Multimedias, "OBJE", Report, Note);
+    RenameLater(Tree.NOTEs, "NOTE", Report, RenameOnly);
+    RenameLater(Tree.Multimedias, "OBJE", Report, RenameOnly);
     if (!Any())
         return;
     std::unordered_set<const TIndividual*> persons;

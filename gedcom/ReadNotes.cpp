@@ -40,7 +40,7 @@ std::optional<std::string> ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span
     }
 
     // The lines that are no text: below a pointer they stay with its owner,
-    // below a note with the note, once it is made.
+    // who keeps the whole block, below a note with the note, once it is made.
     TKeptLines kept;
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
@@ -53,7 +53,9 @@ std::optional<std::string> ReadNote(TGedcomLoad& Load, TRecord* Owner, std::span
             text.emplace_back(line.Value);
         } else {
             Load.Report(Severity::Warning, "NOTE-Tag unknown:", line.Tag, line.Value);
-            Load.Keep(kept, TKeptPlace::Record, file.SkipGedcomBlock());
+            const TBlockRange block = file.SkipGedcomBlock();
+            if (!pointer)
+                Load.Keep(kept, TKeptPlace::Record, block);
         }
     }
     if (pointer) {

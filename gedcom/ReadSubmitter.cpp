@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "gedcom/LevelStack.h"
 #include "gedcom/RecordReaders.h"
 #include "model/FamTree.h"
 #include "model/KeptValues.h"

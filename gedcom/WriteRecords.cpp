@@ -23,12 +23,6 @@ std::string_view EventTagWithBlank(TEventKind Kind) {
     return Tags[Kind == 0 || Kind >= EventKindCount ? EventKind::Other : Kind];
 }
 
-template <class List>
-void WriteLinks(TGedcomText& Out, int Level, std::string_view Tag, const List& Records) {
-    for (const auto* Record : Records)
-        WriteTagLine(Out, Level, Tag, Record->XRef);
-}
-
 void WriteSpouseAge(TGedcomText& Out, int Level, std::string_view Spouse, const TAge& Age) {
     std::string Text = Age.GetGEDstr();
     if (Text.empty())

@@ -35,9 +35,6 @@ constexpr int MonthDays(int Month, bool LeapYear) {
 constexpr int GregorianMonthDays(int Month, int Year) {
     return MonthDays(Month, Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0));
 }
-constexpr int JulianMonthDays(int Month, int Year) {
-    return MonthDays(Month, Year % 4 == 0);
-}
 
 // 1 Sunday .. 7 Saturday.
 int JdnDayOfWeek(int Jdn);

@@ -127,7 +127,6 @@ TKeptLine SplitKeptLine(std::string_view Line) {
     std::string_view Rest = Line.substr(I < Line.size() ? I + 1 : I);
     if (R.Level == 0 && Rest.starts_with('@')) {
         const std::size_t Blank = Rest.find(' ');
-        R.XRef = Rest.substr(0, Blank);
         Rest = Blank == std::string_view::npos ? std::string_view() : Rest.substr(Blank + 1);
     }
     const std::size_t Blank = Rest.find(' ');

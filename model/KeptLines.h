@@ -76,7 +76,6 @@ struct TKeptBlock {
 class TKeptLines {
 public:
     bool Empty() const { return Data.empty(); }
-    std::size_t Bytes() const { return Data.size(); }
 
     void Add(const TKeptBlock& Block);
     // Adds the block before all others.
@@ -140,8 +139,7 @@ private:
 // One kept line, split.
 struct TKeptLine {
     int Level = 0;
-    std::string_view XRef; // of a record's first line ('0 @S1@ SOUR')
-    std::string_view Tag;
+    std::string_view Tag; // of a record's first line, the one after its identifier ('0 @S1@ SOUR')
     std::string_view Value;
 };
 TKeptLine SplitKeptLine(std::string_view Line);
