@@ -271,7 +271,6 @@ void ReportCharacterSet(TGedcomLoad& Load, TGedcomEncoding Encoding, std::string
 struct TTextRead {
     bool AnyRecord; // else the text is no family tree
     bool Skipped;   // sub-lines were skipped: the summary is reported
-    bool Kept;      // lines of the file were kept
     TPendingLinks Pending;
 };
 
@@ -284,13 +283,13 @@ TTextRead ReadText(std::string Bytes) {
     TGedcomLoad load{file};
     ReportCharacterSet(load, encoding, text);
     if (!ReadRecords(load, text) && !text.empty())
-        return {false, false, false, {}};
+        return {false, false, {}};
     if (file.SkippedLines() == 0)
-        return {true, false, load.AnyKept, std::move(load.Pending)};
+        return {true, false, std::move(load.Pending)};
     load.Report(Severity::Information, "------------------", {}, {});
     load.Report(Severity::Information, "total # lines" + std::to_string(file.LinesRead()), {}, {});
     load.Report(Severity::Information, "skipped#lines" + std::to_string(file.SkippedLines()), {}, {});
-    return {true, true, load.AnyKept, std::move(load.Pending)};
+    return {true, true, std::move(load.Pending)};
 }
 
 void HideProgress() {
@@ -314,7 +313,6 @@ bool LoadBytes(std::string Bytes) {
     }
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "updating pointers", {}, {});
-    FamTree->Kept.Any = read.Kept;
     ResolveIdentifiers(*FamTree, read.Pending);
     if (read.Skipped)
         ImportReport.AddErrorReportLine(Severity::Information, "done.", {}, {});

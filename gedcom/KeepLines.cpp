@@ -1,4 +1,5 @@
 #include "gedcom/RecordReaders.h"
+#include "model/FamTree.h"
 #include "model/Records.h"
 
 void TGedcomLoad::Keep(TKeptLines& Owner, TKeptPlace Place, const TBlockRange& Range, std::string_view Key,
@@ -7,7 +8,7 @@ void TGedcomLoad::Keep(TKeptLines& Owner, TKeptPlace Place, const TBlockRange& R
     if (Begin >= Range.End)
         return;
     Owner.AddFileText({Place, false, 0, Key, {}}, File.Text(Begin, Range.End));
-    AnyKept = true;
+    FamTree->Kept.Any = true;
 }
 
 void TGedcomLoad::Keep(TRecord& Owner, TKeptPlace Place, const TBlockRange& Range, std::string_view Key,
@@ -26,5 +27,5 @@ void TValueLines::Keep(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, std:
             Text.append("\n").append(Load.File.Text(Line.Range));
     std::erase_if(more, [this](const TGedcomLoad::TMoreLines& Line) { return Line.Value == this; });
     Owner.KeptLines().AddFileText({Place, NotHeld, Fingerprint, Key, {}}, Text);
-    Load.AnyKept = true;
+    FamTree->Kept.Any = true;
 }

@@ -51,7 +51,7 @@ bool IsNameWrittenAs(const TIndividual& Person, std::string_view Value) {
 
 // The text after the surname ('Taff /Wallace/ II'), which the given names
 // take in: a save puts it back after the surname, also once the name is changed.
-void KeepNameSuffix(TGedcomLoad& Load, TIndividual& Person, std::string_view Value) {
+void KeepNameSuffix(TIndividual& Person, std::string_view Value) {
     const std::size_t first = Value.find('/');
     const std::size_t last = Value.rfind('/');
     if (first == std::string_view::npos || last == first)
@@ -60,7 +60,7 @@ void KeepNameSuffix(TGedcomLoad& Load, TIndividual& Person, std::string_view Val
     if (TrimBlanks(suffix).empty())
         return;
     Person.KeptLines().Add({TKeptPlace::NameSuffix, false, 0, {}, suffix});
-    Load.AnyKept = true;
+    FamTree->Kept.Any = true;
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void ReadIndividual(TGedcomLoad& Load) {
                 break;
             }
             person->SetGEDName(line.Value);
-            KeepNameSuffix(Load, *person, line.Value);
+            KeepNameSuffix(*person, line.Value);
             name.Add(Load, file.SkipGedcomBlock(), line.Value);
             break;
         case Tag::SEX:

@@ -74,7 +74,6 @@ struct TGedcomLoad {
     std::vector<TEvent*> PersonEvents{};
     TPendingLinks Pending{};
 
-    bool AnyKept = false; // whether a record keeps lines of the file
     // The lines after the first that gave one value (TValueLines), until
     // the value's record is read.
     struct TMoreLines {
