@@ -121,7 +121,6 @@ bool ReadRecords(TGedcomLoad& Load, std::string_view Text) {
             continue;
         }
         anyRecord = anyRecord || IsRecordLine(line);
-        Load.MoreValueLines.clear(); // of the record before, which has taken them
         switch (line.Code) {
         case Tag::HEAD:
             ReadHeader(Load);

@@ -20,12 +20,14 @@ void TGedcomLoad::Keep(TRecord& Owner, TKeptPlace Place, const TBlockRange& Rang
 
 void TValueLines::Keep(TGedcomLoad& Load, TRecord& Owner, TKeptPlace Place, std::uint64_t Fingerprint,
                        bool NotHeld, std::string_view Key) const {
-    std::string Text(Load.File.Text(First));
-    std::vector<TGedcomLoad::TMoreLines>& more = Load.MoreValueLines;
-    for (const TGedcomLoad::TMoreLines& Line : more)
-        if (Line.Value == this)
-            Text.append("\n").append(Load.File.Text(Line.Range));
-    std::erase_if(more, [this](const TGedcomLoad::TMoreLines& Line) { return Line.Value == this; });
-    Owner.KeptLines().AddFileText({Place, NotHeld, Fingerprint, Key, {}}, Text);
+    const TKeptBlock Block{Place, NotHeld, Fingerprint, Key, {}};
+    if (More.empty()) {
+        Owner.KeptLines().AddFileText(Block, Load.File.Text(First));
+    } else {
+        std::string Text(Load.File.Text(First));
+        for (const TBlockRange& Range : More)
+            Text.append("\n").append(Load.File.Text(Range));
+        Owner.KeptLines().AddFileText(Block, Text);
+    }
     FamTree->Kept.Any = true;
 }

@@ -99,7 +99,7 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
         event->Description = first.Value;
 
     TEventLines lines;
-    lines.Head.Add(Load, file.LineRange(), first.Value);
+    lines.Head.Add(file.LineRange(), first.Value);
     TChangeDate change;
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
@@ -109,7 +109,7 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
         switch (line.Code) {
         case Tag::TYPE:
             event->Description = value;
-            lines.Type.Add(Load, file.FinishReadBlock(), value);
+            lines.Type.Add(file.FinishReadBlock(), value);
             break;
         case Tag::DATE:
             lines.DateHeld = false;
@@ -119,30 +119,30 @@ TEvent* ReadEvent(TGedcomLoad& Load) {
             // What the date cannot hold ('577 BC', '1731/32') stays as its text, with a word.
             if (!lines.DateHeld)
                 Load.Report(Severity::Warning, "date kept as its text:", line.Tag, value);
-            lines.Date.Add(Load, file.FinishReadBlock(), value);
+            lines.Date.Add(file.FinishReadBlock(), value);
             break;
         case Tag::PLAC:
             event->Place.Name = value;
-            lines.Place.Add(Load, file.SkipGedcomBlock(), value);
+            lines.Place.Add(file.SkipGedcomBlock(), value);
             break;
         case Tag::AGE:
             event->Age.SetGEDstr(value);
-            lines.Age.Add(Load, file.FinishReadBlock(), value);
+            lines.Age.Add(file.FinishReadBlock(), value);
             break;
         case Tag::AGNC:
             event->Agency = value;
-            lines.Agency.Add(Load, file.FinishReadBlock(), value);
+            lines.Agency.Add(file.FinishReadBlock(), value);
             break;
         case Tag::CAUS:
             event->Cause = value;
-            lines.Cause.Add(Load, file.FinishReadBlock(), value);
+            lines.Cause.Add(file.FinishReadBlock(), value);
             break;
         case Tag::HUSB:
         case Tag::WIFE: {
             const bool husband = line.Code == Tag::HUSB;
             const TBlockRange head = file.LineRange();
             ReadSpouseAge(Load, husband ? event->HusbAge : event->WifeAge, line.Level);
-            (husband ? lines.HusbAge : lines.WifeAge).Add(Load, Load.BlockOf(head), {});
+            (husband ? lines.HusbAge : lines.WifeAge).Add(Load.BlockOf(head), {});
             break;
         }
         default:

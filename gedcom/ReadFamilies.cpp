@@ -1,4 +1,4 @@
-#include <list>
+#include <vector>
 
 #include "gedcom/LevelStack.h"
 #include "gedcom/RecordReaders.h"
@@ -54,7 +54,7 @@ struct TFamilyRead {
     TLevelStack Paths{};
     std::vector<TPendingLinks::TChildLink>& Children;
     std::size_t FirstChild;
-    std::list<TChildRelationLines> Relations{}; // whose lines stay where they are: the load names them
+    std::vector<TChildRelationLines> Relations{};
 
     // '_FREL' or '_MREL' for the child read last.
     void ReadRelation(const TGedcomLine& Line) {
@@ -68,7 +68,7 @@ struct TFamilyRead {
         TChildRelationLines& lines = Relations.back();
         const std::int32_t level = Line.Level;
         const std::string_view value = Line.Value;
-        (father ? lines.Father : lines.Mother).Add(Load, Load.File.FinishReadBlock(), value);
+        (father ? lines.Father : lines.Mother).Add(Load.File.FinishReadBlock(), value);
         if (level != lines.ChildLevel + 1)
             lines.ChildLevel = -1; // not below its "CHIL": never written as it stood
     }
@@ -162,7 +162,7 @@ void ReadFamily(TGedcomLoad& Load) {
             break;
         case Tag::uMSTAT:
             family->MarriageStatus = MarriageStatusOf(line.Value);
-            status.Add(Load, file.FinishReadBlock(), line.Value);
+            status.Add(file.FinishReadBlock(), line.Value);
             break;
         default:
             if (IsEventTagCode(line.Code)) {

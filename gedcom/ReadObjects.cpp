@@ -44,10 +44,10 @@ std::string ReadMultimedia(TGedcomLoad& Load, TRecord* Owner, std::span<const st
         if (object && line.Code == Tag::FILE) {
             object->FileName = line.Value;
             ReadFileLines(Load, *object, line.Level);
-            fileLines.Add(Load, Load.BlockOf(lineRange), {});
+            fileLines.Add(Load.BlockOf(lineRange), {});
         } else if (object && (line.Code == Tag::FORM || line.Code == Tag::TITL)) {
             (line.Code == Tag::FORM ? object->Form : object->Title) = line.Value;
-            fileLines.Add(Load, file.FinishReadBlock(), {});
+            fileLines.Add(file.FinishReadBlock(), {});
         } else if (line.Code == Tag::CHAN) {
             change = ReadChange(Load);
             if (object)

@@ -88,11 +88,11 @@ void ReadIndividual(TGedcomLoad& Load) {
             }
             person->SetGEDName(line.Value);
             KeepNameSuffix(*person, line.Value);
-            name.Add(Load, file.SkipGedcomBlock(), line.Value);
+            name.Add(file.SkipGedcomBlock(), line.Value);
             break;
         case Tag::SEX:
             person->SetSexStr(std::string(line.Value));
-            sex.Add(Load, file.FinishReadBlock(), line.Value);
+            sex.Add(file.FinishReadBlock(), line.Value);
             break;
         case Tag::FAMC:
         case Tag::FAMS: {

@@ -53,14 +53,14 @@ void ReadSubmitter(TGedcomLoad& Load) {
         const std::string_view tag = line.Tag;
         if (tag == "NAME") {
             submitter->Name = line.Value;
-            name.Add(Load, file.FinishReadBlock(), line.Value);
+            name.Add(file.FinishReadBlock(), line.Value);
         } else if (tag == "ADDR") {
             submitter->Address.emplace_back(line.Value);
             ReadAddress(Load, *submitter, line.Level);
-            contact.Add(Load, Load.BlockOf(head), {});
+            contact.Add(Load.BlockOf(head), {});
         } else if (tag == "PHON") {
             submitter->Phone.emplace_back(line.Value);
-            contact.Add(Load, file.FinishReadBlock(), line.Value);
+            contact.Add(file.FinishReadBlock(), line.Value);
         } else if (tag == "CHAN") {
             change = ReadChange(Load);
             Load.Keep(*submitter, TKeptPlace::Record, Load.BlockOf(head));

@@ -74,14 +74,6 @@ struct TGedcomLoad {
     std::vector<TEvent*> PersonEvents{};
     TPendingLinks Pending{};
 
-    // The lines after the first that gave one value (TValueLines), until
-    // the value's record is read.
-    struct TMoreLines {
-        const struct TValueLines* Value;
-        TBlockRange Range;
-    };
-    std::vector<TMoreLines> MoreValueLines{};
-
     void Report(TReportSeverity Severity, std::string_view Message, std::string_view Tag,
                 std::string_view Value) {
         File.Report().AddErrorReportLine(Severity, Message, Tag, Value);
@@ -106,17 +98,17 @@ struct TValueLines {
     // Only the count is set at first: an event has a few of these, and
     // most of its values have no line at all. The rest is set with the first line.
     std::uint32_t Count = 0;
-    TBlockRange First;           // the first such line with the lines below it
-    std::string_view FirstValue; // its value, when it was not continued
+    TBlockRange First;             // the first such line with the lines below it
+    std::string_view FirstValue;   // its value, when it was not continued
+    std::vector<TBlockRange> More; // further lines of the same value, which are rare
 
     TValueLines() {}
-    // Further lines of the same value, which are rare, wait in the load.
-    void Add(TGedcomLoad& Load, const TBlockRange& Range, std::string_view Value) {
+    void Add(const TBlockRange& Range, std::string_view Value) {
         if (Count++ == 0) {
             First = Range;
             FirstValue = Range.Continued ? std::string_view() : Value;
         } else {
-            Load.MoreValueLines.push_back({this, Range});
+            More.push_back(Range);
         }
     }
     // One line, as it stands: no lines below it, no continuation.

@@ -82,6 +82,10 @@ const TKeptKind KeptKinds[] = {
      Lines({"0 @SUBM@ SUBM", "1 NAME Tester", "1 COMM @N0@", "2 _X a", "1 COMM", "1 COMM @N9@", "0 @I0@ INDI",
             "1 NAME Anna /Berg/", "1 NOTE @N0@", "2 _X b", "1 NOTE @N0@", "2 _Y c", "1 NOTE", "2 _Z d",
             "0 @N0@ NOTE", "1 CONT Text"})},
+    {"ValuesGivenTwice",
+     Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 SEX F", "1 SEX M", "1 DEAT", "2 DATE 1900",
+                        "2 DATE 1901", "2 CAUS Fieber", "2 CAUS Husten", "0 @F0@ FAM", "1 WIFE @I0@",
+                        "1 _MSTAT 2", "1 _MSTAT 3"})},
     {"LinksThatNameNothing", Submitter + Lines({"0 @I0@ INDI", "1 NAME Anna /Berg/", "1 ASSO @I99@",
                                                 "1 FAMC @F9@", "2 PEDI birth", "1 NOTE @N9@"})},
 };
