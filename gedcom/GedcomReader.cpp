@@ -161,16 +161,6 @@ bool ReadRecords(TGedcomLoad& Load, std::string_view Text) {
     return anyRecord;
 }
 
-// Of an owner's links, the how manieth (from 1) to its record Links[Index]
-// is: an owner's links lie side by side, in the order of the file.
-template <class Link, class SameOwner, class SameRecord>
-int NthLink(const std::vector<Link>& Links, std::size_t Index, SameOwner&& Owner, SameRecord&& Record) {
-    int n = 1;
-    for (std::size_t i = Index; i-- > 0 && Owner(Links[i]);)
-        n += Record(Links[i]);
-    return n;
-}
-
 // Each in a loop of its own: most files' links each name one record, and
 // a load of a large tree passes through here hundreds of thousands of times.
 void ResolveFamilyLinks(const TFamTree& Tree, const TPendingLinks& Pending, const TDuplicateIds& Duplicates) {

@@ -77,10 +77,10 @@ struct TFamilyRead {
     // The key of the lines below the child read last.
     std::string LastChildKey() const {
         const std::string_view id = Load.Pending.Id(Children.back().Child);
-        int nth = 0;
-        for (std::size_t i = FirstChild; i < Children.size(); ++i)
-            nth += Load.Pending.Id(Children[i].Child) == id;
-        return LinkKey(id, nth);
+        return LinkKey(id, NthLink(
+                               Children, Children.size() - 1,
+                               [&](const auto& Earlier) { return Earlier.Family == &Family; },
+                               [&](const auto& Earlier) { return Load.Pending.Id(Earlier.Child) == id; }));
     }
 
     void ReadChild(const TGedcomLine& Line) {

@@ -73,7 +73,6 @@ void ReadIndividual(TGedcomLoad& Load) {
     TChangeDate change;
     TMultimedia* lastPicture = nullptr;
     TValueLines name, sex;
-    const std::size_t firstLink = Load.Pending.FamilyLinks.size();
     Load.PersonEvents.clear();
     TGedcomLine line;
     while (ReadLineBelow(file, first.Level, line)) {
@@ -101,10 +100,12 @@ void ReadIndividual(TGedcomLoad& Load) {
             Load.Pending.FamilyLinks.push_back({person, id, child});
             if (const TBlockRange block = file.SkipGedcomBlock(); block.HasSubLines()) {
                 const std::string_view family = Load.Pending.Id(id);
-                int nth = 0;
-                for (std::size_t i = firstLink; i < Load.Pending.FamilyLinks.size(); ++i)
-                    nth += Load.Pending.FamilyLinks[i].AsChild == child &&
-                           Load.Pending.Id(Load.Pending.FamilyLinks[i].Family) == family;
+                const int nth = NthLink(
+                    Load.Pending.FamilyLinks, Load.Pending.FamilyLinks.size() - 1,
+                    [&](const auto& Earlier) { return Earlier.Person == person; },
+                    [&](const auto& Earlier) {
+                        return Earlier.AsChild == child && Load.Pending.Id(Earlier.Family) == family;
+                    });
                 Load.Keep(*person, child ? TKeptPlace::FamilyChild : TKeptPlace::FamilySpouse, block,
                           LinkKey(family, nth), true);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -171,10 +172,17 @@ void ApplyChange(TGedcomLoad& Load, TTimeStamp& Stamp, const TChangeDate& Change
 
 // The key of the lines below a link to Id, whose earlier links are Earlier.
 inline std::string LinkKeyAfter(std::span<const std::string> Earlier, std::string_view Id) {
+    return LinkKey(Id, 1 + static_cast<int>(std::count(Earlier.begin(), Earlier.end(), Id)));
+}
+
+// Of an owner's links, the how manieth (from 1) to its record Links[Index]
+// is: an owner's links lie side by side, in the order of the file.
+template <class Link, class SameOwner, class SameRecord>
+int NthLink(const std::vector<Link>& Links, std::size_t Index, SameOwner&& Owner, SameRecord&& Record) {
     int n = 1;
-    for (const std::string& E : Earlier)
-        n += E == Id;
-    return LinkKey(Id, n);
+    for (std::size_t i = Index; i-- > 0 && Owner(Links[i]);)
+        n += Record(Links[i]);
+    return n;
 }
 
 // Reads the record's first line again: the start of every record reader.

@@ -50,10 +50,7 @@ bool LinkStands(const TFamily& Family, const TKeptBlock& Block) {
     case TKeptPlace::ChildFatherRelation:
     case TKeptPlace::ChildMotherRelation: {
         const TLinkKey Link = SplitLinkKey(Block.Key);
-        int Links = 0;
-        for (int i = 0; i < Family.Children.count(); ++i)
-            Links += Family.Children.GetIndi(i)->XRef == Link.Id;
-        return Links >= Link.Nth;
+        return Family.Children.IndexOfNth(Link.Id, Link.Nth) >= 0;
     }
     case TKeptPlace::NoteLink:
         return NamesXRef(Family.notes, Block.Key);

@@ -17,6 +17,13 @@ int TChildren::IndexOf(const TIndividual* Indi) const {
     return -1;
 }
 
+int TChildren::IndexOfNth(std::string_view Id, int Nth) const {
+    for (std::size_t i = 0; i < flist.size(); ++i)
+        if (flist[i].indi->XRef == Id && --Nth == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void TChildren::Remove(const TIndividual* Indi) {
     int i = IndexOf(Indi);
     if (i >= 0)

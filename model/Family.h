@@ -21,6 +21,9 @@ public:
     void Add(TIndividual* Indi, TRelationCode FRel, TRelationCode MRel);
     void Reserve(int Capacity) { flist.reserve(static_cast<std::size_t>(Capacity)); }
     int IndexOf(const TIndividual* Indi) const;
+    // The index of the Nth child (from 1) whose identifier is Id, as the key
+    // of kept lines below a "CHIL" line names it; -1 when there are fewer.
+    int IndexOfNth(std::string_view Id, int Nth) const;
     void Remove(const TIndividual* Indi);
     void Delete(int Index);
     TIndividual* GetIndi(int Index) const { return At(Index).indi; }

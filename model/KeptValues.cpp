@@ -63,13 +63,11 @@ std::uint64_t ValueFingerprint(const TFamily& Family, TKeptPlace Place, std::str
     if (Place == TKeptPlace::MarriageStatus)
         return Fingerprint({Byte(Family.MarriageStatus)});
     const TLinkKey Link = SplitLinkKey(ChildId);
-    int Nth = 0;
-    for (int i = 0; i < Family.Children.count(); ++i)
-        if (Family.Children.GetIndi(i)->XRef == Link.Id && ++Nth == Link.Nth) {
-            return RelationFingerprint(Place == TKeptPlace::ChildFatherRelation ? Family.Children.GetFRel(i)
-                                                                                : Family.Children.GetMRel(i));
-        }
-    return Fingerprint({"no such child"});
+    const int i = Family.Children.IndexOfNth(Link.Id, Link.Nth);
+    if (i < 0)
+        return Fingerprint({"no such child"});
+    return RelationFingerprint(Place == TKeptPlace::ChildFatherRelation ? Family.Children.GetFRel(i)
+                                                                        : Family.Children.GetMRel(i));
 }
 
 std::uint64_t RelationFingerprint(std::uint8_t Relation) {
