@@ -4,17 +4,14 @@
 #include "gedcom/RecordReaders.h"
 #include "model/FamTree.h"
 #include "model/KeptValues.h"
+#include "model/TextTools.h"
 
 namespace {
-
-bool IsOneDigit(std::string_view S) {
-    return S.size() == 1 && S[0] >= '0' && S[0] <= '9';
-}
 
 // The relation of a child to a parent: its digit, or one of the words of
 // older files.
 TRelationCode RelationOf(std::string_view Value) {
-    if (IsOneDigit(Value))
+    if (Value.size() == 1 && IsDigit(Value[0]))
         return static_cast<TRelationCode>(Value[0] - '0');
     if (Value == "Leiblich" || Value == "Natural")
         return 1;
@@ -26,7 +23,7 @@ TRelationCode RelationOf(std::string_view Value) {
 }
 
 TMarriageStatus MarriageStatusOf(std::string_view Value) {
-    if (IsOneDigit(Value))
+    if (Value.size() == 1 && IsDigit(Value[0]))
         return static_cast<TMarriageStatus>(Value[0] - '0');
     if (Value == "Verheiratet (2)")
         return MarriageStatus::Married;

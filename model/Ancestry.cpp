@@ -27,11 +27,6 @@ bool Cancelled(const std::atomic<bool>* Cancel) {
     return Cancel && Cancel->load(std::memory_order_relaxed);
 }
 
-int FirstYear(const TEvents& Events, TEventKind Kind) {
-    const TEvent* e = Events.FindFirst(Kind);
-    return e ? e->date.Dates[0].Year : 0;
-}
-
 // Visits each parent that the person's parent families name, until Visit
 // answers true; whether one did.
 template <class TVisit> bool AnyParent(const TIndividual& Person, TVisit Visit) {
@@ -98,27 +93,27 @@ public:
 
 private:
     int Estimate(const TIndividual& Person) {
-        if (int y = FirstYear(Person.Events, EventKind::Birth))
+        if (int y = Person.Events.FirstYear(EventKind::Birth))
             return y;
-        if (int y = FirstYear(Person.Events, EventKind::Christening))
+        if (int y = Person.Events.FirstYear(EventKind::Christening))
             return y;
         YearRange r;
         for (int i = 0; i < Person.FAMS.Count(); ++i) {
             const TFamily* f = Person.FAMS.GetItem(i);
             if (!f)
                 continue;
-            if (int m = FirstYear(f->events, EventKind::Marriage)) {
+            if (int m = f->events.FirstYear(EventKind::Marriage)) {
                 r.AtMost(m - YoungestParent);
                 r.AtLeast(m - OldestParent);
             }
             if (const TIndividual* partner = Person.GetPartner(i))
-                if (int p = FirstYear(partner->Events, EventKind::Birth)) {
+                if (int p = partner->Events.FirstYear(EventKind::Birth)) {
                     r.AtMost(p + PartnerAgeGap);
                     r.AtLeast(p - PartnerAgeGap);
                 }
             for (int k = 0; k < f->Children.count(); ++k)
                 if (const TIndividual* child = f->Children.GetIndi(k))
-                    if (int c = FirstYear(child->Events, EventKind::Birth)) {
+                    if (int c = child->Events.FirstYear(EventKind::Birth)) {
                         r.AtMost(c - YoungestParent);
                         r.AtLeast(c - OldestParent);
                     }

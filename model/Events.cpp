@@ -25,6 +25,11 @@ std::string TEvents::GetFirstDateStr(TEventKind Kind) const {
     return e ? e->GetDateStr() : std::string();
 }
 
+int TEvents::FirstYear(TEventKind Kind) const {
+    const TEvent* e = FindFirst(Kind);
+    return e ? e->date.Dates[0].Year : 0;
+}
+
 TEvent* TEvents::FirstOrNew(TEventKind Kind) {
     TEvent* e = FindFirst(Kind);
     if (!e) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/FamTree.h"
+#include "model/TextTools.h"
 #include "model/TreeNotice.h"
 
 const TIndividual* RefPerson = nullptr;
@@ -27,20 +28,6 @@ constexpr TEventKind Title = 36;   // TITL, the attribute whose values the last-
 
 bool IsSeparator(char C) {
     return C == ' ' || C == '"' || C == '(' || C == ')' || C == '-' || C == '_';
-}
-
-char UpperAscii(char C) {
-    return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
-}
-
-bool EqualUpperAscii(std::string_view A, std::string_view B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                      [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
-int FirstYear(const TEvents& Events, TEventKind Kind) {
-    const TEvent* e = Events.FindFirst(Kind);
-    return e ? e->date.Dates[0].Year : 0;
 }
 
 // Removes the search words that a word of any of the names matches. Names
@@ -110,9 +97,9 @@ bool WordMatches(std::string_view NameWord, std::string_view SearchWord) {
     if (SearchWord.back() == '*' || SearchWord.back() == '.') {
         SearchWord.remove_suffix(1);
         return NameWord.size() >= SearchWord.size() &&
-               EqualUpperAscii(NameWord.substr(0, SearchWord.size()), SearchWord);
+               SameIgnoringAZCase(NameWord.substr(0, SearchWord.size()), SearchWord);
     }
-    return EqualUpperAscii(NameWord, SearchWord);
+    return SameIgnoringAZCase(NameWord, SearchWord);
 }
 
 void RemoveMatchedWords(const TWords& NameWords, TWords& SearchWords) {
@@ -135,9 +122,9 @@ bool IsPlausibleParent(const TIndividual& Person, const std::atomic<bool>* Cance
         return false;
     const int childYear = RefPerson ? RefPerson->EstimateBirthYear(Cancel) : 0;
     const int candYear = Person.EstimateBirthYear(Cancel);
-    int limit = FirstYear(Person.Events, EventKind::Death);
+    int limit = Person.Events.FirstYear(EventKind::Death);
     if (!limit)
-        limit = FirstYear(Person.Events, EventKind::Burial);
+        limit = Person.Events.FirstYear(EventKind::Burial);
     if (!limit && candYear)
         limit = candYear + OldestParent;
     if (candYear && childYear && (candYear >= childYear - YoungestParent || childYear > limit))

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/Date.h"
+#include "model/TextTools.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ template <class T> T Get(const std::string& From, std::size_t& Pos) {
     return Value;
 }
 
-bool IsLevelDigit(char C) {
-    return C >= '0' && C <= '9';
-}
-
 // Appends one line of file text in the kept form, when it is a GEDCOM line,
 // to the lines that begin at Out[Begin].
 void AppendFileLine(std::string& Out, std::size_t Begin, std::string_view Line) {
@@ -34,7 +31,7 @@ void AppendFileLine(std::string& Out, std::size_t Begin, std::string_view Line) 
     while (I < Line.size() && (Line[I] == ' ' || Line[I] == '\t'))
         ++I;
     const std::size_t LevelStart = I;
-    while (I < Line.size() && IsLevelDigit(Line[I]))
+    while (I < Line.size() && IsDigit(Line[I]))
         ++I;
     if (I == LevelStart)
         return; // no level: the load has reported it
@@ -120,7 +117,7 @@ void TKeptLines::Remove(TKeptPlace Place, std::string_view Key) {
 TKeptLine SplitKeptLine(std::string_view Line) {
     TKeptLine R;
     std::size_t I = 0;
-    while (I < Line.size() && IsLevelDigit(Line[I])) {
+    while (I < Line.size() && IsDigit(Line[I])) {
         R.Level = R.Level < 100000000 ? R.Level * 10 + (Line[I] - '0') : R.Level;
         ++I;
     }
@@ -183,7 +180,7 @@ TLinkKey SplitLinkKey(std::string_view Key) {
         return {Key, 1};
     int N = 0;
     for (char C : Key.substr(Break + 1))
-        N = C >= '0' && C <= '9' && N < 1000000 ? N * 10 + (C - '0') : N;
+        N = IsDigit(C) && N < 1000000 ? N * 10 + (C - '0') : N;
     return {Key.substr(0, Break), N};
 }
 

@@ -36,6 +36,8 @@ public:
     TEvent* FindFirst(TEventKind Kind) const;
     std::string GetFirstLocation(TEventKind Kind) const;
     std::string GetFirstDateStr(TEventKind Kind) const;
+    // The year of the first event of the kind; 0 without one, or without a year.
+    int FirstYear(TEventKind Kind) const;
     // Store a place or display date in the first event of the kind, creating the
     // event when needed and freeing it when it becomes empty. A text equal to
     // the one shown is not parsed again, so an unedited date keeps its parts.
