@@ -82,11 +82,11 @@ void TFamily::XREF(const TMissingLinks* Missing) {
     if (!IDWife.empty() && !Wife)
         TellMissing(Missing, *this, TKeptPlace::Wife, "WIFE")(IDWife);
     Children.Reserve(Children.count() + static_cast<int>(IDChildren.size()));
+    // A load links its families' children itself, and keeps those it does
+    // not find: these are only the children named otherwise.
     for (std::size_t k = 0; k < IDChildren.size(); ++k)
         if (TIndividual* child = FamTree->INDIviduals.GetXRefID(IDChildren[k]))
             Children.Add(child, RelationAt(GEDChildrenFREL, k), RelationAt(GEDChildrenMREL, k));
-        else
-            TellMissing(Missing, *this, TKeptPlace::Child, "CHIL")(IDChildren[k], NthOf(IDChildren, k));
     ResolveCounted(IDnotes, FamTree->NOTEs, notes, TellMissing(Missing, *this, TKeptPlace::NoteLink, "NOTE"));
     ResolveCounted(IDMultimedias, FamTree->Multimedias, multimedias,
                    TellMissing(Missing, *this, TKeptPlace::ObjectLink, "OBJE"));

@@ -214,10 +214,10 @@ TIndiRep* TIndividual::NewRep() {
     return new TIndiRep(this);
 }
 
-void TIndividual::XREF(const TMissingLinks* Missing) {
-    XREFOwnLinks(Missing);
+void TIndividual::XREF() {
+    XREFOwnLinks();
     for (TEvent* e : Events)
-        e->XREF(Missing);
+        e->XREF();
 }
 
 void TIndividual::XREFOwnLinks(const TMissingLinks* Missing) {

@@ -58,10 +58,11 @@ public:
     TIndiRep* NewRep();
 
     // Turns the identifiers read from a file into links: the person's own and
-    // those of its events. Those that name nothing are told to Missing.
-    void XREF(const TMissingLinks* Missing = nullptr);
-    // Only the person's own: a reader that knows which events name notes or
-    // objects resolves those itself and need not touch every event again.
+    // those of its events. Those that name nothing are dropped.
+    void XREF();
+    // Only the person's own, those that name nothing told to Missing: a
+    // reader that knows which events name notes or objects resolves those
+    // itself and need not touch every event again.
     void XREFOwnLinks(const TMissingLinks* Missing = nullptr);
 
     // Whether Target is among the person's ancestors (at most 99 generations up).
