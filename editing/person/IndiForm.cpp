@@ -170,12 +170,7 @@ bool TIndiForm::MayLetGoOfTypedDates() {
 }
 
 void TIndiForm::ShowField(QLineEdit* Field) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->show();
-        if (QMdiArea* area = frame->mdiArea())
-            area->setActiveSubWindow(frame);
-    }
-    show();
+    ShowOnDemand(this, false);
     activateWindow();
     Field->setFocus(Qt::OtherFocusReason);
     Field->selectAll();
