@@ -69,10 +69,7 @@ void TEditEventForm::NotesClick() {
 
 void TEditEventForm::ButtonAddNoteClick() {
     StorePersonWindow();
-    TNote* note = NewRecordIfKept<TNote>([this](TNote* New) {
-        return EditNoteForm && EditNoteForm->Execute(New, windowTitle(), palette().window().color()) == 1 &&
-               !New->Text.empty();
-    });
+    TNote* note = NewNoteIfKept(windowTitle(), palette().window().color());
     if (!note)
         return;
     LinkOnce(Event->notes, note);
@@ -129,10 +126,7 @@ void TEditEventForm::DocumentsClick() {
 
 void TEditEventForm::AddMultimediaClick() {
     StorePersonWindow();
-    TMultimedia* medium = NewRecordIfKept<TMultimedia>([this](TMultimedia* New) {
-        return EditMultimediaForm &&
-               EditMultimediaForm->Execute(New, windowTitle(), palette().window().color()) == 1;
-    });
+    TMultimedia* medium = NewMediumIfKept(windowTitle(), palette().window().color());
     if (medium) {
         LinkOnce(Event->multimedias, medium);
         FillMedia();
