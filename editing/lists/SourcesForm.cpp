@@ -8,10 +8,10 @@
 
 #include "controls/ColorBitBtn.h"
 #include "editing/common/ChildWindows.h"
+#include "editing/common/IndiGlyphs.h"
 #include "editing/common/LinkedRecords.h"
 #include "editing/common/RecordItems.h"
 #include "editing/editors/EditSource.h"
-#include "editing/editors/EditSourcePages.h"
 #include "model/FamTree.h"
 #include "platform/Components.h"
 #include "shell/Translate.h"
