@@ -56,6 +56,7 @@ TIndiForm::TIndiForm(QWidget* Parent)
     BuildWindow();
     connect(IndiPageControl, &QTabWidget::currentChanged, this, &TIndiForm::IndiPageControlChange);
     SetIndi(nullptr);
+    PersonWindow = IndiForm = this;
 }
 
 TIndiForm::~TIndiForm() {
@@ -64,10 +65,8 @@ TIndiForm::~TIndiForm() {
     // find no person.
     Current = nullptr;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    if (IndiForm == this) {
-        IndiForm = nullptr;
-        PersonWindow = nullptr;
-    }
+    if (IndiForm == this)
+        PersonWindow = IndiForm = nullptr;
 }
 
 // The person shown going leaves the window empty, storing nothing. Any other
@@ -418,7 +417,7 @@ void TIndiForm::IndiDeleteEventClick() {
 TIndiForm* ShowIndiForm() {
     const bool isNew = !IndiForm;
     if (isNew)
-        PersonWindow = IndiForm = new TIndiForm;
+        new TIndiForm;
     ShowOnDemand(IndiForm, isNew, Qt::WindowMinimizeButtonHint);
     return IndiForm;
 }
