@@ -46,10 +46,18 @@ QString ChangedFileQuestion(const QString& Path, const TFileIdentity& Before, co
 }
 } // namespace
 
+void TMainForm::SetOpenFile(const QString& Path, const TFileIdentity& Identity) {
+    FileName = Path;
+    OpenFileIdentity = Identity;
+    SetTitle();
+}
+
 bool TMainForm::ReadFile(const QString& Path) {
     // Taken before the read: a change while it reads is a change since.
-    OpenFileIdentity = IdentifyFile(Path.toStdString());
-    return ReadGedcomFile(Path.toStdString());
+    const TFileIdentity identity = IdentifyFile(Path.toStdString());
+    const bool read = ReadGedcomFile(Path.toStdString());
+    SetOpenFile(read ? Path : QString(), read ? identity : TFileIdentity());
+    return read;
 }
 
 // Writes the tree to Path, which is then the open file as it is on disk.
@@ -59,9 +67,7 @@ bool TMainForm::SaveTo(const QString& Path) {
         Dialogs::ShowMessage(this, "Error", QString::fromStdString(result.Message));
         return false;
     }
-    FileName = Path;
-    SetTitle();
-    OpenFileIdentity = IdentifyFile(Path.toStdString());
+    SetOpenFile(Path, IdentifyFile(Path.toStdString()));
     return true;
 }
 
@@ -93,20 +99,19 @@ bool TMainForm::AskSaveChanges() {
     return SaveOpenFile();
 }
 
-// A date typed in the person window that is no date is not stored: before
-// a save, or before the window goes, the user hears which field holds it.
-bool TMainForm::PersonWindowLetsGo() {
-    return !IndiForm || IndiForm->MayLetGoOfTypedDates();
-}
-
 // What is typed in the person window and the event editor belongs to the tree
 // the save question is about: stored before the question, it reaches the file
-// when the user says Yes.
-void TMainForm::StorePendingEdits() {
+// when the user says Yes. A date typed in the person window that is no date
+// is not stored: before a save, or before the window goes, the user hears
+// which field holds it.
+bool TMainForm::StorePendingEdits() {
+    if (IndiForm && !IndiForm->MayLetGoOfTypedDates())
+        return false;
     if (IndiForm)
         IndiForm->StoreIndi();
     if (EditEventForm)
         EditEventForm->OKClick();
+    return true;
 }
 
 void TMainForm::CloseAllWindows() {
@@ -121,37 +126,29 @@ void TMainForm::CloseAllWindows() {
 
 void TMainForm::MenuNewClick() {
     const QString name = Dialogs::GetSaveFileName(this, GedFilter(), "ged", FileName);
-    if (name.isEmpty() || !PersonWindowLetsGo())
+    if (name.isEmpty() || !StorePendingEdits())
         return;
-    StorePendingEdits();
     CloseAllWindows();
     if (!AskSaveChanges())
         return;
     SetFamTree(std::make_unique<TFamTree>());
-    FileName = name;
-    OpenFileIdentity = IdentifyFile(name.toStdString());
-    SetTitle();
+    SetOpenFile(name, IdentifyFile(name.toStdString()));
     FormShow();
     MenuNewIndividualClick(); // the first person of the new tree
 }
 
 void TMainForm::MenuOpenClick() {
     const QString name = Dialogs::GetOpenFileName(this, GedFilter(), FileName);
-    if (name.isEmpty() || !PersonWindowLetsGo())
+    if (name.isEmpty() || !StorePendingEdits())
         return;
-    StorePendingEdits();
     CloseAllWindows();
     if (!AskSaveChanges())
         return;
     if (ReadFile(name)) {
-        FileName = name;
-        SetTitle();
         Action("MenuErrorReport")->setEnabled(ImportReport.MaxSeverity() >= Severity::Warning);
     } else {
         if (ProgressForm)
             ProgressForm->Hide();
-        FileName.clear();
-        SetTitle();
         Action("MenuErrorReport")->setEnabled(false);
         Dialogs::ShowMessage(this, "Error", "File open error.");
     }
@@ -159,9 +156,8 @@ void TMainForm::MenuOpenClick() {
 }
 
 void TMainForm::ButtonSaveClick() {
-    if (!PersonWindowLetsGo())
+    if (!StorePendingEdits())
         return;
-    StorePendingEdits();
     if (FileName.isEmpty() || !FamTree)
         return;
     // Nothing changed since the file was read or written: writing it again
@@ -173,10 +169,8 @@ void TMainForm::ButtonSaveClick() {
 }
 
 void TMainForm::MenuSaveAsClick() {
-    if (!PersonWindowLetsGo())
-        return;
-    StorePendingEdits();
-    SaveUnderAnotherName();
+    if (StorePendingEdits())
+        SaveUnderAnotherName();
 }
 
 void TMainForm::MenuErrorReportClick() {

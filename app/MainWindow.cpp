@@ -214,10 +214,8 @@ void TMainForm::showEvent(QShowEvent* Event) {
 }
 
 void TMainForm::FormShow() {
-    if (!FileName.isEmpty() && !FamTree && !ReadFile(FileName)) {
-        FileName.clear();
-        SetTitle();
-    }
+    if (!FileName.isEmpty() && !FamTree)
+        ReadFile(FileName);
     TranslateForm(this);
     EnableFileCommands();
 }
@@ -243,11 +241,10 @@ void TMainForm::MenuExitClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
-    if (!PersonWindowLetsGo()) {
+    if (!StorePendingEdits()) {
         Event->ignore();
         return;
     }
-    StorePendingEdits();
     if (!AskSaveChanges()) {
         // The tree could not be written: the program stays open so that the
         // user can save it elsewhere instead of losing it.

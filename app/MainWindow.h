@@ -81,11 +81,15 @@ private:
     bool SaveTo(const QString& Path);
     bool SaveOpenFile();
     bool SaveUnderAnotherName();
-    bool PersonWindowLetsGo();
-    void StorePendingEdits();
+    // Stores what is typed in the person window and the event editor; false,
+    // storing nothing, when the user goes back to a field of the person window.
+    [[nodiscard]] bool StorePendingEdits();
     void CloseAllWindows();
     void CloseChartWindows();
-    // Read and write through the GEDCOM reader and writer.
+    // Path (nothing: none) becomes the open file, as it was on disk (Identity).
+    void SetOpenFile(const QString& Path, const TFileIdentity& Identity);
+    // Reads the tree through the GEDCOM reader; Path is then the open file,
+    // and when it cannot be read there is none.
     bool ReadFile(const QString& Path);
 
     QMdiArea* Mdi;

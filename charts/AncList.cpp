@@ -122,10 +122,6 @@ void TAncList::CalcSize(TIndiRep& Entry) {
     Entry.h = LineHeight() * (Entry.indi ? 1 : HeadingLines);
 }
 
-QString TAncList::WrappingText(const TIndiRep& Entry) const {
-    return Entry.indi ? QString::fromStdString(Entry.indi->GetDescriptionWithPlaces()) : QString();
-}
-
 // Every number ends where the highest, the last one, ends.
 void TAncList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) {
     if (ListFontSize(Scale) == 0)

@@ -31,7 +31,6 @@ public:
     void CalcSize(TIndiRep& Entry) override;
     void RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) override;
     // A person's description, right of the number column; a heading does not wrap.
-    QString WrappingText(const TIndiRep& Entry) const override;
     double TextLeft(const TIndiRep&) const override { return NumberColumn; }
 
 private:

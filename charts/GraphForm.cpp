@@ -25,6 +25,7 @@
 #include "charts/PrintLayoutForm.h"
 #include "controls/ColorBitBtn.h"
 #include "model/Individual.h"
+#include "platform/Components.h"
 #include "platform/Dialogs.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/Translate.h"
@@ -36,9 +37,7 @@ constexpr double MostZoom = 10.0, LeastZoom = 0.1;
 constexpr int PanThreshold = 4;
 
 TVelkColorBitBtn* GlyphButton(const char* Name, int Tag, TChartGlyph Glyph) {
-    auto* button = new TVelkColorBitBtn;
-    button->setObjectName(Name);
-    SetTag(button, Tag);
+    auto* button = Named(new TVelkColorBitBtn, Name, Tag);
     button->SetGlyph(ChartGlyph(Glyph));
     button->SetNumGlyphs(2);
     button->setFixedSize(25, 25);

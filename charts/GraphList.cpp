@@ -8,6 +8,7 @@
 #include "charts/BoxDrawing.h"
 #include "charts/ChartLayout.h"
 #include "charts/TextMeasurer.h"
+#include "model/Individual.h"
 
 namespace {
 constexpr double HeaderSize = 2.0, FooterSize = 0.7;
@@ -85,10 +86,16 @@ std::vector<int> LineBreaks(const QString& Text, const QFont& Font, const QPaint
 }
 } // namespace
 
+QString TGraphList::WrappingText(const TIndiRep& Entry) const {
+    return Entry.indi ? QString::fromStdString(Entry.indi->GetDescriptionWithPlaces()) : QString();
+}
+
 void TGraphList::TreeCalcFirst(const QPaintDevice& Device) {
     headerspace = 10.0;
     footerspace = 5.0;
     const QFont font = ListFont(1.0);
+    // Measured through the measurer's cache: an ancestor table repeats the
+    // persons of a collapsed pedigree, whose texts it then measures once.
     TTextMeasurer measure(Device);
     Line = measure.LineHeight(font) / yfactor; // the height of "Xg"
     Breaks.clear();

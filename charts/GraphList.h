@@ -39,8 +39,9 @@ public:
     virtual void CalcSize(TIndiRep& Entry) = 0;
     virtual void RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) = 0;
     // The text of an entry that wraps at the right margin, and where it begins
-    // (mm right of the entry's x); none for an entry that does not wrap.
-    virtual QString WrappingText(const TIndiRep&) const { return {}; }
+    // (mm right of the entry's x); none for an entry that does not wrap. The
+    // person's description with its places; none for an entry without one.
+    virtual QString WrappingText(const TIndiRep& Entry) const;
     virtual double TextLeft(const TIndiRep&) const { return 0; }
 
     void RenderHeader(QPainter& Canvas, double Scale);

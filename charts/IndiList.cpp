@@ -43,10 +43,6 @@ void TIndiList::CalcSize(TIndiRep& Entry) {
     Entry.h = LineHeight();
 }
 
-QString TIndiList::WrappingText(const TIndiRep& Entry) const {
-    return Entry.indi ? QString::fromStdString(Entry.indi->GetDescriptionWithPlaces()) : QString();
-}
-
 void TIndiList::RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) {
     if (ListFontSize(Scale) == 0 || !Entry.indi)
         return;

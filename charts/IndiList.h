@@ -15,5 +15,4 @@ public:
     void CalcSize(TIndiRep& Entry) override;
     void RenderIndi(const TIndiRep& Entry, QPainter& Canvas, double Scale) override;
     // The description.
-    QString WrappingText(const TIndiRep& Entry) const override;
 };

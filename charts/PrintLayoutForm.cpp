@@ -187,25 +187,28 @@ bool TPrintLayoutForm::Check(bool Report) {
 
 void TPrintLayoutForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    Opened = {{TopMarginMM->text(), LeftMarginMM->text(), RightMarginMM->text(), BottomMarginMM->text()},
-              CurrentPrinter->outputFormat(),
-              CurrentPrinter->printerName(),
-              CurrentPrinter->pageLayout()};
+    Opened =
+        TOpened{{TopMarginMM->text(), LeftMarginMM->text(), RightMarginMM->text(), BottomMarginMM->text()},
+                CurrentPrinter->outputFormat(),
+                CurrentPrinter->printerName(),
+                CurrentPrinter->pageLayout()};
     FormShow();
 }
 
 void TPrintLayoutForm::reject() {
-    if (Opened.Format == QPrinter::NativeFormat) {
-        CurrentPrinter->setOutputFormat(QPrinter::NativeFormat);
-        CurrentPrinter->setPrinterName(Opened.PrinterName);
-    } else {
-        CurrentPrinter->setOutputFormat(Opened.Format);
+    if (Opened) {
+        if (Opened->Format == QPrinter::NativeFormat) {
+            CurrentPrinter->setOutputFormat(QPrinter::NativeFormat);
+            CurrentPrinter->setPrinterName(Opened->PrinterName);
+        } else {
+            CurrentPrinter->setOutputFormat(Opened->Format);
+        }
+        CurrentPrinter->setPageLayout(Opened->Layout);
+        QLineEdit* edits[] = {TopMarginMM, LeftMarginMM, RightMarginMM, BottomMarginMM};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->setText(Opened->Margins[i]);
+        Check(false);
     }
-    CurrentPrinter->setPageLayout(Opened.Layout);
-    QLineEdit* edits[] = {TopMarginMM, LeftMarginMM, RightMarginMM, BottomMarginMM};
-    for (int i = 0; i < 4; ++i)
-        edits[i]->setText(Opened.Margins[i]);
-    Check(false);
     QDialog::reject();
 }
 

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 
 #include "charts/ChartTiling.h"
 
@@ -53,21 +54,22 @@ public:
     void ButtonPrinterSetupClick();
     void SetMinMarginsClick();
     void ButtonOKClick();
-    // Cancel and Escape: the printer, its paper and the margins the dialog opened with.
+    // Cancel and Escape: the printer, its paper and the margins the dialog
+    // opened with; before it was first shown, all stay as they are.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
-    // What the dialog opened with.
+    // What the dialog opened with; nothing before it was first shown.
     struct TOpened {
         QString Margins[4]; // top, left, right, bottom
         QPrinter::OutputFormat Format;
         QString PrinterName;
         QPageLayout Layout;
     };
-    TOpened Opened;
+    std::optional<TOpened> Opened;
 
     std::unique_ptr<QPrinter> CurrentPrinter;
 };

@@ -216,7 +216,7 @@ QString EscapedValue(const QString& Value) {
 // The program's icon, in the user's part of the theme every desktop falls back to.
 bool WriteIcons() {
     bool written = true;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : ProgramIconSizes) {
         const QString dir = QString("%1/icons/hicolor/%2x%2/apps").arg(DataHome()).arg(size);
         written = QDir().mkpath(dir) && ProgramIconImage(size).save(dir + "/" + IconName + ".png") && written;
     }

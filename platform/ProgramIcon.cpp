@@ -3,9 +3,6 @@
 #include <QPainter>
 
 namespace {
-// The sizes a desktop and a window's title bar ask for.
-constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
 const QColor Tile(0, 128, 128); // the person window's teal
 const QColor Line(255, 255, 255);
 const QColor Man(190, 215, 255);
@@ -43,7 +40,7 @@ QImage ProgramIconImage(int Size) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : IconSizes)
+    for (int size : ProgramIconSizes)
         icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
     return icon;
 }

@@ -9,3 +9,6 @@
 QIcon ProgramIcon();
 // The icon drawn at Size by Size pixels.
 QImage ProgramIconImage(int Size);
+// The sizes it is drawn at, for the windows and in the desktop's icon theme;
+// a size between them is scaled from the next larger one.
+inline constexpr int ProgramIconSizes[] = {16, 32, 48, 64, 128, 256};

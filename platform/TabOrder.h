@@ -9,10 +9,10 @@
 // fields of pages made apart and then added to a page control after the
 // buttons below them. Hidden and disabled fields are passed by.
 inline void SetTabOrder(std::initializer_list<QWidget*> Fields) {
-    const QWidget* previous = nullptr;
+    QWidget* previous = nullptr;
     for (QWidget* field : Fields) {
         if (previous)
-            QWidget::setTabOrder(const_cast<QWidget*>(previous), field);
+            QWidget::setTabOrder(previous, field);
         previous = field;
     }
 }

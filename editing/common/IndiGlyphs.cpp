@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "controls/ColorBitBtn.h"
 #include "controls/GlyphBitmap.h"
+#include "platform/Components.h"
 
 namespace {
 void Draw(QPainter& P, TIndiGlyph Glyph, bool Enabled) {
@@ -66,4 +68,11 @@ void Draw(QPainter& P, TIndiGlyph Glyph, bool Enabled) {
 
 QPixmap IndiGlyph(TIndiGlyph Glyph) {
     return TwoStateGlyph([Glyph](QPainter& P, bool Enabled) { Draw(P, Glyph, Enabled); });
+}
+
+TVelkColorBitBtn* GlyphButton(QWidget* Parent, const char* Name, TIndiGlyph Glyph, int Tag) {
+    auto* button = Named(new TVelkColorBitBtn(Parent), Name, Tag);
+    button->SetGlyph(IndiGlyph(Glyph));
+    button->setFixedSize(25, 25);
+    return button;
 }

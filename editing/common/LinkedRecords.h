@@ -13,16 +13,20 @@ inline std::string FirstLine(const TNote& Note) {
     return Note.Text.empty() ? std::string() : Note.Text.front();
 }
 
-// A new note or medium ("NEW") for an editor, in no tree until the user
-// keeps it: Keep runs the editor on it and tells whether it is kept. One
-// kept joins the open tree; one dropped is freed, and the tree stays as it
-// was. The record kept, else nothing.
-template <class T, class TKeep> T* NewRecordIfKept(TKeep Keep) {
-    auto* record = new T("NEW");
-    if (Keep(record))
-        return FamTree->Add(record);
-    FreeRecord(record);
+// A new record for an editor, in no tree until the user keeps it: Keep runs
+// the editor on New and tells whether it is kept. One kept joins the open
+// tree; one dropped is freed, and the tree stays as it was, its changed flag
+// included. The record kept, else nothing.
+template <class T, class TKeep> T* NewRecordIfKept(T* New, TKeep Keep) {
+    if (Keep(New))
+        return FamTree->Add(New);
+    FreeRecord(New);
     return nullptr;
+}
+
+// A new note or medium ("NEW"), kept as above.
+template <class T, class TKeep> T* NewRecordIfKept(TKeep Keep) {
+    return NewRecordIfKept(new T("NEW"), Keep);
 }
 
 // Links Record to Owner once; false when Owner already links it.

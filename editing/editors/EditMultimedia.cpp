@@ -17,6 +17,7 @@
 
 #include "controls/ColorBitBtn.h"
 #include "controls/JpgImg.h"
+#include "editing/common/LinkedRecords.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
 #include "model/Modified.h"
@@ -101,6 +102,12 @@ QString MediaFilePath(const QString& FileName) {
 TEditMultimediaForm::~TEditMultimediaForm() {
     if (EditMultimediaForm == this)
         EditMultimediaForm = nullptr;
+}
+
+TMultimedia* NewMediumIfKept(const QString& OwnerName, const QColor& Color) {
+    return NewRecordIfKept<TMultimedia>([&](TMultimedia* New) {
+        return EditMultimediaForm && EditMultimediaForm->Execute(New, OwnerName, Color) == 1;
+    });
 }
 
 int TEditMultimediaForm::Execute(TMultimedia* Medium, const QString& OwnerName, const QColor& Color) {

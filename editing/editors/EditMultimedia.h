@@ -122,3 +122,9 @@ private:
 
 // The multimedia editor while it exists.
 extern TEditMultimediaForm* EditMultimediaForm;
+
+// A new medium, chosen and titled in the multimedia editor (OwnerName and
+// Color as Execute takes them). It joins the open tree only when the user
+// confirms it; the medium kept, else nothing, the tree then as it was.
+// Linking it is the caller's affair.
+TMultimedia* NewMediumIfKept(const QString& OwnerName, const QColor& Color);

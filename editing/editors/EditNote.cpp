@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/ColorBitBtn.h"
+#include "editing/common/LinkedRecords.h"
 #include "editing/common/MemoLines.h"
 #include "model/Records.h"
 #include "shell/Translate.h"
@@ -89,4 +90,10 @@ void TEditNoteForm::showEvent(QShowEvent* Event) {
 void TEditNoteForm::FormShow() {
     OK->setText(Text(3000));
     Cancel->setText(Text(3001));
+}
+
+TNote* NewNoteIfKept(const QString& OwnerName, const QColor& Color) {
+    return NewRecordIfKept<TNote>([&](TNote* New) {
+        return EditNoteForm && EditNoteForm->Execute(New, OwnerName, Color) == 1 && !New->Text.empty();
+    });
 }

@@ -9,8 +9,7 @@ class TNote;
 class TVelkColorBitBtn;
 
 // The note editor: edits the text of one note, a line of the memo per line
-// of the note. Created once at start and kept. What becomes of a new note
-// after the dialog is its caller's affair.
+// of the note. Created once at start and kept.
 class TEditNoteForm : public QDialog {
     Q_OBJECT
 public:
@@ -39,3 +38,9 @@ private:
 
 // The note editor while it exists.
 extern TEditNoteForm* EditNoteForm;
+
+// A new note, written in the note editor (OwnerName and Color as Execute
+// takes them). It joins the open tree only when the user confirms it with a
+// line; the note kept, else nothing, the tree then as it was. Linking it is
+// the caller's affair.
+TNote* NewNoteIfKept(const QString& OwnerName, const QColor& Color);

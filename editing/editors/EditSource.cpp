@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "controls/ColorBitBtn.h"
+#include "editing/common/BoldLabel.h"
 #include "editing/common/MemoLines.h"
 #include "editing/editors/EditSourcePages.h"
 #include "model/Records.h"
@@ -22,7 +23,7 @@
 TEditSourceForm* EditSourceForm = nullptr;
 
 TEditSourceForm::TEditSourceForm(QWidget* Parent)
-    : QDialog(Parent), LabelSource(Named(new QLabel("Quelle", this), "LabelSource")),
+    : QDialog(Parent), LabelSource(Named(BoldLabel(this, "Quelle"), "LabelSource")),
       MemoTitle(SourceMemo(this, "MemoTitle", 3)), EditAbbr(Named(new QLineEdit(this), "EditAbbr")),
       MemoText(SourceMemo(this, "MemoText", 5)), EditRepository(Named(new QLineEdit(this), "EditRepository")),
       PageControl(Named(new QTabWidget(this), "PageControl")),
@@ -33,9 +34,6 @@ TEditSourceForm::TEditSourceForm(QWidget* Parent)
       OK(DialogButton(this, "OK", "OK")), Cancel(DialogButton(this, "Cancel", "Abbruch")) {
     setObjectName("EditSourceForm");
     setWindowTitle("Quelle");
-    QFont heading = LabelSource->font();
-    heading.setBold(true);
-    LabelSource->setFont(heading);
 
     PageControl->addTab(NotesPage(AddNote, DeleteNote, Notes), "Notizen");
     PageControl->addTab(Named(new QWidget, "Medien"), "Medien");

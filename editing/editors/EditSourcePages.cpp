@@ -15,14 +15,6 @@ QPlainTextEdit* SourceMemo(QWidget* Parent, const char* Name, int Lines) {
     return memo;
 }
 
-TVelkColorBitBtn* GlyphButton(QWidget* Parent, const char* Name, TIndiGlyph Glyph) {
-    auto* button = Named(new TVelkColorBitBtn(Parent), Name);
-    button->SetGlyph(IndiGlyph(Glyph));
-    button->SetNumGlyphs(2);
-    button->setFixedSize(25, 25);
-    return button;
-}
-
 TVelkColorBitBtn* NoteButton(const char* Name, TIndiGlyph Glyph) {
     return GlyphButton(nullptr, Name, Glyph);
 }

@@ -16,8 +16,7 @@ class TVelkColorBitBtn;
 
 // A memo of about Lines lines of text.
 QPlainTextEdit* SourceMemo(QWidget* Parent, const char* Name, int Lines);
-// A button with a glyph and no caption.
-TVelkColorBitBtn* GlyphButton(QWidget* Parent, const char* Name, TIndiGlyph Glyph);
+// A GlyphButton of a page made apart.
 TVelkColorBitBtn* NoteButton(const char* Name, TIndiGlyph Glyph);
 // A button of a dialog's button row, with a fixed caption.
 TVelkColorBitBtn* DialogButton(QWidget* Parent, const char* Name, const QString& Caption);

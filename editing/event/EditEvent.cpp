@@ -207,14 +207,14 @@ bool TEditEventForm::PersonWindowShowsOwner() const {
     return PersonWindow && PersonWindow->CurrentIndi() && EditsEventOf(PersonWindow->CurrentIndi());
 }
 
-void TEditEventForm::StorePersonWindow() const {
+void TEditEventForm::StorePersonWindowShowingOwner() const {
     if (PersonWindowShowsOwner())
-        PersonWindow->StoreIndi();
+        StorePersonWindow();
 }
 
-void TEditEventForm::ReshowPersonWindow() const {
+void TEditEventForm::ReshowPersonWindowShowingOwner() const {
     if (PersonWindowShowsOwner())
-        PersonWindow->SetIndi(PersonWindow->CurrentIndi());
+        ReshowPersonWindow();
 }
 
 bool TEditEventForm::AgeOffered() const {
@@ -289,22 +289,20 @@ void TEditEventForm::LocationExit() {
     const std::string place = Location->text().toStdString();
     if (place == Event->Place.Name)
         return;
-    StorePersonWindow();
+    StorePersonWindowShowingOwner();
     Event->Place.Name = place;
     LoadedPlace = Location->text();
     SetModified();
     if (LocationsForm)
         LocationsForm->UpdateLocations();
-    ReshowPersonWindow();
+    ReshowPersonWindowShowingOwner();
 }
 
 void TEditEventForm::OKClick() {
     if (!Event)
         return;
     NotifyTreeChanging();
-    const bool personWindow = PersonWindowShowsOwner();
-    if (personWindow)
-        PersonWindow->StoreIndi(); // which may free the event: a notice then gives this window a new one
+    StorePersonWindowShowingOwner(); // which may free the event: a notice then gives this window a new one
     if (!Event)
         return;
     if (Kind != Event->EventKind) {
@@ -334,8 +332,7 @@ void TEditEventForm::OKClick() {
     }
     LoadedDate = Date->text();
     LoadedPlace = Location->text();
-    if (personWindow && PersonWindow)
-        PersonWindow->SetIndi(PersonWindow->CurrentIndi());
+    ReshowPersonWindowShowingOwner();
 }
 
 // An unchanged text keeps the date's parts; a text that is no date stores nothing.

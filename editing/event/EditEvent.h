@@ -125,8 +125,9 @@ private:
     TEvents& OwnerEvents() const;
     // Whether the person window shows the owner or a spouse of the owning family.
     bool PersonWindowShowsOwner() const;
-    void StorePersonWindow() const;
-    void ReshowPersonWindow() const;
+    // StorePersonWindow and ReshowPersonWindow, only while it does.
+    void StorePersonWindowShowingOwner() const;
+    void ReshowPersonWindowShowingOwner() const;
     void ConnectLinks();
     void SetUpDrops();
     // A note or medium going leaves the lists, and the event when it is

@@ -30,13 +30,6 @@ QLabel* Label(QWidget* Parent, const char* Name, int Tag, QWidget* Buddy) {
     return l;
 }
 
-TVelkColorBitBtn* GlyphButton(QWidget* Parent, const char* Name, int Tag, TIndiGlyph Glyph) {
-    auto* b = Named(new TVelkColorBitBtn(Parent), Name, Tag);
-    b->SetGlyph(IndiGlyph(Glyph));
-    b->setFixedSize(25, 25);
-    return b;
-}
-
 QSpinBox* AgeField(QWidget* Parent, const char* Name) {
     auto* s = Named(new QSpinBox(Parent), Name);
     s->setRange(0, 999);
@@ -72,20 +65,20 @@ void TEditEventForm::BuildWindow() {
     }
     BuildDatesSheet();
     Notes = Named(new QListWidget(SheetNotes), "Notes");
-    ButtonAddNote = GlyphButton(SheetNotes, "ButtonAddNote", 3270, TIndiGlyph::Add);
-    ButtonEditNote = GlyphButton(SheetNotes, "ButtonEditNote", 3271, TIndiGlyph::Edit);
-    ButtonDeleteNote = GlyphButton(SheetNotes, "ButtonDeleteNote", 3272, TIndiGlyph::Delete);
+    ButtonAddNote = GlyphButton(SheetNotes, "ButtonAddNote", TIndiGlyph::Add, 3270);
+    ButtonEditNote = GlyphButton(SheetNotes, "ButtonEditNote", TIndiGlyph::Edit, 3271);
+    ButtonDeleteNote = GlyphButton(SheetNotes, "ButtonDeleteNote", TIndiGlyph::Delete, 3272);
     BuildListSheet(SheetNotes, Notes, ButtonAddNote, ButtonEditNote, ButtonDeleteNote);
     Documents = Named(new QListWidget(SheetMedia), "Documents");
     Documents->setViewMode(QListView::ListMode);
-    AddMultimedia = GlyphButton(SheetMedia, "AddMultimedia", 3280, TIndiGlyph::Add);
-    ButtonEditMedia = GlyphButton(SheetMedia, "ButtonEditMedia", 3281, TIndiGlyph::Edit);
-    DeleteMultimedia = GlyphButton(SheetMedia, "DeleteMultimedia", 3282, TIndiGlyph::Delete);
+    AddMultimedia = GlyphButton(SheetMedia, "AddMultimedia", TIndiGlyph::Add, 3280);
+    ButtonEditMedia = GlyphButton(SheetMedia, "ButtonEditMedia", TIndiGlyph::Edit, 3281);
+    DeleteMultimedia = GlyphButton(SheetMedia, "DeleteMultimedia", TIndiGlyph::Delete, 3282);
     BuildListSheet(SheetMedia, Documents, AddMultimedia, ButtonEditMedia, DeleteMultimedia);
     column->addWidget(PageControl, 1);
 
     auto* buttons = new QHBoxLayout;
-    ButtonGotoPerson = GlyphButton(this, "ButtonGotoPerson", 3200, TIndiGlyph::Goto);
+    ButtonGotoPerson = GlyphButton(this, "ButtonGotoPerson", TIndiGlyph::Goto, 3200);
     OK = Named(new TVelkColorBitBtn(this), "OK", 3000);
     OK->setText(Text(3000)); // a captioned button: an empty caption would stay empty
     OK->setDefault(true);
@@ -101,7 +94,7 @@ void TEditEventForm::BuildDatesSheet() {
     grid->setContentsMargins(6, 6, 6, 6);
     Date = Edit(SheetDates, "Date");
     LabelDate = Label(SheetDates, "LabelDate", 5410, Date);
-    DateEditButton = GlyphButton(SheetDates, "DateEditButton", 3150, TIndiGlyph::Detail);
+    DateEditButton = GlyphButton(SheetDates, "DateEditButton", TIndiGlyph::Detail, 3150);
     Location = Edit(SheetDates, "Location");
     LabelLocation = Label(SheetDates, "LabelLocation", 5101, Location);
     Agency = Edit(SheetDates, "Agency");

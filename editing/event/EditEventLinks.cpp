@@ -68,15 +68,12 @@ void TEditEventForm::NotesClick() {
 }
 
 void TEditEventForm::ButtonAddNoteClick() {
-    StorePersonWindow();
-    TNote* note = NewRecordIfKept<TNote>([this](TNote* New) {
-        return EditNoteForm && EditNoteForm->Execute(New, windowTitle(), palette().window().color()) == 1 &&
-               !New->Text.empty();
-    });
+    StorePersonWindowShowingOwner();
+    TNote* note = NewNoteIfKept(windowTitle(), palette().window().color());
     if (!note)
         return;
     LinkOnce(Event->notes, note);
-    ReshowPersonWindow();
+    ReshowPersonWindowShowingOwner();
     FillNotes();
     RefreshNotesWindow();
 }
@@ -85,10 +82,10 @@ void TEditEventForm::NotesDblClick() {
     TNote* note = SelectedObject<TNote>(Notes);
     if (!note)
         return;
-    StorePersonWindow();
+    StorePersonWindowShowingOwner();
     if (EditNoteForm && EditNoteForm->Execute(note, windowTitle(), palette().window().color()) == 1) {
         RefreshNotesWindow();
-        ReshowPersonWindow();
+        ReshowPersonWindowShowingOwner();
         FillNotes();
     }
 }
@@ -97,13 +94,13 @@ void TEditEventForm::ButtonDeleteNoteClick() {
     TNote* note = SelectedObject<TNote>(Notes);
     if (!note)
         return;
-    StorePersonWindow();
+    StorePersonWindowShowingOwner();
     Event->notes.Remove(note);
     --note->RefCount;
     SetModified();
     if (note->RefCount <= 0 && ConfirmDeleteNote())
         FreeNote(note);
-    ReshowPersonWindow();
+    ReshowPersonWindowShowingOwner();
     RefreshNotesWindow();
     FillNotes();
 }
@@ -128,37 +125,34 @@ void TEditEventForm::DocumentsClick() {
 }
 
 void TEditEventForm::AddMultimediaClick() {
-    StorePersonWindow();
-    TMultimedia* medium = NewRecordIfKept<TMultimedia>([this](TMultimedia* New) {
-        return EditMultimediaForm &&
-               EditMultimediaForm->Execute(New, windowTitle(), palette().window().color()) == 1;
-    });
+    StorePersonWindowShowingOwner();
+    TMultimedia* medium = NewMediumIfKept(windowTitle(), palette().window().color());
     if (medium) {
         LinkOnce(Event->multimedias, medium);
         FillMedia();
         RefreshMediaWindow();
     }
-    ReshowPersonWindow();
+    ReshowPersonWindowShowingOwner();
 }
 
 void TEditEventForm::DocumentsDblClick() {
     auto* medium = SelectedObject<TMultimedia>(Documents);
     if (!medium)
         return;
-    StorePersonWindow();
+    StorePersonWindowShowingOwner();
     if (EditMultimediaForm &&
         EditMultimediaForm->Execute(medium, windowTitle(), palette().window().color()) == 1) {
         ShowMedium(Documents->currentItem(), *medium);
         RefreshMediaWindow();
     }
-    ReshowPersonWindow();
+    ReshowPersonWindowShowingOwner();
 }
 
 void TEditEventForm::DeleteMultimediaClick() {
     auto* medium = SelectedObject<TMultimedia>(Documents);
     if (!medium)
         return;
-    StorePersonWindow();
+    StorePersonWindowShowingOwner();
     delete Documents->currentItem();
     if (Event->multimedias.Remove(medium) >= 0) {
         --medium->RefCount;
@@ -168,7 +162,7 @@ void TEditEventForm::DeleteMultimediaClick() {
     }
     DocumentsClick();
     RefreshMediaWindow();
-    ReshowPersonWindow();
+    ReshowPersonWindowShowingOwner();
 }
 
 void TEditEventForm::DropLinkTo(const TRecord& Record) {
@@ -210,7 +204,7 @@ void TEditEventForm::DoDragDrop(const QMimeData* Data) {
     const TDragSourceTag tag = DragSourceTagOf(Data);
     const TRecordHold note(DroppedNote(Data));
     const TRecordHold medium(DroppedMedium(Data));
-    StorePersonWindow(); // which may give this window a new event
+    StorePersonWindowShowingOwner(); // which may give this window a new event
     if (!Event)
         return;
     if (tag == TDragSourceTag::Place) {
@@ -231,5 +225,5 @@ void TEditEventForm::DoDragDrop(const QMimeData* Data) {
         FillMedia();
         RefreshMediaWindow();
     }
-    ReshowPersonWindow();
+    ReshowPersonWindowShowingOwner();
 }

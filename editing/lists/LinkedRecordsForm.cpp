@@ -11,20 +11,14 @@
 
 #include "controls/ColorBitBtn.h"
 #include "editing/common/BoldLabel.h"
+#include "editing/common/IndiGlyphs.h"
 #include "editing/common/PersonWindowInterface.h"
 #include "editing/common/RecordItems.h"
-#include "editing/editors/EditSourcePages.h"
 #include "model/FamTree.h"
 #include "platform/Components.h"
 #include "shell/Translate.h"
 
 namespace {
-TVelkColorBitBtn* TaggedButton(QWidget* Parent, const char* Name, int Tag, TIndiGlyph Glyph) {
-    TVelkColorBitBtn* button = GlyphButton(Parent, Name, Glyph);
-    SetTag(button, Tag);
-    return button;
-}
-
 constexpr int GotoPersonTag = 3200; // hint 4200
 constexpr int AssocIndisTag = 5900;
 } // namespace
@@ -32,12 +26,12 @@ constexpr int AssocIndisTag = 5900;
 TLinkedRecordsForm::TLinkedRecordsForm(const TForm& Form, QWidget* Parent)
     : QWidget(Parent), Label(Named(BoldLabel(this), Form.LabelName, Form.TextId)),
       Listbox(Named(new TDragSourceListBox(Form.Tag, this), "Listbox")),
-      ButtonEdit(TaggedButton(this, Form.EditName, Form.EditTag, TIndiGlyph::Edit)),
-      ButtonAdd(TaggedButton(this, Form.AddName, Form.AddTag, TIndiGlyph::Add)),
-      ButtonDelete(TaggedButton(this, Form.DeleteName, Form.DeleteTag, TIndiGlyph::Delete)),
+      ButtonEdit(GlyphButton(this, Form.EditName, TIndiGlyph::Edit, Form.EditTag)),
+      ButtonAdd(GlyphButton(this, Form.AddName, TIndiGlyph::Add, Form.AddTag)),
+      ButtonDelete(GlyphButton(this, Form.DeleteName, TIndiGlyph::Delete, Form.DeleteTag)),
       LabelAssocIndis(Named(BoldLabel(this), "LabelAssocIndis", AssocIndisTag)),
       People(Named(new QListWidget(this), "People")),
-      ButtonGotoPerson(TaggedButton(this, "ButtonGotoPerson", GotoPersonTag, TIndiGlyph::Goto)),
+      ButtonGotoPerson(GlyphButton(this, "ButtonGotoPerson", TIndiGlyph::Goto, GotoPersonTag)),
       Watch({.RecordGoing = [this](const TRecord& Record) { RecordGoing(Record); },
              .TreeGoing = [this] { TreeGoing(); }}) {
     setObjectName(Form.Name);

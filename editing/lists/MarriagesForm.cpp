@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "controls/ColorBitBtn.h"
+#include "editing/common/BoldLabel.h"
 #include "editing/editors/EditSourcePages.h"
 #include "platform/Components.h"
 
@@ -20,10 +21,7 @@ TMarriagesForm::TMarriagesForm(QWidget* Parent)
       CancelButton(DialogButton(this, "CancelButton", "Abbrechen")) {
     setObjectName("MarriagesForm");
     setWindowTitle("MarriagesForm");
-    auto* heading = new QLabel("Ehe / Partnerschaft auswählen", this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    QLabel* heading = BoldLabel(this, "Ehe / Partnerschaft auswählen");
     FilterOff->setChecked(true);
     SelectButton->setDefault(true);
     ListBox->setFixedSize(300, 260);

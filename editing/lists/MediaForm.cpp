@@ -2,7 +2,6 @@
 
 #include "editing/common/ChildWindows.h"
 #include "editing/common/EventEditorInterface.h"
-#include "editing/common/LinkedRecords.h"
 #include "editing/editors/EditMultimedia.h"
 #include "model/FamTree.h"
 #include "model/FreeRecords.h"
@@ -41,10 +40,7 @@ bool TMediaForm::EditRecord(TRecord* Record) {
 }
 
 TRecord* TMediaForm::NewRecord() {
-    return NewRecordIfKept<TMultimedia>([this](TMultimedia* New) {
-        return EditMultimediaForm &&
-               EditMultimediaForm->Execute(New, windowTitle(), palette().window().color()) == 1;
-    });
+    return NewMediumIfKept(windowTitle(), palette().window().color());
 }
 
 void TMediaForm::FreeLinked(TRecord* Record) {

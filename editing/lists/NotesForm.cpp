@@ -42,7 +42,7 @@ bool TNotesForm::EditRecord(TRecord* Record) {
 }
 
 TRecord* TNotesForm::NewRecord() {
-    return NewRecordIfKept<TNote>([this](TNote* New) { return EditRecord(New); });
+    return NewNoteIfKept({}, palette().window().color());
 }
 
 void TNotesForm::FreeLinked(TRecord* Record) {

@@ -8,12 +8,11 @@
 
 #include "controls/ColorBitBtn.h"
 #include "editing/common/ChildWindows.h"
+#include "editing/common/IndiGlyphs.h"
+#include "editing/common/LinkedRecords.h"
 #include "editing/common/RecordItems.h"
 #include "editing/editors/EditSource.h"
-#include "editing/editors/EditSourcePages.h"
 #include "model/FamTree.h"
-#include "model/FreeRecords.h"
-#include "model/Modified.h"
 #include "platform/Components.h"
 #include "shell/Translate.h"
 
@@ -76,15 +75,8 @@ void TSourcesForm::ButtonEditSourceClick() {
 void TSourcesForm::AddSourceClick() {
     if (!FamTree)
         return;
-    // A source joins the tree only once confirmed: one cancelled leaves the
-    // tree as it was, its changed flag included.
-    auto* source = new TSource;
-    if (EditSourceRecord(source)) {
-        FamTree->Add(source);
+    if (NewRecordIfKept(new TSource, EditSourceRecord))
         FillList();
-        return;
-    }
-    FreeRecord(source);
 }
 
 void TSourcesForm::showEvent(QShowEvent* Event) {

@@ -56,6 +56,7 @@ TIndiForm::TIndiForm(QWidget* Parent)
     BuildWindow();
     connect(IndiPageControl, &QTabWidget::currentChanged, this, &TIndiForm::IndiPageControlChange);
     SetIndi(nullptr);
+    PersonWindow = IndiForm = this;
 }
 
 TIndiForm::~TIndiForm() {
@@ -64,10 +65,8 @@ TIndiForm::~TIndiForm() {
     // find no person.
     Current = nullptr;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    if (IndiForm == this) {
-        IndiForm = nullptr;
-        PersonWindow = nullptr;
-    }
+    if (IndiForm == this)
+        PersonWindow = IndiForm = nullptr;
 }
 
 // The person shown going leaves the window empty, storing nothing. Any other
@@ -143,39 +142,41 @@ void TIndiForm::SetIndi(TIndividual* Indi) {
         MainWindowServices->SelectIndiInCharts();
 }
 
+std::vector<TIndiForm::TPrincipalEvent> TIndiForm::PrincipalEvents() const {
+    std::vector<TPrincipalEvent> events(PersonEvents.begin(), PersonEvents.end());
+    events.insert(events.end(), PartnershipEvents.begin(), PartnershipEvents.end());
+    return events;
+}
+
+std::vector<TIndiForm::TPrincipalEvent> TIndiForm::TypedNotDateEvents() const {
+    std::vector<TPrincipalEvent> typed;
+    for (const TPrincipalEvent& e : PrincipalEvents())
+        if (Edited(e.Day) && IsNotADate(e.Day->text()))
+            typed.push_back(e);
+    return typed;
+}
+
 QHash<QLineEdit*, QString> TIndiForm::TypedNotDates() const {
     QHash<QLineEdit*, QString> typed;
-    for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
-                                                    std::span<const TPrincipalEvent>(PartnershipEvents)})
-        for (const TPrincipalEvent& e : events)
-            if (Edited(e.Day) && IsNotADate(e.Day->text()))
-                typed.insert(e.Day, e.Day->text());
+    for (const TPrincipalEvent& e : TypedNotDateEvents())
+        typed.insert(e.Day, e.Day->text());
     return typed;
 }
 
 bool TIndiForm::MayLetGoOfTypedDates() {
-    for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
-                                                    std::span<const TPrincipalEvent>(PartnershipEvents)})
-        for (const TPrincipalEvent& e : events) {
-            if (!Edited(e.Day) || !IsNotADate(e.Day->text()))
-                continue;
-            if (Dialogs::AskYesNo(this, windowTitle(),
-                                  Text(11250).arg(Text(EventNameTextBase + e.Kind), e.Day->text()))) {
-                ShowField(e.Day);
-                return false;
-            }
-            e.Day->setText(Shown.value(e.Day)); // let go: the field shows what is stored
+    for (const TPrincipalEvent& e : TypedNotDateEvents()) {
+        if (Dialogs::AskYesNo(this, windowTitle(),
+                              Text(11250).arg(Text(EventNameTextBase + e.Kind), e.Day->text()))) {
+            ShowField(e.Day);
+            return false;
         }
+        e.Day->setText(Shown.value(e.Day)); // let go: the field shows what is stored
+    }
     return true;
 }
 
 void TIndiForm::ShowField(QLineEdit* Field) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->show();
-        if (QMdiArea* area = frame->mdiArea())
-            area->setActiveSubWindow(frame);
-    }
-    show();
+    ShowOnDemand(this, false);
     activateWindow();
     Field->setFocus(Qt::OtherFocusReason);
     Field->selectAll();
@@ -195,11 +196,7 @@ void TIndiForm::ShowEmpty() {
         row.Name->clear();
         row.Goto->setEnabled(false);
     }
-    for (const TPrincipalEvent& e : PersonEvents) {
-        ShowText(e.Day, {});
-        ShowText(e.Location, {});
-    }
-    for (const TPrincipalEvent& e : PartnershipEvents) {
+    for (const TPrincipalEvent& e : PrincipalEvents()) {
         ShowText(e.Day, {});
         ShowText(e.Location, {});
     }
@@ -420,7 +417,7 @@ void TIndiForm::IndiDeleteEventClick() {
 TIndiForm* ShowIndiForm() {
     const bool isNew = !IndiForm;
     if (isNew)
-        PersonWindow = IndiForm = new TIndiForm;
+        new TIndiForm;
     ShowOnDemand(IndiForm, isNew, Qt::WindowMinimizeButtonHint);
     return IndiForm;
 }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "editing/common/IndiGlyphs.h"
 #include "editing/common/PersonWindowInterface.h"
@@ -189,7 +190,11 @@ private:
     void DeleteParentsClick();
     // The partnerships and children panes (IndiFormFamilyPartners.cpp).
     void ShowFamilyLinks();
-    // The date fields typed since shown whose text is no date, with their texts.
+    // The person's principal events, then the partnership's, in field order.
+    std::vector<TPrincipalEvent> PrincipalEvents() const;
+    // Those whose date field was typed in since shown and holds no date.
+    std::vector<TPrincipalEvent> TypedNotDateEvents() const;
+    // Their date fields with their texts.
     QHash<QLineEdit*, QString> TypedNotDates() const;
     void ShowField(QLineEdit* Field);
     bool IsPersonDay(const QLineEdit* Edit) const;

@@ -56,9 +56,7 @@ void TIndiForm::SetUpEditingAids() {
     connect(act("MenuDateEditInsert"), &QAction::triggered, this, [this] { DateMenuField->paste(); });
     connect(act("MenuDateEditDelete"), &QAction::triggered, this, [this] { DateMenuField->del(); });
     connect(act("MenuDateEditSelectAll"), &QAction::triggered, this, [this] { DateMenuField->selectAll(); });
-    for (const TPrincipalEvent& e : PersonEvents)
-        UseDateMenu(e.Day);
-    for (const TPrincipalEvent& e : PartnershipEvents)
+    for (const TPrincipalEvent& e : PrincipalEvents())
         UseDateMenu(e.Day);
 
     ButtonUnderlineName->setEnabled(true);
@@ -92,11 +90,9 @@ void TIndiForm::MenuDateEditWindowClick() {
 }
 
 void TIndiForm::MenuDateEditDetailClick() {
-    for (std::span<const TPrincipalEvent> events : {std::span<const TPrincipalEvent>(PersonEvents),
-                                                    std::span<const TPrincipalEvent>(PartnershipEvents)})
-        for (const TPrincipalEvent& e : events)
-            if (e.Day == DateMenuField)
-                return EditFirstEvent(e.Kind);
+    for (const TPrincipalEvent& e : PrincipalEvents())
+        if (e.Day == DateMenuField)
+            return EditFirstEvent(e.Kind);
 }
 
 // The selection grows to whole blank-separated words (a caret inside a word

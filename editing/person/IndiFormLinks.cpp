@@ -137,9 +137,7 @@ void TIndiForm::AddNoteClick(int Page) {
         return;
     const QString ownerName =
         Page == PersonPage ? Q(Current->GetPlainFullName()) : Q(SelectedFamily()->Names());
-    TNote* note = NewRecordIfKept<TNote>([&](TNote* New) {
-        return EditNoteForm && EditNoteForm->Execute(New, ownerName, FaceColor) == 1 && !New->Text.empty();
-    });
+    TNote* note = NewNoteIfKept(ownerName, FaceColor);
     if (!note)
         return;
     LinkOnce(*owner.Notes, note);
@@ -184,9 +182,7 @@ void TIndiForm::AddMultimediaClick(int Page) {
     const TLinkOwner owner = LinkOwner(Page);
     if (!owner.Media)
         return;
-    TMultimedia* medium = NewRecordIfKept<TMultimedia>([&](TMultimedia* New) {
-        return EditMultimediaForm && EditMultimediaForm->Execute(New, windowTitle(), FaceColor) == 1;
-    });
+    TMultimedia* medium = NewMediumIfKept(windowTitle(), FaceColor);
     if (!medium)
         return;
     LinkOnce(*owner.Media, medium);

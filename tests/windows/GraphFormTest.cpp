@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -209,6 +210,24 @@ private slots:
         PageSetup->show();
         QVERIFY(Dialogs::TakeShownTexts().isEmpty());
         PageSetup->hide();
+    }
+
+    // Cancelled before it was ever shown, the page setup has nothing to go
+    // back to: the printer, its paper and the margins stay as they are.
+    void cancelBeforeTheFirstShowingChangesNothing() {
+        const auto restore = qScopeGuard([this] { PrintLayoutForm = PageSetup.get(); });
+        TPrintLayoutForm fresh; // the page setup while it exists
+        fresh.TopMarginMM->setText("12");
+        QPrinter& printer = fresh.Printer();
+        const QPrinter::OutputFormat format = printer.outputFormat();
+        const QString name = printer.printerName();
+        const QPageLayout layout = printer.pageLayout();
+        fresh.reject();
+        QCOMPARE(printer.outputFormat(), format);
+        QCOMPARE(printer.printerName(), name);
+        QVERIFY(printer.pageLayout().isEquivalentTo(layout));
+        QCOMPARE(fresh.TopMarginMM->text(), QString("12"));
+        QCOMPARE(fresh.LeftMarginMM->text(), QString("10"));
     }
 
     void aMarginThatIsNoFiniteNumberIsRefused_data() {

@@ -203,6 +203,22 @@ private slots:
         QCOMPARE(IndiForm->CurrentIndi(), FamTree->INDIviduals.GetItem(1));
     }
 
+    // Going back to the field brings a minimised person window back to view.
+    void goingBackToAFieldRestoresAMinimisedPersonWindow() {
+        QLineEdit* burial = PersonField("BurialDay");
+        Type(burial, "gestern");
+        auto* frame = qobject_cast<QMdiSubWindow*>(IndiForm->parentWidget());
+        frame->showMinimized();
+        QVERIFY(frame->isMinimized());
+        Dialogs::SetNextAnswer(true);
+        Program.Main()->ButtonSaveClick();
+        QCOMPARE(Dialogs::TakeShownTexts().size(), 1);
+        QVERIFY(!frame->isMinimized());
+        QVERIFY(burial->isVisible());
+        QCOMPARE(QApplication::focusWidget(), burial);
+        QCOMPARE(burial->selectedText(), QString("gestern"));
+    }
+
     void theEventEditorKeepsATextThatIsNoDateAndStoresNoEmptyEvent() {
         IndiForm->findChild<TVelkColorBitBtn*>("BurialDetail")->click();
         QPointer<TEditEventForm> form = EditEventForm;
