@@ -8,7 +8,6 @@
 #include <QLocale>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "editing/persondialog/FilterThread.h"
@@ -24,10 +23,7 @@ constexpr int Persons = 100000;
 void LoadTree() {
     if (FamTree && FamTree->INDIviduals.Count() == Persons)
         return;
-    const std::string file = (std::filesystem::temp_directory_path() / "tiru-bench-filter.ged").string();
-    TreeGenerator::WriteFile(file, Persons);
-    ReadGedcomFile(file);
-    std::filesystem::remove(file);
+    ReadGedcomBytes(TreeGenerator::Generate(Persons));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 

@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QPainter>
 
-#include <filesystem>
-
 #include "charts/AncDescList.h"
 #include "charts/AncList.h"
 #include "charts/ChartLayout.h"
@@ -26,10 +24,7 @@ constexpr int Persons = 100000;
 void LoadTree() {
     if (FamTree && FamTree->INDIviduals.Count() == Persons)
         return;
-    const std::string file = (std::filesystem::temp_directory_path() / "tiru-bench-lists.ged").string();
-    TreeGenerator::WriteFile(file, Persons);
-    ReadGedcomFile(file);
-    std::filesystem::remove(file);
+    ReadGedcomBytes(TreeGenerator::Generate(Persons));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     LoadLayout(CurrentLayout, "Normal");
 }

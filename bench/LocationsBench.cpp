@@ -7,7 +7,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "editing/lists/LocationsPlaceList.h"
 #include "gedcom/GedcomReader.h"
@@ -20,10 +19,7 @@ constexpr int Persons = 100000;
 void LoadTree() {
     if (FamTree && FamTree->INDIviduals.Count() == Persons)
         return;
-    const std::string file = (std::filesystem::temp_directory_path() / "tiru-bench-places.ged").string();
-    TreeGenerator::WriteFile(file, Persons);
-    ReadGedcomFile(file);
-    std::filesystem::remove(file);
+    ReadGedcomBytes(TreeGenerator::Generate(Persons));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 

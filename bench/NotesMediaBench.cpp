@@ -7,8 +7,6 @@
 
 #include <QApplication>
 
-#include <filesystem>
-
 #include "editing/lists/MediaForm.h"
 #include "editing/lists/NotesForm.h"
 #include "gedcom/GedcomReader.h"
@@ -30,10 +28,7 @@ template <class List, class T> void Link(List& Owner, T* Record) {
 void LoadTree() {
     if (FamTree && FamTree->INDIviduals.Count() == Persons)
         return;
-    const std::string file = (std::filesystem::temp_directory_path() / "tiru-bench-notes.ged").string();
-    TreeGenerator::WriteFile(file, Persons);
-    ReadGedcomFile(file);
-    std::filesystem::remove(file);
+    ReadGedcomBytes(TreeGenerator::Generate(Persons));
     for (int i = 0; i < Media; ++i) {
         auto* medium = FamTree->New<TMultimedia>("NEW");
         medium->Title = "Bild " + std::to_string(Media - i);

@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include "BenchFolder.h"
 #include "gedcom/GedcomReader.h"
 #include "model/FamTree.h"
 #include "support/TreeGenerator.h"
@@ -20,9 +21,7 @@ const std::string& TreeFile(int Persons, TChanges Changes = TChanges::None) {
     auto& name = files[{Persons, Changes}];
     if (name.empty()) {
         const std::string kind = Changes == TChanges::None ? "" : "-chan";
-        name = (std::filesystem::temp_directory_path() /
-                ("tiru-bench-" + std::to_string(Persons) + kind + ".ged"))
-                   .string();
+        name = (BenchFolder() / (std::to_string(Persons) + kind + ".ged")).string();
         TreeGenerator::WriteFile(name, Persons, 1, Changes);
     }
     return name;

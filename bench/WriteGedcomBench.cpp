@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "BenchFolder.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
 #include "model/FamTree.h"
@@ -63,9 +64,7 @@ BENCHMARK(BM_RenumberRecords)
 // The whole save: the text, the temporary file flushed to the disk, the rename.
 void BM_WriteGedcomFile(benchmark::State& State) {
     LoadTree(static_cast<int>(State.range(0)));
-    const std::string Name = (std::filesystem::temp_directory_path() /
-                              ("tiru-bench-write-" + std::to_string(State.range(0)) + ".ged"))
-                                 .string();
+    const std::string Name = (BenchFolder() / ("write-" + std::to_string(State.range(0)) + ".ged")).string();
     for (auto _ : State) {
         TSaveResult Result = WriteGedcomFile(Name, {}, [] { return Today; });
         if (!Result)
